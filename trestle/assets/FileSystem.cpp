@@ -1,0 +1,197 @@
+#include "trestle/assets/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "trestle/base/Log.h"
+
+namespace trestle {
+namespace {
+
+std::string defaultWritable() {
+  char buf[4096];
+  if (getcwd(buf, sizeof buf)) return std::string(buf) + "/userdata/";
+  return "userdata/";
+}
+
+std::string joinPath(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  if (dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+std::string parentDir(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return std::string();
+  return path.substr(0, slash);
+}
+
+bool writeAll(int fd, const void* data, size_t length) {
+  const char* p = static_cast<const char*>(data);
+  while (length > 0) {
+    ssize_t n = ::write(fd, p, length);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    length -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+FileSystem::FileSystem() : roots_{"assets"}, writable_(defaultWritable()) {}
+
+FileSystem& FileSystem::instance() {
+  static FileSystem* fs = new FileSystem;
+  return *fs;
+}
+
+void FileSystem::resetForTests() {
+  FileSystem& fs = instance();
+  std::lock_guard<std::mutex> guard(fs.lock_);
+  fs.roots_ = {"assets"};
+  fs.writable_ = defaultWritable();
+}
+
+void FileSystem::setAssetRoots(std::vector<std::string> roots) {
+  std::lock_guard<std::mutex> guard(lock_);
+  roots_ = std::move(roots);
+}
+
+void FileSystem::addAssetRoot(std::string root) {
+  std::lock_guard<std::mutex> guard(lock_);
+  roots_.push_back(std::move(root));
+}
+
+std::vector<std::string> FileSystem::assetRoots() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return roots_;
+}
+
+void FileSystem::setWritablePath(std::string dir) {
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  std::lock_guard<std::mutex> guard(lock_);
+  writable_ = std::move(dir);
+}
+
+std::string FileSystem::writablePath() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return writable_;
+}
+
+std::string FileSystem::writableFile(const std::string& name) const { return writablePath() + name; }
+
+std::string FileSystem::fullPath(const std::string& name) const {
+  if (name.empty()) return name;
+  if (name[0] == '/') return name;
+  for (const std::string& root : assetRoots()) {
+    std::string candidate = joinPath(root, name);
+    if (exists(candidate)) return candidate;
+  }
+  return name;
+}
+
+bool FileSystem::exists(const std::string& path) const {
+  struct stat st;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<size_t> FileSystem::fileSize(const std::string& path) const {
+  struct stat st;
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<size_t>(st.st_size);
+}
+
+std::optional<std::vector<uint8_t>> FileSystem::read(const std::string& path) const {
+  if (path.empty()) return std::nullopt;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  if (static_cast<uint64_t>(st.st_size) > kMaxReadBytes) {
+    ::close(fd);
+    log("file too large to read: %s (%lld bytes)", path.c_str(), static_cast<long long>(st.st_size));
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  uint8_t buf[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    // The file may grow while being read; the cap still holds.
+    if (bytes.size() + static_cast<size_t>(n) > kMaxReadBytes) {
+      ::close(fd);
+      log("file too large to read: %s", path.c_str());
+      return std::nullopt;
+    }
+    bytes.insert(bytes.end(), buf, buf + n);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+std::optional<std::string> FileSystem::readText(const std::string& path) const {
+  auto bytes = read(path);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+bool FileSystem::makeDirectories(const std::string& dir) {
+  if (dir.empty()) return true;
+  struct stat st;
+  if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  std::string parent = parentDir(dir);
+  if (!parent.empty() && parent != dir && !makeDirectories(parent)) return false;
+  return ::mkdir(dir.c_str(), 0755) == 0 || errno == EEXIST;
+}
+
+bool FileSystem::write(const std::string& path, const void* data, size_t length) const {
+  if (path.empty() || path.back() == '/') return false;
+  std::string dir = parentDir(path);
+  if (!dir.empty() && !makeDirectories(dir)) return false;
+  // The temporary name is unique per process, so two processes sharing a
+  // writable directory never write into each other's half-done file.
+  std::string temp = path + ".tmp." + std::to_string(::getpid());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = (length == 0 || writeAll(fd, data, length)) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return true;
+  ::unlink(temp.c_str());
+  return false;
+}
+
+bool FileSystem::append(const std::string& path, const void* data, size_t length) const {
+  if (path.empty() || path.back() == '/') return false;
+  std::string dir = parentDir(path);
+  if (!dir.empty() && !makeDirectories(dir)) return false;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = length == 0 || writeAll(fd, data, length);
+  ok = (::close(fd) == 0) && ok;
+  return ok;
+}
+
+bool FileSystem::touch(const std::string& path) const { return append(path, nullptr, 0) && exists(path); }
+
+bool FileSystem::remove(const std::string& path) const { return !path.empty() && ::unlink(path.c_str()) == 0; }
+
+}  // namespace trestle
