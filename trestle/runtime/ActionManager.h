@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 namespace trestle {
@@ -36,8 +37,10 @@ class ActionManager {
   Entry* find(const Node* target) const;
   Entry* findOrAdd(Node* target);
 
+  void dropEntry(Entry* entry);
+
   std::vector<Entry*> entries_;  // in order of each target's first action
-  bool updating_ = false;
+  std::unordered_map<const Node*, Entry*> index_;
 };
 
 }  // namespace trestle
