@@ -1,0 +1,49 @@
+#include "core/TiXmlExtras.h"
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool isCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
+int IntValue(const char* text) {
+  if (!text) return 0;
+  const char* p = text;
+  while (isCSpace(*p)) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = (*p++ == '-');
+  long long value = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    value = value * 10 + (*p - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) return static_cast<int>(-value);
+  return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+int IntValue(const TiXmlNode* node) { return node ? IntValue(node->Value()) : 0; }
+
+bool LoadMemory(TiXmlDocument& doc, const char* buffer, size_t length, TiXmlEncoding encoding) {
+  doc.Clear();
+  if (!buffer || length == 0) {
+    doc.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+    return false;
+  }
+  const size_t n = strnlen(buffer, length);
+  std::string text;
+  text.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (buffer[i] == '\r') {
+      text.push_back('\n');
+      if (i + 1 < n && buffer[i + 1] == '\n') ++i;
+    } else {
+      text.push_back(buffer[i]);
+    }
+  }
+  doc.Parse(text.c_str(), nullptr, encoding);
+  return !doc.Error();
+}
