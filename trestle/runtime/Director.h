@@ -76,14 +76,15 @@ class Director {
   // actions and touch handlers are dropped, settings return to defaults.
   void purge();
 
-  // Called by a fade when it has run its time: the incoming scene becomes
-  // the running scene (it is already entered) and the fade is released.
-  void finishTransition(FadeTransition* transition, Scene* incoming);
+  Director(const Director&) = delete;
+  Director& operator=(const Director&) = delete;
 
  private:
   Director();
   ~Director();
   void applyPendingScene();
+  // A fade that has run its time hands over to its incoming scene.
+  void finishFade(FadeTransition* fade);
 
   DisplaySurface* surface_ = nullptr;
   bool displayStats_ = false;
