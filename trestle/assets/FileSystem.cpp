@@ -148,6 +148,23 @@ std::optional<std::vector<uint8_t>> FileSystem::read(const std::string& path) co
   return bytes;
 }
 
+std::optional<std::vector<uint8_t>> FileSystem::readHead(const std::string& path, size_t maxBytes) const {
+  if (path.empty() || !exists(path)) return std::nullopt;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::vector<uint8_t> bytes(maxBytes);
+  size_t got = 0;
+  while (got < maxBytes) {
+    ssize_t n = ::read(fd, bytes.data() + got, maxBytes - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(got);
+  return bytes;
+}
+
 std::optional<std::string> FileSystem::readText(const std::string& path) const {
   auto bytes = read(path);
   if (!bytes) return std::nullopt;

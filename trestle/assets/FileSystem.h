@@ -48,6 +48,8 @@ class FileSystem {
   // The whole file, byte for byte; nullopt when missing, unreadable or
   // larger than kMaxReadBytes.
   std::optional<std::vector<uint8_t>> read(const std::string& path) const;
+  // At most the first `maxBytes` bytes (image headers); nullopt when missing.
+  std::optional<std::vector<uint8_t>> readHead(const std::string& path, size_t maxBytes) const;
   // The same bytes as text (text mode does not translate anything here).
   std::optional<std::string> readText(const std::string& path) const;
 
