@@ -121,6 +121,10 @@ class Node : public Ref {
   Point convertToWorldSpace(Point local) const;
   Point convertTouchToNodeSpace(const Touch* touch) const;
 
+  // The text a node shows (labels, text fields override it); null for a
+  // node without text. Test queries find labels through it.
+  virtual const char* displayedText() const { return nullptr; }
+
   void setUserData(void* data) { userData_ = data; }
   void* userData() const { return userData_; }
 
