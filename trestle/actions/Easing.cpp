@@ -63,8 +63,8 @@ EaseExpoOut* EaseExpoOut::create(TimedAction* inner) {
   return haveInner(inner, "EaseExpoOut") ? made(new EaseExpoOut(inner)) : nullptr;
 }
 
-// 1 - 2^-10 is 0.999; the end is pinned to 1 in update().
-float EaseExpoOut::ease(float t) const { return 1.0f - std::pow(2.0f, -10.0f * t); }
+// 1 - 2^-10 is only 0.999, so the end is pinned to 1.
+float EaseExpoOut::ease(float t) const { return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t); }
 
 Action* EaseExpoOut::clone() const {
   TimedAction* inner = innerClone();

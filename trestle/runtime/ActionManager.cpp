@@ -7,6 +7,7 @@
 #include "trestle/base/Log.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/nodes/Node.h"
+#include "trestle/runtime/Director.h"
 
 namespace trestle {
 
@@ -18,6 +19,7 @@ struct ActionManager::Entry {
   struct Item {
     Action* action;
     bool started;
+    uint64_t addedInFrame;  // director frame count when added
   };
   Node* target = nullptr;
   std::vector<Item> items;
@@ -71,7 +73,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   // pauses and resumes it with its own life cycle.
   if (isNew) e->paused = paused;
   action->retain();
-  e->items.push_back({action, false});
+  e->items.push_back({action, false, Director::instance().frameCount()});
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -142,13 +144,21 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::update(float dt) {
-  // Work on a retained snapshot: what is added during this step waits for
-  // the next frame, and whatever a callback removes is skipped (checked
-  // again before every step) but stays alive until the loop has left it.
+  // The director counts a frame when its tick begins, so an action added
+  // earlier in this frame carries this frame's number and waits for the
+  // next one.
+  uint64_t frame = Director::instance().frameCount();
+  bool sameFrame = frame == lastUpdateFrame_;
+  lastUpdateFrame_ = frame;
+  // Work on a retained snapshot: what is added during this step waits too,
+  // and whatever a callback removes is skipped (checked again before every
+  // step) but stays alive until the loop has left it.
   std::vector<std::pair<RefPtr<Node>, RefPtr<Action>>> work;
   for (Entry* e : entries_) {
     if (e->paused) continue;
-    for (auto& item : e->items) work.emplace_back(e->target, item.action);
+    for (auto& item : e->items) {
+      if (sameFrame || item.addedInFrame < frame) work.emplace_back(e->target, item.action);
+    }
   }
   for (auto& [node, action] : work) {
     Entry* e = find(node.get());
@@ -166,6 +176,7 @@ void ActionManager::update(float dt) {
 
 void ActionManager::removeAll() {
   while (!entries_.empty()) removeAllActionsFromTarget(entries_.front()->target);
+  lastUpdateFrame_ = 0;
 }
 
 }  // namespace trestle

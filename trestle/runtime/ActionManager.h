@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -9,11 +10,12 @@ class Node;
 class Action;
 
 // Runs actions per target node. Targets and actions are retained while they
-// run. An action added during a frame makes its first step on the next frame
-// (it joins the run list only when update() begins), so an instant action
-// queued while a frame is being processed fires one frame later. Actions of a
-// paused target (a node that is not running) keep their place and resume
-// where they stopped.
+// run. An action added during a frame (in the main-queue drain, a timer, an
+// action's callback, the scene change) makes its first step on the next
+// frame, so an instant action queued while a frame is being processed fires
+// one frame later; one added between frames (a touch handler, test set-up)
+// steps in the next frame. Actions of a paused target (a node that is not
+// running) keep their place and resume where they stopped.
 class ActionManager {
  public:
   ActionManager() = default;
@@ -41,6 +43,9 @@ class ActionManager {
 
   std::vector<Entry*> entries_;  // in order of each target's first action
   std::unordered_map<const Node*, Entry*> index_;
+  // Director frame of the last update(); a second update in the same frame
+  // (or steps driven without frames) only leaves out what it added itself.
+  uint64_t lastUpdateFrame_ = 0;
 };
 
 }  // namespace trestle

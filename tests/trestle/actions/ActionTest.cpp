@@ -1,0 +1,150 @@
+// The single actions: state at half time and at the end, from a given start.
+#include "trestle/actions/Action.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "ActionTestWorld.h"
+#include "trestle/actions/CompositeActions.h"
+#include "trestle/actions/Delay.h"
+#include "trestle/actions/FadeActions.h"
+#include "trestle/actions/InstantActions.h"
+#include "trestle/actions/MoveActions.h"
+#include "trestle/actions/RotateActions.h"
+#include "trestle/actions/ScaleActions.h"
+
+namespace trestle {
+namespace {
+
+using ActionTest = ActionTestWorld;
+
+struct NodeState {
+  Point position;
+  float scaleX, scaleY, rotation;
+  int opacity;
+  bool visible;
+};
+
+NodeState stateOf(const Node* n) {
+  return {n->position(), n->scaleX(), n->scaleY(), n->rotation(), n->opacity(), n->isVisible()};
+}
+
+void expectState(const NodeState& got, const NodeState& want) {
+  EXPECT_NEAR(got.position.x, want.position.x, 1e-3);
+  EXPECT_NEAR(got.position.y, want.position.y, 1e-3);
+  EXPECT_NEAR(got.scaleX, want.scaleX, 1e-5);
+  EXPECT_NEAR(got.scaleY, want.scaleY, 1e-5);
+  EXPECT_NEAR(got.rotation, want.rotation, 1e-3);
+  EXPECT_EQ(got.opacity, want.opacity);
+  EXPECT_EQ(got.visible, want.visible);
+}
+
+TEST_F(ActionTest, HalfTimeAndEndStates) {
+  // Every action lasts 0.5 s (or is instant); states after 15 and 30
+  // frames at 1/60 s. Start: position (10, 20), scale 2, rotation 350,
+  // opacity 200, visible, unless `prepare` says otherwise.
+  struct Case {
+    const char* name;
+    std::function<Action*()> make;
+    std::function<void(Node*)> prepare;
+    NodeState half, end;
+  };
+  const NodeState s0{{10, 20}, 2, 2, 350, 200, true};
+  auto with = [&](std::function<void(NodeState&)> f) {
+    NodeState s = s0;
+    f(s);
+    return s;
+  };
+  const Case cases[] = {
+      {"MoveTo", [] { return MoveTo::create(0.5f, Point(110, -80)); }, nullptr,
+       with([](NodeState& s) { s.position = {60, -30}; }), with([](NodeState& s) { s.position = {110, -80}; })},
+      {"MoveBy", [] { return MoveBy::create(0.5f, Point(0, 12)); }, nullptr,
+       with([](NodeState& s) { s.position = {10, 26}; }), with([](NodeState& s) { s.position = {10, 32}; })},
+      {"MoveBy reverse", [] { return MoveBy::create(0.5f, Point(0, 12))->reverse(); }, nullptr,
+       with([](NodeState& s) { s.position = {10, 14}; }), with([](NodeState& s) { s.position = {10, 8}; })},
+      {"ScaleTo uniform", [] { return ScaleTo::create(0.5f, 1); }, nullptr,
+       with([](NodeState& s) { s.scaleX = s.scaleY = 1.5f; }), with([](NodeState& s) { s.scaleX = s.scaleY = 1; })},
+      {"ScaleTo x/y", [] { return ScaleTo::create(0.5f, 4, 0); }, nullptr,
+       with([](NodeState& s) { s.scaleX = 3, s.scaleY = 1; }), with([](NodeState& s) { s.scaleX = 4, s.scaleY = 0; })},
+      {"ScaleBy", [] { return ScaleBy::create(0.5f, 1.5f, 0.5f); }, nullptr,
+       with([](NodeState& s) { s.scaleX = 2.5f, s.scaleY = 1.5f; }),
+       with([](NodeState& s) { s.scaleX = 3, s.scaleY = 1; })},
+      {"RotateBy", [] { return RotateBy::create(0.5f, -720); }, nullptr,
+       with([](NodeState& s) { s.rotation = -10; }), with([](NodeState& s) { s.rotation = -370; })},
+      // From 350 to 10 the short way is +20, through 360.
+      {"RotateTo short way", [] { return RotateTo::create(0.5f, 10); }, nullptr,
+       with([](NodeState& s) { s.rotation = 360; }), with([](NodeState& s) { s.rotation = 370; })},
+      {"RotateTo shake", [] { return RotateTo::create(0.5f, -5); },
+       [](Node* n) { n->setRotation(5); },
+       with([](NodeState& s) { s.rotation = 0; }), with([](NodeState& s) { s.rotation = -5; })},
+      {"FadeTo", [] { return FadeTo::create(0.5f, 100); }, nullptr, with([](NodeState& s) { s.opacity = 150; }),
+       with([](NodeState& s) { s.opacity = 100; })},
+      // Fixed end points whatever the opacity at the start.
+      {"FadeIn", [] { return FadeIn::create(0.5f); }, nullptr, with([](NodeState& s) { s.opacity = 128; }),
+       with([](NodeState& s) { s.opacity = 255; })},
+      {"FadeOut", [] { return FadeOut::create(0.5f); }, nullptr, with([](NodeState& s) { s.opacity = 128; }),
+       with([](NodeState& s) { s.opacity = 0; })},
+      {"Delay", [] { return Delay::create(0.5f); }, nullptr, s0, s0},
+      {"ScaleTo at once", [] { return ScaleTo::create(0, 1); }, nullptr,
+       with([](NodeState& s) { s.scaleX = s.scaleY = 1; }), with([](NodeState& s) { s.scaleX = s.scaleY = 1; })},
+      {"Hide", [] { return Hide::create(); }, nullptr, with([](NodeState& s) { s.visible = false; }),
+       with([](NodeState& s) { s.visible = false; })},
+      {"Show", [] { return Show::create(); }, [](Node* n) { n->setVisible(false); }, s0, s0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* n = addNode();
+    n->setPosition(s0.position);
+    n->setScale(2);
+    n->setRotation(s0.rotation);
+    n->setOpacity(200);
+    // Start values are read when the action starts, not when it is run.
+    n->runAction(c.make());
+    if (c.prepare) c.prepare(n);
+    frames(15);
+    expectState(stateOf(n), c.half);
+    frames(15);
+    expectState(stateOf(n), c.end);
+    EXPECT_EQ(n->runningActionCount(), 0u);
+    n->removeFromParent();
+  }
+}
+
+TEST_F(ActionTest, ScaleByThenItsReverseReturnsToTheStartScale) {
+  struct Case {
+    float startX, startY, factorX, factorY;
+  };
+  const Case cases[] = {{1, 1, 1.2f, 1.2f}, {0.8f, 0.8f, 1.2f, 1.2f}, {0.55f, 1.3f, 2.5f, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.factorX);
+    Node* n = addNode();
+    n->setScaleX(c.startX);
+    n->setScaleY(c.startY);
+    auto* by = ScaleBy::create(0.1f, c.factorX, c.factorY);
+    n->runAction(Sequence::create(by, by->reverse()));
+    frames(6);
+    EXPECT_NEAR(n->scaleX(), c.startX * c.factorX, 1e-5);
+    frames(6);
+    EXPECT_NEAR(n->scaleX(), c.startX, 1e-5);
+    EXPECT_NEAR(n->scaleY(), c.startY, 1e-5);
+    EXPECT_EQ(n->runningActionCount(), 0u);
+    n->removeFromParent();
+  }
+}
+
+TEST_F(ActionTest, ReversesAndClonesHaveTheSameDuration) {
+  Action* actions[] = {MoveBy::create(0.3f, Point(1, 2)), ScaleBy::create(0.4f, 2), RotateBy::create(0.5f, 90),
+                       FadeIn::create(0.6f), Delay::create(0.7f)};
+  for (Action* a : actions) {
+    ASSERT_NE(a->reverse(), nullptr);
+    EXPECT_FLOAT_EQ(a->reverse()->duration(), a->duration());
+    ASSERT_NE(a->clone(), nullptr);
+    EXPECT_FLOAT_EQ(a->clone()->duration(), a->duration());
+  }
+  EXPECT_EQ(MoveTo::create(1, Point())->reverse(), nullptr);
+}
+
+}  // namespace
+}  // namespace trestle
