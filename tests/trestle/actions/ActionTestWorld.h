@@ -9,6 +9,8 @@
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/Scheduler.h"
+#include "trestle/testing/DeathWatch.h"
+#include "trestle/testing/FrameDriver.h"
 
 namespace trestle {
 
@@ -30,9 +32,7 @@ class ActionTestWorld : public ::testing::Test {
     EXPECT_EQ(Ref::liveCount(), liveAtStart_) << "objects leaked";
   }
 
-  void frames(int n, double dt = kDt) {
-    for (int i = 0; i < n; ++i) Director::instance().tick(dt);
-  }
+  void frames(int n, double dt = kDt) { FrameDriver(dt).step(n); }
 
   // A node added to the running scene (so its actions run).
   Node* addNode() {
@@ -40,19 +40,6 @@ class ActionTestWorld : public ::testing::Test {
     scene_->addChild(n);
     return n;
   }
-
-  // True once the object with this id has been destroyed.
-  struct DestroyedFlag {
-    explicit DestroyedFlag(const Ref* r) : id(r->objectId()) {
-      observer = Ref::addDestroyObserver([this](uint64_t gone) {
-        if (gone == id) destroyed = true;
-      });
-    }
-    ~DestroyedFlag() { Ref::removeDestroyObserver(observer); }
-    uint64_t id;
-    int observer;
-    bool destroyed = false;
-  };
 
   Scene* scene_ = nullptr;
   long liveAtStart_ = 0;

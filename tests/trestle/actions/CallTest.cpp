@@ -66,13 +66,13 @@ TEST_F(CallTest, ThreeMemberFormsAndTheClosure) {
 
 TEST_F(CallTest, ReceiverIsRetainedUntilTheActionIsGone) {
   auto* r = new Receiver;
-  DestroyedFlag gone(r);
+  DeathWatch gone(r);
   Node* n = addNode();
   n->runAction(Call::create(r, plain(&Receiver::plainCall)));
   r->release();  // the pending call keeps it
-  EXPECT_FALSE(gone.destroyed);
+  EXPECT_FALSE(gone.destroyed());
   frames(1);  // runs, finishes, and the frame's pool drops the action
-  EXPECT_TRUE(gone.destroyed);
+  EXPECT_TRUE(gone.destroyed());
 }
 
 TEST_F(CallTest, CloneCallsTheSameMember) {

@@ -165,30 +165,30 @@ TEST_F(ActionManagerTest, CleanupStopsTheNodesActions) {
 
 TEST_F(ActionManagerTest, ManagerKeepsItsTargetAliveUntilTheActionsEnd) {
   Node* n = Node::create();  // autoreleased, never attached
-  DestroyedFlag gone(n);
+  DeathWatch gone(n);
   n->runAction(Delay::create(1));
   AutoreleasePool::current().drain();
-  EXPECT_FALSE(gone.destroyed);
+  EXPECT_FALSE(gone.destroyed());
   Director::instance().actions().removeAllActionsFromTarget(n);
-  EXPECT_TRUE(gone.destroyed);
+  EXPECT_TRUE(gone.destroyed());
 }
 
 TEST_F(ActionManagerTest, CallbackThatRemovesItsOwnNodeEndsTheSequenceSafely) {
   Node* n = addNode();
-  DestroyedFlag gone(n);
+  DeathWatch gone(n);
   bool afterRan = false;
   n->runAction(Sequence::create(Delay::create(0.05f), Call::create([](Node* node) { node->removeFromParent(); }),
                                 Call::create([&](Node*) { afterRan = true; })));
   n->runAction(MoveBy::create(1, Point(10, 0)));
   frames(10);
-  EXPECT_TRUE(gone.destroyed);
+  EXPECT_TRUE(gone.destroyed());
   EXPECT_FALSE(afterRan);
 }
 
 TEST_F(ActionManagerTest, CallbackThatStopsOtherActionsSkipsThemInTheSameFrame) {
   Node* a = addNode();
   Node* b = addNode();
-  DestroyedFlag bGone(b);
+  DeathWatch bGone(b);
   int bSteps = 0;
   // a's call runs first (a's actions came first) and removes b with its
   // pending actions; b's call must not run afterwards in the same frame.
@@ -199,7 +199,7 @@ TEST_F(ActionManagerTest, CallbackThatStopsOtherActionsSkipsThemInTheSameFrame) 
   b->runAction(Call::create([&](Node*) { ++bSteps; }));
   frames(2);
   EXPECT_EQ(bSteps, 0);
-  EXPECT_TRUE(bGone.destroyed);
+  EXPECT_TRUE(bGone.destroyed());
 }
 
 TEST_F(ActionManagerTest, CallbackThatStopsAllActionsOfItsNodeIsSafe) {
