@@ -12,7 +12,9 @@ void Action::startWithTarget(Node* target) {
   originalTarget_ = target;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+  target_ = nullptr;
+}
 
 TimedAction::TimedAction(float duration) : duration_(std::max(0.0f, duration)) {}
 

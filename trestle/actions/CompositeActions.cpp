@@ -51,7 +51,9 @@ std::vector<Action*> mapParts(const std::vector<RefPtr<Action>>& parts, Fn fn) {
 
 // --- Sequence ---------------------------------------------------------------
 
-Sequence* Sequence::create(const RefArray* actions) { return createFromVector(fromArray(actions, "Sequence")); }
+Sequence* Sequence::create(const RefArray* actions) {
+  return createFromVector(fromArray(actions, "Sequence"));
+}
 
 Sequence* Sequence::createFromList(std::initializer_list<Action*> actions) {
   Sequence* s = made(new Sequence);
@@ -120,7 +122,9 @@ Action* Sequence::reverse() const {
 
 // --- Parallel ---------------------------------------------------------------
 
-Parallel* Parallel::create(const RefArray* actions) { return createFromVector(fromArray(actions, "Parallel")); }
+Parallel* Parallel::create(const RefArray* actions) {
+  return createFromVector(fromArray(actions, "Parallel"));
+}
 
 Parallel* Parallel::createFromList(std::initializer_list<Action*> actions) {
   Parallel* p = made(new Parallel);

@@ -2,6 +2,8 @@
 
 namespace trestle {
 
-Delay* Delay::create(float duration) { return made(new Delay(duration)); }
+Delay* Delay::create(float duration) {
+  return made(new Delay(duration));
+}
 
 }  // namespace trestle

@@ -35,13 +35,17 @@ void EaseAction::stop() {
   TimedAction::stop();
 }
 
-TimedAction* EaseAction::innerClone() const { return dynamic_cast<TimedAction*>(inner_->clone()); }
+TimedAction* EaseAction::innerClone() const {
+  return dynamic_cast<TimedAction*>(inner_->clone());
+}
 
 EaseIn* EaseIn::create(TimedAction* inner, float rate) {
   return haveInner(inner, "EaseIn") ? made(new EaseIn(inner, rate)) : nullptr;
 }
 
-float EaseIn::ease(float t) const { return std::pow(t, rate_); }
+float EaseIn::ease(float t) const {
+  return std::pow(t, rate_);
+}
 
 Action* EaseIn::clone() const {
   TimedAction* inner = innerClone();
@@ -52,7 +56,9 @@ EaseOut* EaseOut::create(TimedAction* inner, float rate) {
   return haveInner(inner, "EaseOut") ? made(new EaseOut(inner, rate)) : nullptr;
 }
 
-float EaseOut::ease(float t) const { return rate_ != 0 ? std::pow(t, 1.0f / rate_) : 1.0f; }
+float EaseOut::ease(float t) const {
+  return rate_ != 0 ? std::pow(t, 1.0f / rate_) : 1.0f;
+}
 
 Action* EaseOut::clone() const {
   TimedAction* inner = innerClone();
@@ -64,7 +70,9 @@ EaseExpoOut* EaseExpoOut::create(TimedAction* inner) {
 }
 
 // 1 - 2^-10 is only 0.999, so the end is pinned to 1.
-float EaseExpoOut::ease(float t) const { return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t); }
+float EaseExpoOut::ease(float t) const {
+  return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+}
 
 Action* EaseExpoOut::clone() const {
   TimedAction* inner = innerClone();

@@ -6,7 +6,9 @@
 
 namespace trestle {
 
-FadeTo* FadeTo::create(float duration, uint8_t opacity) { return made(new FadeTo(duration, opacity)); }
+FadeTo* FadeTo::create(float duration, uint8_t opacity) {
+  return made(new FadeTo(duration, opacity));
+}
 
 void FadeTo::startWithTarget(Node* target) {
   TimedAction::startWithTarget(target);
@@ -21,28 +23,42 @@ void FadeTo::update(float t) {
   target()->setOpacity(static_cast<uint8_t>(rounded));
 }
 
-Action* FadeTo::clone() const { return create(duration(), to_); }
+Action* FadeTo::clone() const {
+  return create(duration(), to_);
+}
 
-FadeIn* FadeIn::create(float duration) { return made(new FadeIn(duration)); }
+FadeIn* FadeIn::create(float duration) {
+  return made(new FadeIn(duration));
+}
 
 void FadeIn::startWithTarget(Node* target) {
   FadeTo::startWithTarget(target);
   from_ = 0;
 }
 
-Action* FadeIn::clone() const { return create(duration()); }
+Action* FadeIn::clone() const {
+  return create(duration());
+}
 
-Action* FadeIn::reverse() const { return FadeOut::create(duration()); }
+Action* FadeIn::reverse() const {
+  return FadeOut::create(duration());
+}
 
-FadeOut* FadeOut::create(float duration) { return made(new FadeOut(duration)); }
+FadeOut* FadeOut::create(float duration) {
+  return made(new FadeOut(duration));
+}
 
 void FadeOut::startWithTarget(Node* target) {
   FadeTo::startWithTarget(target);
   from_ = 255;
 }
 
-Action* FadeOut::clone() const { return create(duration()); }
+Action* FadeOut::clone() const {
+  return create(duration());
+}
 
-Action* FadeOut::reverse() const { return FadeIn::create(duration()); }
+Action* FadeOut::reverse() const {
+  return FadeIn::create(duration());
+}
 
 }  // namespace trestle

@@ -4,7 +4,9 @@
 
 namespace trestle {
 
-MoveBy* MoveBy::create(float duration, Point delta) { return made(new MoveBy(duration, delta)); }
+MoveBy* MoveBy::create(float duration, Point delta) {
+  return made(new MoveBy(duration, delta));
+}
 
 void MoveBy::startWithTarget(Node* target) {
   TimedAction::startWithTarget(target);
@@ -20,17 +22,25 @@ void MoveBy::update(float t) {
   }
 }
 
-Action* MoveBy::clone() const { return create(duration(), delta_); }
+Action* MoveBy::clone() const {
+  return create(duration(), delta_);
+}
 
-Action* MoveBy::reverse() const { return create(duration(), delta_ * -1.0f); }
+Action* MoveBy::reverse() const {
+  return create(duration(), delta_ * -1.0f);
+}
 
-MoveTo* MoveTo::create(float duration, Point end) { return made(new MoveTo(duration, end)); }
+MoveTo* MoveTo::create(float duration, Point end) {
+  return made(new MoveTo(duration, end));
+}
 
 void MoveTo::startWithTarget(Node* target) {
   MoveBy::startWithTarget(target);
   delta_ = end_ - start_;
 }
 
-Action* MoveTo::clone() const { return create(duration(), end_); }
+Action* MoveTo::clone() const {
+  return create(duration(), end_);
+}
 
 }  // namespace trestle

@@ -6,20 +6,30 @@
 
 namespace trestle {
 
-RotateBy* RotateBy::create(float duration, float degrees) { return made(new RotateBy(duration, degrees)); }
+RotateBy* RotateBy::create(float duration, float degrees) {
+  return made(new RotateBy(duration, degrees));
+}
 
 void RotateBy::startWithTarget(Node* target) {
   TimedAction::startWithTarget(target);
   start_ = target->rotation();
 }
 
-void RotateBy::update(float t) { target()->setRotation(start_ + angle_ * t); }
+void RotateBy::update(float t) {
+  target()->setRotation(start_ + angle_ * t);
+}
 
-Action* RotateBy::clone() const { return create(duration(), angle_); }
+Action* RotateBy::clone() const {
+  return create(duration(), angle_);
+}
 
-Action* RotateBy::reverse() const { return create(duration(), -angle_); }
+Action* RotateBy::reverse() const {
+  return create(duration(), -angle_);
+}
 
-RotateTo* RotateTo::create(float duration, float degrees) { return made(new RotateTo(duration, degrees)); }
+RotateTo* RotateTo::create(float duration, float degrees) {
+  return made(new RotateTo(duration, degrees));
+}
 
 void RotateTo::startWithTarget(Node* target) {
   TimedAction::startWithTarget(target);
@@ -27,8 +37,12 @@ void RotateTo::startWithTarget(Node* target) {
   diff_ = std::remainder(end_ - start_, 360.0f);  // in -180..180
 }
 
-void RotateTo::update(float t) { target()->setRotation(start_ + diff_ * t); }
+void RotateTo::update(float t) {
+  target()->setRotation(start_ + diff_ * t);
+}
 
-Action* RotateTo::clone() const { return create(duration(), end_); }
+Action* RotateTo::clone() const {
+  return create(duration(), end_);
+}
 
 }  // namespace trestle

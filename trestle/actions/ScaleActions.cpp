@@ -4,7 +4,9 @@
 
 namespace trestle {
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return made(new ScaleTo(duration, scale, scale)); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+  return made(new ScaleTo(duration, scale, scale));
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
   return made(new ScaleTo(duration, scaleX, scaleY));
@@ -26,9 +28,13 @@ void ScaleTo::update(float t) {
   target()->setScaleY(startY_ + (endY_ - startY_) * t);
 }
 
-Action* ScaleTo::clone() const { return create(duration(), endX_, endY_); }
+Action* ScaleTo::clone() const {
+  return create(duration(), endX_, endY_);
+}
 
-ScaleBy* ScaleBy::create(float duration, float factor) { return made(new ScaleBy(duration, factor, factor)); }
+ScaleBy* ScaleBy::create(float duration, float factor) {
+  return made(new ScaleBy(duration, factor, factor));
+}
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
   return made(new ScaleBy(duration, factorX, factorY));
@@ -40,7 +46,9 @@ void ScaleBy::startWithTarget(Node* target) {
   endY_ = startY_ * factorY_;
 }
 
-Action* ScaleBy::clone() const { return create(duration(), factorX_, factorY_); }
+Action* ScaleBy::clone() const {
+  return create(duration(), factorX_, factorY_);
+}
 
 Action* ScaleBy::reverse() const {
   // A zero factor cannot be undone; keep the scale rather than divide by 0.

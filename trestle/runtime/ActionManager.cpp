@@ -33,7 +33,9 @@ struct ActionManager::Entry {
   }
 };
 
-ActionManager::~ActionManager() { removeAll(); }
+ActionManager::~ActionManager() {
+  removeAll();
+}
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
   auto it = index_.find(target);

@@ -23,7 +23,8 @@ class ActionManager {
   ActionManager(const ActionManager&) = delete;
   ActionManager& operator=(const ActionManager&) = delete;
 
-  void addAction(Action* action, Node* target, bool paused);  // retains both while running; first step on the NEXT frame
+  void addAction(Action* action, Node* target,
+                 bool paused);  // retains both while running; first step on the NEXT frame
   void removeAllActionsFromTarget(Node* target);
   void removeAction(Action* action);
   void removeActionByTag(int tag, Node* target);  // only the first action with that tag

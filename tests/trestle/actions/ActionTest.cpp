@@ -1,12 +1,11 @@
 // The single actions: state at half time and at the end, from a given start.
-#include "trestle/actions/Action.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
 #include "ActionTestWorld.h"
+#include "trestle/actions/Action.h"
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/Delay.h"
 #include "trestle/actions/FadeActions.h"
@@ -52,46 +51,54 @@ TEST_F(ActionTest, HalfTimeAndEndStates) {
     NodeState half, end;
   };
   const NodeState s0{{10, 20}, 2, 2, 350, 200, true};
-  auto with = [&](std::function<void(NodeState&)> f) {
+  // s0 with one property changed.
+  auto pos = [&](float x, float y) {
     NodeState s = s0;
-    f(s);
+    s.position = {x, y};
     return s;
   };
+  auto scaled = [&](float x, float y) {
+    NodeState s = s0;
+    s.scaleX = x;
+    s.scaleY = y;
+    return s;
+  };
+  auto turned = [&](float r) {
+    NodeState s = s0;
+    s.rotation = r;
+    return s;
+  };
+  auto faded = [&](int o) {
+    NodeState s = s0;
+    s.opacity = o;
+    return s;
+  };
+  NodeState hidden = s0;
+  hidden.visible = false;
+  auto tiltedTo5 = [](Node* n) { n->setRotation(5); };
+  auto hide = [](Node* n) { n->setVisible(false); };
+
   const Case cases[] = {
-      {"MoveTo", [] { return MoveTo::create(0.5f, Point(110, -80)); }, nullptr,
-       with([](NodeState& s) { s.position = {60, -30}; }), with([](NodeState& s) { s.position = {110, -80}; })},
-      {"MoveBy", [] { return MoveBy::create(0.5f, Point(0, 12)); }, nullptr,
-       with([](NodeState& s) { s.position = {10, 26}; }), with([](NodeState& s) { s.position = {10, 32}; })},
-      {"MoveBy reverse", [] { return MoveBy::create(0.5f, Point(0, 12))->reverse(); }, nullptr,
-       with([](NodeState& s) { s.position = {10, 14}; }), with([](NodeState& s) { s.position = {10, 8}; })},
-      {"ScaleTo uniform", [] { return ScaleTo::create(0.5f, 1); }, nullptr,
-       with([](NodeState& s) { s.scaleX = s.scaleY = 1.5f; }), with([](NodeState& s) { s.scaleX = s.scaleY = 1; })},
-      {"ScaleTo x/y", [] { return ScaleTo::create(0.5f, 4, 0); }, nullptr,
-       with([](NodeState& s) { s.scaleX = 3, s.scaleY = 1; }), with([](NodeState& s) { s.scaleX = 4, s.scaleY = 0; })},
-      {"ScaleBy", [] { return ScaleBy::create(0.5f, 1.5f, 0.5f); }, nullptr,
-       with([](NodeState& s) { s.scaleX = 2.5f, s.scaleY = 1.5f; }),
-       with([](NodeState& s) { s.scaleX = 3, s.scaleY = 1; })},
-      {"RotateBy", [] { return RotateBy::create(0.5f, -720); }, nullptr,
-       with([](NodeState& s) { s.rotation = -10; }), with([](NodeState& s) { s.rotation = -370; })},
+      {"MoveTo", [] { return MoveTo::create(0.5f, Point(110, -80)); }, nullptr, pos(60, -30), pos(110, -80)},
+      {"MoveBy", [] { return MoveBy::create(0.5f, Point(0, 12)); }, nullptr, pos(10, 26), pos(10, 32)},
+      {"MoveBy reverse", [] { return MoveBy::create(0.5f, Point(0, 12))->reverse(); }, nullptr, pos(10, 14),
+       pos(10, 8)},
+      {"ScaleTo uniform", [] { return ScaleTo::create(0.5f, 1); }, nullptr, scaled(1.5f, 1.5f), scaled(1, 1)},
+      {"ScaleTo x/y", [] { return ScaleTo::create(0.5f, 4, 0); }, nullptr, scaled(3, 1), scaled(4, 0)},
+      {"ScaleBy", [] { return ScaleBy::create(0.5f, 1.5f, 0.5f); }, nullptr, scaled(2.5f, 1.5f),
+       scaled(3, 1)},
+      {"ScaleTo at once", [] { return ScaleTo::create(0, 1); }, nullptr, scaled(1, 1), scaled(1, 1)},
+      {"RotateBy", [] { return RotateBy::create(0.5f, -720); }, nullptr, turned(-10), turned(-370)},
       // From 350 to 10 the short way is +20, through 360.
-      {"RotateTo short way", [] { return RotateTo::create(0.5f, 10); }, nullptr,
-       with([](NodeState& s) { s.rotation = 360; }), with([](NodeState& s) { s.rotation = 370; })},
-      {"RotateTo shake", [] { return RotateTo::create(0.5f, -5); },
-       [](Node* n) { n->setRotation(5); },
-       with([](NodeState& s) { s.rotation = 0; }), with([](NodeState& s) { s.rotation = -5; })},
-      {"FadeTo", [] { return FadeTo::create(0.5f, 100); }, nullptr, with([](NodeState& s) { s.opacity = 150; }),
-       with([](NodeState& s) { s.opacity = 100; })},
+      {"RotateTo short way", [] { return RotateTo::create(0.5f, 10); }, nullptr, turned(360), turned(370)},
+      {"RotateTo shake", [] { return RotateTo::create(0.5f, -5); }, tiltedTo5, turned(0), turned(-5)},
+      {"FadeTo", [] { return FadeTo::create(0.5f, 100); }, nullptr, faded(150), faded(100)},
       // Fixed end points whatever the opacity at the start.
-      {"FadeIn", [] { return FadeIn::create(0.5f); }, nullptr, with([](NodeState& s) { s.opacity = 128; }),
-       with([](NodeState& s) { s.opacity = 255; })},
-      {"FadeOut", [] { return FadeOut::create(0.5f); }, nullptr, with([](NodeState& s) { s.opacity = 128; }),
-       with([](NodeState& s) { s.opacity = 0; })},
+      {"FadeIn", [] { return FadeIn::create(0.5f); }, nullptr, faded(128), faded(255)},
+      {"FadeOut", [] { return FadeOut::create(0.5f); }, nullptr, faded(128), faded(0)},
       {"Delay", [] { return Delay::create(0.5f); }, nullptr, s0, s0},
-      {"ScaleTo at once", [] { return ScaleTo::create(0, 1); }, nullptr,
-       with([](NodeState& s) { s.scaleX = s.scaleY = 1; }), with([](NodeState& s) { s.scaleX = s.scaleY = 1; })},
-      {"Hide", [] { return Hide::create(); }, nullptr, with([](NodeState& s) { s.visible = false; }),
-       with([](NodeState& s) { s.visible = false; })},
-      {"Show", [] { return Show::create(); }, [](Node* n) { n->setVisible(false); }, s0, s0},
+      {"Hide", [] { return Hide::create(); }, nullptr, hidden, hidden},
+      {"Show", [] { return Show::create(); }, hide, s0, s0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -135,8 +142,8 @@ TEST_F(ActionTest, ScaleByThenItsReverseReturnsToTheStartScale) {
 }
 
 TEST_F(ActionTest, ReversesAndClonesHaveTheSameDuration) {
-  Action* actions[] = {MoveBy::create(0.3f, Point(1, 2)), ScaleBy::create(0.4f, 2), RotateBy::create(0.5f, 90),
-                       FadeIn::create(0.6f), Delay::create(0.7f)};
+  Action* actions[] = {MoveBy::create(0.3f, Point(1, 2)), ScaleBy::create(0.4f, 2),
+                       RotateBy::create(0.5f, 90), FadeIn::create(0.6f), Delay::create(0.7f)};
   for (Action* a : actions) {
     ASSERT_NE(a->reverse(), nullptr);
     EXPECT_FLOAT_EQ(a->reverse()->duration(), a->duration());

@@ -1,11 +1,10 @@
-#include "trestle/actions/Call.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "ActionTestWorld.h"
+#include "trestle/actions/Call.h"
 #include "trestle/base/RefPtr.h"
 
 namespace trestle {
@@ -39,11 +38,13 @@ TEST_F(CallTest, ThreeMemberFormsAndTheClosure) {
     void* data;
   };
   const Case cases[] = {
-      {"plain", [](Receiver* r) { return Call::create(r, plain(&Receiver::plainCall)); }, "plain;", false, nullptr},
-      {"node", [](Receiver* r) { return Call::create(r, nodeCall(&Receiver::withNode)); }, "node;", true, nullptr},
+      {"plain", [](Receiver* r) { return Call::create(r, plain(&Receiver::plainCall)); }, "plain;", false,
+       nullptr},
+      {"node", [](Receiver* r) { return Call::create(r, nodeCall(&Receiver::withNode)); }, "node;", true,
+       nullptr},
       {"node and data",
-       [](Receiver* r) { return Call::create(r, nodeDataCall(&Receiver::withData), &payload); }, "data;", true,
-       &payload},
+       [](Receiver* r) { return Call::create(r, nodeDataCall(&Receiver::withData), &payload); }, "data;",
+       true, &payload},
       {"closure", [](Receiver* r) { return Call::create([r](Node* n) { r->withNode(n); }); }, "node;", true,
        nullptr},
   };

@@ -1,11 +1,10 @@
-#include "trestle/actions/CompositeActions.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "ActionTestWorld.h"
 #include "trestle/actions/Call.h"
+#include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/Delay.h"
 #include "trestle/actions/InstantActions.h"
 #include "trestle/actions/MoveActions.h"
@@ -46,17 +45,19 @@ TEST_F(CompositeActionsTest, LeftoverTimePassesAcrossBoundariesInsideAFrame) {
   };
   auto move = [](float d, float x) { return MoveBy::create(d, Point(x, 0)); };
   const Case cases[] = {
-      {"delay then move", [&] { return Sequence::create(Delay::create(0.25f), move(0.25f, 100)); }, 0.1, 3, 20, false},
-      {"three moves in one frame", [&] { return Sequence::create(move(0.1f, 10), move(0.1f, 10), move(0.1f, 10)); },
-       0.25, 1, 25, false},
-      {"sequence ends", [&] { return Sequence::create(move(0.1f, 10), move(0.1f, 10), move(0.1f, 10)); }, 0.25, 2,
-       30, true},
+      {"delay then move", [&] { return Sequence::create(Delay::create(0.25f), move(0.25f, 100)); }, 0.1, 3,
+       20, false},
+      {"three moves in one frame",
+       [&] { return Sequence::create(move(0.1f, 10), move(0.1f, 10), move(0.1f, 10)); }, 0.25, 1, 25, false},
+      {"sequence ends", [&] { return Sequence::create(move(0.1f, 10), move(0.1f, 10), move(0.1f, 10)); },
+       0.25, 2, 30, true},
       {"repeat in one frame", [&] { return Repeat::create(move(0.1f, 10), 5); }, 0.25, 1, 25, false},
       {"repeat ends", [&] { return Repeat::create(move(0.1f, 10), 5); }, 0.25, 3, 50, true},
       {"forever", [&] { return Forever::create(move(0.1f, 10)); }, 0.25, 3, 75, false},
-      {"parallel", [&] { return Parallel::create(move(0.2f, 10), RotateBy::create(0.4f, 40)); }, 0.1, 3, 10, false},
-      {"parallel ends with the longest", [&] { return Parallel::create(move(0.2f, 10), RotateBy::create(0.4f, 40)); },
-       0.1, 4, 10, true},
+      {"parallel", [&] { return Parallel::create(move(0.2f, 10), RotateBy::create(0.4f, 40)); }, 0.1, 3, 10,
+       false},
+      {"parallel ends with the longest",
+       [&] { return Parallel::create(move(0.2f, 10), RotateBy::create(0.4f, 40)); }, 0.1, 4, 10, true},
       {"sequence of parallels",
        [&] {
          return Sequence::create(Parallel::create(move(0.1f, 10), Delay::create(0.2f)), move(0.2f, 20));
@@ -175,7 +176,8 @@ TEST_F(CompositeActionsTest, DurationsReversesAndClones) {
   EXPECT_FLOAT_EQ(Parallel::create(Delay::create(0.3f), Delay::create(0.7f))->duration(), 0.7f);
   EXPECT_FLOAT_EQ(Repeat::create(Delay::create(0.25f), 4)->duration(), 1.0f);
   EXPECT_GE(Forever::create(Delay::create(1))->duration(), Action::kForever);
-  EXPECT_GE(Sequence::create(Delay::create(1), Forever::create(Delay::create(1)))->duration(), Action::kForever);
+  EXPECT_GE(Sequence::create(Delay::create(1), Forever::create(Delay::create(1)))->duration(),
+            Action::kForever);
   // A sequence with a part that has no reverse has none.
   EXPECT_EQ(Sequence::create(move, MoveTo::create(1, Point()))->reverse(), nullptr);
 
@@ -189,6 +191,25 @@ TEST_F(CompositeActionsTest, DurationsReversesAndClones) {
   frames(12);
   EXPECT_NEAR(n->position().x, 10, 1e-3);
   EXPECT_NEAR(n->position().y, 10, 1e-3);
+}
+
+TEST_F(CompositeActionsTest, LongTimelineKeepsOneRunningActionAndDoesNotDrift) {
+  // 1000 moves of 0.02 s with a call after each: 2000 steps, 20 s.
+  Node* n = addNode();
+  int calls = 0;
+  RefPtr<RefArray> steps(RefArray::create());
+  for (int i = 0; i < 1000; ++i) {
+    steps->add(MoveBy::create(0.02f, Point(1, 0)));
+    steps->add(Call::create([&](Node*) { ++calls; }));
+  }
+  n->runAction(Sequence::create(steps.get()));
+  frames(1199);
+  EXPECT_EQ(n->runningActionCount(), 1u);
+  EXPECT_LT(calls, 1000);
+  frames(1);
+  EXPECT_EQ(calls, 1000);
+  EXPECT_NEAR(n->position().x, 1000, 1e-2);
+  EXPECT_EQ(n->runningActionCount(), 0u);
 }
 
 TEST_F(CompositeActionsTest, EmptyCompositesFinishAtOnce) {

@@ -1,10 +1,9 @@
-#include "trestle/actions/Easing.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "ActionTestWorld.h"
+#include "trestle/actions/Easing.h"
 #include "trestle/actions/MoveActions.h"
 #include "trestle/actions/ScaleActions.h"
 

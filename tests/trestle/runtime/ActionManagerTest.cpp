@@ -1,5 +1,3 @@
-#include "trestle/runtime/ActionManager.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +14,7 @@
 #include "trestle/actions/ScaleActions.h"
 #include "trestle/base/MainQueue.h"
 #include "trestle/base/RefPtr.h"
+#include "trestle/runtime/ActionManager.h"
 
 namespace trestle {
 namespace {
@@ -44,7 +43,8 @@ TEST_F(ActionManagerTest, InstantCallsQueuedDuringAFrameAllRunOnTheNextFrame) {
   Director::instance().scheduler().schedule(
       nullptr, "load",
       [&](float) {
-        for (int i = 0; i < 19; ++i) n->runAction(Call::create([&, i](Node*) { ran.push_back(frame * 100 + i); }));
+        for (int i = 0; i < 19; ++i)
+          n->runAction(Call::create([&, i](Node*) { ran.push_back(frame * 100 + i); }));
       },
       0, false, 0);
   frame = 1;
@@ -177,7 +177,8 @@ TEST_F(ActionManagerTest, CallbackThatRemovesItsOwnNodeEndsTheSequenceSafely) {
   Node* n = addNode();
   DeathWatch gone(n);
   bool afterRan = false;
-  n->runAction(Sequence::create(Delay::create(0.05f), Call::create([](Node* node) { node->removeFromParent(); }),
+  n->runAction(Sequence::create(Delay::create(0.05f),
+                                Call::create([](Node* node) { node->removeFromParent(); }),
                                 Call::create([&](Node*) { afterRan = true; })));
   n->runAction(MoveBy::create(1, Point(10, 0)));
   frames(10);
