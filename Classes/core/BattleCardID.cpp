@@ -1,0 +1,73 @@
+#include "core/BattleCardID.h"
+
+#include "core/AssistCardData.h"
+#include "core/OwnCardData.h"
+#include "core/UserFriendData.h"
+
+namespace {
+
+bool isPlayersCard(const OwnCardData* own, int itemId) { return own && own->getUserCardById(itemId) != nullptr; }
+
+}  // namespace
+
+BattleCardID::BattleCardID() {
+  for (int32_t& slot : battleCard) slot = -1;
+}
+
+bool BattleCardID::bInBattle(int itemId) const {
+  for (int32_t slot : battleCard)
+    if (slot == itemId) return true;
+  return false;
+}
+
+void BattleCardID::replaceCard(int oldId, int newId) {
+  for (int32_t& slot : battleCard) {
+    if (slot == oldId) {
+      slot = newId;
+      return;
+    }
+  }
+}
+
+int BattleCardID::getAssistCardIteamID(const OwnCardData* own) const {
+  for (int32_t slot : battleCard)
+    if (slot != -1 && !isPlayersCard(own, slot)) return slot;
+  return -1;
+}
+
+void BattleCardID::addAssistCardToArr(int itemId, const OwnCardData* own) {
+  // With no helper yet the current helper id is -1, which names the first empty slot.
+  replaceCard(getAssistCardIteamID(own), itemId);
+}
+
+void BattleCardID::deleteAssistCard(const OwnCardData* own) {
+  if (own == nullptr) return;
+  for (int32_t& slot : battleCard) {
+    if (slot == -1) continue;
+    if (!isPlayersCard(own, slot)) {
+      slot = -1;
+      return;
+    }
+  }
+}
+
+int BattleCardID::getAssistCardIDByIteamID(int itemId, const UserFriendData* friends,
+                                           const AssistCardData* strangers) {
+  int id = friends ? friends->getCardIDByCardIteamID(itemId) : -1;
+  if (id != -1) return id;
+  return strangers ? strangers->getCardIDByCardIteamID(itemId) : -1;
+}
+
+int BattleCardID::getAssistLevelByIteamID(int itemId, const UserFriendData* friends,
+                                          const AssistCardData* strangers) {
+  int level = friends ? friends->getUserFriendLevelById(itemId) : 0;
+  if (level != 0) return level;
+  return strangers ? strangers->getAssistLevelById(itemId) : -1;
+}
+
+int BattleCardID::getAssistUpGradeByItemID(int itemId, const UserFriendData* friends,
+                                           const AssistCardData* strangers) {
+  int grade = friends ? friends->getUserFriendUpGradeById(itemId) : 0;
+  if (grade != 0) return grade;
+  return strangers ? strangers->getAssistUpGradeById(itemId) : 0;
+}

@@ -1,0 +1,86 @@
+#include "core/UserFragData.h"
+
+#include <deque>
+
+#include "trestle/base/Log.h"
+
+namespace {
+
+bool composable(const tagFragInfo& entry, const std::function<int(int)>& exchangeNum, const FragRules& rules) {
+  if (!exchangeNum || !rules.haveExtraInfo) return false;
+  int need = exchangeNum(entry.nCardFragID);
+  if (need < 0) return false;
+  double owned = entry.nCount.get();
+  // Compared in floating point: a need of 5 asks for 3 own fragments, not 2.
+  return owned >= need * 0.5 && owned + rules.universalFrags >= need;
+}
+
+void sortComposableFirst(std::vector<tagFragInfo>& list, const std::function<int(int)>& exchangeNum,
+                         const FragRules& rules) {
+  std::deque<tagFragInfo> first, second;
+  for (const tagFragInfo& e : list) {
+    if (composable(e, exchangeNum, rules))
+      first.push_front(e);
+    else
+      second.push_front(e);
+  }
+  list.assign(first.begin(), first.end());
+  list.insert(list.end(), second.begin(), second.end());
+}
+
+tagFragInfo findEntry(const std::vector<tagFragInfo>& list, int entryId, const char* missFormat) {
+  for (const tagFragInfo& e : list)
+    if (e.nID == entryId) return e;
+  trestle::log(missFormat, entryId);
+  return tagFragInfo();
+}
+
+}  // namespace
+
+bool UserFragData::bComposerCardFrag(const tagFragInfo& entry, const FragRules& rules) {
+  return composable(entry, rules.cardExchangeNum, rules);
+}
+
+bool UserFragData::bComposerWeaponFrag(const tagFragInfo& entry, const FragRules& rules) {
+  return composable(entry, rules.weaponExchangeNum, rules);
+}
+
+void UserFragData::sortCardFrag(const FragRules& rules) {
+  trestle::log("sortCardFrag size()=%d", static_cast<int>(cardFragVtl.size()));
+  sortComposableFirst(cardFragVtl, rules.cardExchangeNum, rules);
+}
+
+void UserFragData::sortWeaponFrag(const FragRules& rules) {
+  trestle::log("sortWeaponFrag size()=%d", static_cast<int>(weaponFragVtl.size()));
+  sortComposableFirst(weaponFragVtl, rules.weaponExchangeNum, rules);
+}
+
+bool UserFragData::bHaveComposeCardFrag(int cardFragBadge, const FragRules& rules) const {
+  if (cardFragVtl.empty()) {
+    trestle::log("bHaveComposeCardFrag cardFragVtl.size() == 0");
+    return false;
+  }
+  if (cardFragBadge != 1) {
+    trestle::log("bHaveComposeCardFrag IconShow.BCardFragIcon == false");
+    return false;
+  }
+  trestle::log("cardFragVtl.size()=%d", static_cast<int>(cardFragVtl.size()));
+  for (const tagFragInfo& e : cardFragVtl)
+    if (bComposerCardFrag(e, rules)) return true;
+  return false;
+}
+
+bool UserFragData::bHaveComposeWeaponFrag(int weaponFragBadge, const FragRules& rules) const {
+  if (weaponFragVtl.empty() || weaponFragBadge != 1) return false;
+  for (const tagFragInfo& e : weaponFragVtl)
+    if (bComposerWeaponFrag(e, rules)) return true;
+  return false;
+}
+
+tagFragInfo UserFragData::getCardFragInfoById(int entryId) const {
+  return findEntry(cardFragVtl, entryId, "error in getCardFragInfoById id=%d");
+}
+
+tagFragInfo UserFragData::getWeaponFragInfoById(int entryId) const {
+  return findEntry(weaponFragVtl, entryId, "error in getWeaponFragInfoById id=%d");
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The player's friends (reply 50001 replaces them). The helper lookups match the item id of
+// the friend's captain card, the card a friend lends for a battle, not the user id.
+#include "core/FriendRecords.h"
+#include "core/OwnedList.h"
+
+class UserFriendData {
+ public:
+  UserFriendInfoEx* addUserFriend(const UserFriendInfoEx& record) { return friends_.add(record); }
+  void clear() { friends_.clear(); }
+
+  // The friend with that user id, or null.
+  UserFriendInfoEx* getFriendInfoById(int userId) const;
+  // By captain card item id: its base card id (-1 when none), level and upgrade (0 when none).
+  int getCardIDByCardIteamID(int cardItemId) const;
+  int getUserFriendLevelById(int cardItemId) const;
+  int getUserFriendUpGradeById(int cardItemId) const;
+
+  const OwnedList<UserFriendInfoEx>::Items& friends() const { return friends_.items(); }
+  UserFriendInfoEx* at(int index) const { return friends_.at(index); }
+  int count() const { return friends_.count(); }
+
+ private:
+  UserFriendInfoEx* byCardItemId(int cardItemId) const;
+  OwnedList<UserFriendInfoEx> friends_;
+};

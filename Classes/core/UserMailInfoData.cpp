@@ -1,0 +1,26 @@
+#include "core/UserMailInfoData.h"
+
+UserMailInfo* UserMailInfoData::getUserMailById(int mailId) const {
+  return mails_.findFirst([&](const UserMailInfo& m) { return m.nMailID == mailId; });
+}
+
+MailDetail* UserMailInfoData::getMailDetailById(int mailId) const {
+  return details_.findFirst([&](const MailDetail& d) { return d.nMailID == mailId; });
+}
+
+int UserMailInfoData::deleteMailDetailById(int mailId) {
+  return details_.eraseFirst([&](const MailDetail& d) { return d.nMailID == mailId; }) ? 1 : 0;
+}
+
+int UserMailInfoData::deleteUserMailById(int mailId) {
+  if (getUserMailById(mailId) == nullptr) return 0;
+  deleteMailDetailById(mailId);
+  mails_.eraseFirst([&](const UserMailInfo& m) { return m.nMailID == mailId; });
+  --total_;
+  return 1;
+}
+
+void UserMailInfoData::clearAllMail() {
+  clearAllDetail();
+  mails_.clear();
+}
