@@ -16,9 +16,13 @@ int FrameDriver::framesFor(double seconds, double dt) {
 
 void FrameDriver::step(int frames) {
   for (int i = 0; i < frames; ++i) {
-    if (auto* manual = dynamic_cast<ManualClock*>(&Clock::current())) manual->advance(dt_);
-    Director::instance().tick(dt_);
     ++frames_;
+    // Whole microseconds per frame would drift (1/60 s is 16666.67 us), so
+    // the clock gets the rounded running total instead.
+    auto total = static_cast<int64_t>(std::llround(frames_ * dt_ * 1e6));
+    if (auto* manual = dynamic_cast<ManualClock*>(&Clock::current())) manual->advance((total - clockMicros_) / 1e6);
+    clockMicros_ = total;
+    Director::instance().tick(dt_);
   }
 }
 

@@ -28,6 +28,7 @@ class FrameDriver {
  private:
   double dt_;
   uint64_t frames_ = 0;
+  int64_t clockMicros_ = 0;  // wall time given to the clock so far
 };
 
 }  // namespace trestle
