@@ -6,7 +6,12 @@
 // its records when destroyed; the loaders, clearers and finders live there
 // under their own names, so LMMemData::GetInstance()->findBaseCardById(id)
 // reaches them directly. Main thread only.
-class LMMemData {
+#include "core/CampaignTables.h"
+#include "core/CardTables.h"
+#include "core/ItemTables.h"
+#include "core/StoryTables.h"
+
+class LMMemData : public CardTables, public ItemTables, public CampaignTables, public StoryTables {
  public:
   // Created empty on the first call.
   static LMMemData* GetInstance();
