@@ -6,6 +6,15 @@ namespace trestle {
 
 Menu* Menu::create() { return createWithArray(nullptr); }
 
+Menu* Menu::create(std::initializer_list<MenuItem*> items) {
+  Menu* m = createWithArray(nullptr);
+  if (m) {
+    for (MenuItem* item : items)
+      if (item) m->addChild(item);
+  }
+  return m;
+}
+
 Menu* Menu::createWithArray(RefArray* items) {
   auto* m = new Menu;
   if (!m->initWithArray(items)) {

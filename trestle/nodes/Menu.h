@@ -5,6 +5,8 @@
 // so touches beside the items fall through to what lies below. The item
 // under the finger is selected; releasing over the same item activates it;
 // moving off it or a cancel deselects it.
+#include <initializer_list>
+
 #include "trestle/base/RefArray.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/nodes/Layer.h"
@@ -18,6 +20,7 @@ class Menu : public Layer {
   static constexpr int kMenuPriority = -128;
 
   static Menu* create();
+  static Menu* create(std::initializer_list<MenuItem*> items);
   // The items become the menu's children, in array order.
   static Menu* createWithArray(RefArray* items);
   bool initWithArray(RefArray* items);

@@ -158,8 +158,7 @@ TEST_F(MenuTest, AToastsOwnButtonsAreAskedBeforeTheToast) {
   ok->setContentSize(Size(80, 80));
   ok->setPosition(600, 600);
   ok->setTag(7);
-  Menu* buttons = Menu::create();
-  buttons->addChild(ok);
+  Menu* buttons = Menu::create({ok});
   toast->addChild(buttons);
   scene_->addChild(toast, 100);
 
