@@ -4,7 +4,9 @@
 
 namespace trestle {
 
-ColorLayer* ColorLayer::create(Color4 color) { return create(color, Director::instance().winSize()); }
+ColorLayer* ColorLayer::create(Color4 color) {
+  return create(color, Director::instance().winSize());
+}
 
 ColorLayer* ColorLayer::create(Color4 color, Size size) {
   auto* l = new ColorLayer;

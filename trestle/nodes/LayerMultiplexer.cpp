@@ -29,7 +29,9 @@ void LayerMultiplexer::addLayer(Layer* layer) {
   if (layer) layers_.add(layer);
 }
 
-Node* LayerMultiplexer::getNodeById(unsigned id) const { return static_cast<Node*>(layers_.at(id)); }
+Node* LayerMultiplexer::getNodeById(unsigned id) const {
+  return static_cast<Node*>(layers_.at(id));
+}
 
 void LayerMultiplexer::switchTo(unsigned n) {
   if (n >= layers_.count()) {

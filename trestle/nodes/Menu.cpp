@@ -4,7 +4,9 @@
 
 namespace trestle {
 
-Menu* Menu::create() { return createWithArray(nullptr); }
+Menu* Menu::create() {
+  return createWithArray(nullptr);
+}
 
 Menu* Menu::create(std::initializer_list<MenuItem*> items) {
   Menu* m = createWithArray(nullptr);
@@ -52,7 +54,8 @@ MenuItem* Menu::itemAt(Touch* touch) const {
   const RefArray& kids = children();
   for (size_t i = kids.count(); i-- > 0;) {
     auto* item = dynamic_cast<MenuItem*>(kids.at(i));
-    if (item && item->isVisible() && item->isEnabled() && item->boundingBox().containsPoint(local)) return item;
+    if (item && item->isVisible() && item->isEnabled() && item->boundingBox().containsPoint(local))
+      return item;
   }
   return nullptr;
 }

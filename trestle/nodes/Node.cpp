@@ -45,7 +45,9 @@ Node::~Node() {
   for (Ref* r : children_) static_cast<Node*>(r)->parent_ = nullptr;
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+  return true;
+}
 
 // --- children --------------------------------------------------------------
 
@@ -166,13 +168,21 @@ AffineTransform Node::nodeToWorldTransform() const {
   return t;
 }
 
-AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+AffineTransform Node::worldToNodeTransform() const {
+  return nodeToWorldTransform().inverse();
+}
 
-Rect Node::boundingBox() const { return nodeToParentTransform().apply(Rect(Point(0, 0), size_)); }
+Rect Node::boundingBox() const {
+  return nodeToParentTransform().apply(Rect(Point(0, 0), size_));
+}
 
-Point Node::convertToNodeSpace(Point world) const { return worldToNodeTransform().apply(world); }
+Point Node::convertToNodeSpace(Point world) const {
+  return worldToNodeTransform().apply(world);
+}
 
-Point Node::convertToWorldSpace(Point local) const { return nodeToWorldTransform().apply(local); }
+Point Node::convertToWorldSpace(Point local) const {
+  return nodeToWorldTransform().apply(local);
+}
 
 Point Node::convertTouchToNodeSpace(const Touch* touch) const {
   return touch ? convertToNodeSpace(touch->location()) : Point();
@@ -180,7 +190,9 @@ Point Node::convertTouchToNodeSpace(const Touch* touch) const {
 
 // --- life cycle ------------------------------------------------------------
 
-void Node::onEnterTransitionStart(void* record) { delete static_cast<TransitionRecord*>(record); }
+void Node::onEnterTransitionStart(void* record) {
+  delete static_cast<TransitionRecord*>(record);
+}
 
 void Node::onEnter() {
   void* record = record_;
@@ -234,15 +246,21 @@ Action* Node::runAction(Action* action) {
   return action;
 }
 
-void Node::stopAllActions() { Director::instance().actions().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+  Director::instance().actions().removeAllActionsFromTarget(this);
+}
 
 void Node::stopAction(Action* action) {
   if (action) Director::instance().actions().removeAction(action);
 }
 
-void Node::stopActionByTag(int tag) { Director::instance().actions().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+  Director::instance().actions().removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return Director::instance().actions().getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+  return Director::instance().actions().getActionByTag(tag, this);
+}
 
 unsigned Node::runningActionCount() const {
   return Director::instance().actions().numberOfRunningActionsInTarget(this);
@@ -256,17 +274,25 @@ void Node::scheduleOnce(TimerFn fn, float delay) {
   Director::instance().scheduler().scheduleOnce(this, fn, delay, !running_);
 }
 
-void Node::unschedule(TimerFn fn) { Director::instance().scheduler().unschedule(this, fn); }
+void Node::unschedule(TimerFn fn) {
+  Director::instance().scheduler().unschedule(this, fn);
+}
 
-void Node::unscheduleAll() { Director::instance().scheduler().unscheduleAll(this); }
+void Node::unscheduleAll() {
+  Director::instance().scheduler().unscheduleAll(this);
+}
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate() {
+  scheduleUpdateWithPriority(0);
+}
 
 void Node::scheduleUpdateWithPriority(int priority) {
   Director::instance().scheduler().scheduleUpdate(this, priority, !running_);
 }
 
-void Node::unscheduleUpdate() { Director::instance().scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+  Director::instance().scheduler().unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 

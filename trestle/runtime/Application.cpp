@@ -16,8 +16,12 @@ Application::~Application() {
   if (gShared == this) gShared = nullptr;
 }
 
-Application* Application::shared() { return gShared; }
+Application* Application::shared() {
+  return gShared;
+}
 
-bool Application::run() { return didFinishLaunching(); }
+bool Application::run() {
+  return didFinishLaunching();
+}
 
 }  // namespace trestle

@@ -34,9 +34,13 @@ Size Director::winSize() const {
   return surface_->hasDesignSize() ? surface_->designSize() : surface_->frameSize();
 }
 
-Point Director::convertToGL(Point view) const { return Point(view.x, winSize().height - view.y); }
+Point Director::convertToGL(Point view) const {
+  return Point(view.x, winSize().height - view.y);
+}
 
-Point Director::convertToView(Point gl) const { return Point(gl.x, winSize().height - gl.y); }
+Point Director::convertToView(Point gl) const {
+  return Point(gl.x, winSize().height - gl.y);
+}
 
 void Director::runWithScene(Scene* scene) {
   if (!scene) return;

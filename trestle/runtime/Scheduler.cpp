@@ -47,7 +47,9 @@ struct Scheduler::Target {
 
 Scheduler::Scheduler() = default;
 
-Scheduler::~Scheduler() { unscheduleAll(); }
+Scheduler::~Scheduler() {
+  unscheduleAll();
+}
 
 Scheduler::Target* Scheduler::find(const Ref* target) const {
   for (auto& t : targets_)

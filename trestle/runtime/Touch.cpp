@@ -10,8 +10,14 @@ Touch* Touch::create(int id, Point view) {
   return t;
 }
 
-Point Touch::location() const { return Director::instance().convertToGL(view_); }
-Point Touch::previousLocation() const { return Director::instance().convertToGL(previous_); }
-Point Touch::startLocation() const { return Director::instance().convertToGL(start_); }
+Point Touch::location() const {
+  return Director::instance().convertToGL(view_);
+}
+Point Touch::previousLocation() const {
+  return Director::instance().convertToGL(previous_);
+}
+Point Touch::startLocation() const {
+  return Director::instance().convertToGL(start_);
+}
 
 }  // namespace trestle

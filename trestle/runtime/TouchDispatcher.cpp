@@ -9,7 +9,9 @@
 
 namespace trestle {
 
-TouchDispatcher::~TouchDispatcher() { removeAll(); }
+TouchDispatcher::~TouchDispatcher() {
+  removeAll();
+}
 
 TouchDispatcher::Handler* TouchDispatcher::find(const TouchTarget* target) const {
   for (auto& h : handlers_)
@@ -112,7 +114,9 @@ void TouchDispatcher::removeAll() {
   for (auto& h : old) h->ref->release();
 }
 
-bool TouchDispatcher::isRegistered(const TouchTarget* target) const { return find(target) != nullptr; }
+bool TouchDispatcher::isRegistered(const TouchTarget* target) const {
+  return find(target) != nullptr;
+}
 
 int TouchDispatcher::priorityOf(const TouchTarget* target) const {
   Handler* h = find(target);
@@ -189,8 +193,14 @@ void TouchDispatcher::dispatchClaimed(Touch* touch, Phase phase) {
   if (--dispatching_ == 0) flushPending();
 }
 
-void TouchDispatcher::moved(Touch* touch) { dispatchClaimed(touch, Phase::Moved); }
-void TouchDispatcher::ended(Touch* touch) { dispatchClaimed(touch, Phase::Ended); }
-void TouchDispatcher::cancelled(Touch* touch) { dispatchClaimed(touch, Phase::Cancelled); }
+void TouchDispatcher::moved(Touch* touch) {
+  dispatchClaimed(touch, Phase::Moved);
+}
+void TouchDispatcher::ended(Touch* touch) {
+  dispatchClaimed(touch, Phase::Ended);
+}
+void TouchDispatcher::cancelled(Touch* touch) {
+  dispatchClaimed(touch, Phase::Cancelled);
+}
 
 }  // namespace trestle

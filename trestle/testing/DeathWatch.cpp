@@ -11,9 +11,13 @@ DeathWatch::DeathWatch() {
   });
 }
 
-DeathWatch::DeathWatch(Ref* object) : DeathWatch() { watch(object); }
+DeathWatch::DeathWatch(Ref* object) : DeathWatch() {
+  watch(object);
+}
 
-DeathWatch::~DeathWatch() { Ref::removeDestroyObserver(observer_); }
+DeathWatch::~DeathWatch() {
+  Ref::removeDestroyObserver(observer_);
+}
 
 uint64_t DeathWatch::watch(Ref* object) {
   if (!object) return 0;

@@ -20,13 +20,16 @@ void FrameDriver::step(int frames) {
     // Whole microseconds per frame would drift (1/60 s is 16666.67 us), so
     // the clock gets the rounded running total instead.
     auto total = static_cast<int64_t>(std::llround(frames_ * dt_ * 1e6));
-    if (auto* manual = dynamic_cast<ManualClock*>(&Clock::current())) manual->advance((total - clockMicros_) / 1e6);
+    if (auto* manual = dynamic_cast<ManualClock*>(&Clock::current()))
+      manual->advance((total - clockMicros_) / 1e6);
     clockMicros_ = total;
     Director::instance().tick(dt_);
   }
 }
 
-void FrameDriver::advance(double seconds) { step(framesFor(seconds, dt_)); }
+void FrameDriver::advance(double seconds) {
+  step(framesFor(seconds, dt_));
+}
 
 bool FrameDriver::advanceUntil(const std::function<bool()>& done, double maxSeconds) {
   int limit = framesFor(maxSeconds, dt_);

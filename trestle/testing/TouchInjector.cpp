@@ -10,8 +10,12 @@
 
 namespace trestle {
 
-Point TouchInjector::viewToGL(Point view) { return Director::instance().convertToGL(view); }
-Point TouchInjector::glToView(Point gl) { return Director::instance().convertToView(gl); }
+Point TouchInjector::viewToGL(Point view) {
+  return Director::instance().convertToGL(view);
+}
+Point TouchInjector::glToView(Point gl) {
+  return Director::instance().convertToView(gl);
+}
 
 TouchInjector::Press::~Press() {
   if (down_ && touch_) release();
@@ -44,7 +48,9 @@ TouchInjector::Press TouchInjector::press(Point gl) {
   return p;
 }
 
-void TouchInjector::tap(Point gl) { press(gl).release(); }
+void TouchInjector::tap(Point gl) {
+  press(gl).release();
+}
 
 Point TouchInjector::worldCentre(const Node* node) {
   if (!node) return Point();
@@ -52,7 +58,9 @@ Point TouchInjector::worldCentre(const Node* node) {
   return node->convertToWorldSpace(Point(s.width / 2, s.height / 2));
 }
 
-void TouchInjector::tapNode(const Node* node) { tap(worldCentre(node)); }
+void TouchInjector::tapNode(const Node* node) {
+  tap(worldCentre(node));
+}
 
 void TouchInjector::drag(Point from, Point to, int moves, double seconds) {
   Press p = press(from);

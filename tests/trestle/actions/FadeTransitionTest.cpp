@@ -1,20 +1,21 @@
-#include "trestle/actions/FadeTransition.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "trestle/testing/DeathWatch.h"
 #include "tests/trestle/runtime/EngineWorld.h"
+#include "trestle/actions/FadeTransition.h"
+#include "trestle/testing/DeathWatch.h"
 
 namespace trestle {
 namespace {
 
 using Log = std::vector<std::string>;
 
-bool has(const Log& log, const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); }
+bool has(const Log& log, const std::string& line) {
+  return std::find(log.begin(), log.end(), line) != log.end();
+}
 
 class FadeTransitionTest : public EngineWorld {
  protected:
@@ -95,8 +96,8 @@ TEST_F(FadeTransitionTest, ReplacingDuringTheFadeFinishesItFirst) {
   frames_.step();
   EXPECT_EQ(director().runningScene(), c);
   EXPECT_TRUE(outgoing_.destroyed());
-  EXPECT_EQ(log_, (Log{"A:exit-start", "B:entered", "A:exit", "A:cleanup", "B:finish", "B:exit-start", "B:exit",
-                       "B:cleanup", "C:entered", "C:finish"}));
+  EXPECT_EQ(log_, (Log{"A:exit-start", "B:entered", "A:exit", "A:cleanup", "B:finish", "B:exit-start",
+                       "B:exit", "B:cleanup", "C:entered", "C:finish"}));
 }
 
 }  // namespace

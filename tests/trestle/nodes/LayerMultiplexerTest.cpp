@@ -1,13 +1,12 @@
-#include "trestle/nodes/LayerMultiplexer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "tests/trestle/runtime/EngineWorld.h"
+#include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/testing/DeathWatch.h"
 #include "trestle/testing/LogCapture.h"
-#include "tests/trestle/runtime/EngineWorld.h"
 
 namespace trestle {
 namespace {

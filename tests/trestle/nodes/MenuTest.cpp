@@ -1,14 +1,13 @@
-#include "trestle/nodes/Menu.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/trestle/runtime/EngineWorld.h"
+#include "trestle/nodes/Menu.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/testing/DeathWatch.h"
-#include "tests/trestle/runtime/EngineWorld.h"
 
 namespace trestle {
 namespace {
@@ -103,11 +102,16 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"on the item", nullptr, {300, 300}, true},
         HitCase{"on the item's edge", nullptr, {350, 320}, true},
         HitCase{"beside the item", nullptr, {360, 300}, false},
-        HitCase{"scale widens the hit box", [](MenuTest*, Menu*, MenuItem* i) { i->setScale(2); }, {390, 300},
+        HitCase{"scale widens the hit box",
+                [](MenuTest*, Menu*, MenuItem* i) { i->setScale(2); },
+                {390, 300},
                 true},
-        HitCase{"disabled item", [](MenuTest*, Menu*, MenuItem* i) { i->setEnabled(false); }, {300, 300}, false},
-        HitCase{"hidden item", [](MenuTest*, Menu*, MenuItem* i) { i->setVisible(false); }, {300, 300}, false},
-        HitCase{"disabled menu", [](MenuTest*, Menu* m, MenuItem*) { m->setEnabled(false); }, {300, 300}, false},
+        HitCase{
+            "disabled item", [](MenuTest*, Menu*, MenuItem* i) { i->setEnabled(false); }, {300, 300}, false},
+        HitCase{
+            "hidden item", [](MenuTest*, Menu*, MenuItem* i) { i->setVisible(false); }, {300, 300}, false},
+        HitCase{
+            "disabled menu", [](MenuTest*, Menu* m, MenuItem*) { m->setEnabled(false); }, {300, 300}, false},
         HitCase{"hidden ancestor",
                 [](MenuTest*, Menu* m, MenuItem*) {
                   Node* holder = Node::create();
@@ -116,9 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
                   Director::instance().runningScene()->addChild(holder);
                   holder->setVisible(false);
                 },
-                {300, 300}, false},
+                {300, 300},
+                false},
         HitCase{"moved menu: hit test in the menu's space",
-                [](MenuTest*, Menu* m, MenuItem*) { m->setPosition(100, 0); }, {400, 300}, true}));
+                [](MenuTest*, Menu* m, MenuItem*) { m->setPosition(100, 0); },
+                {400, 300},
+                true}));
 
 TEST_F(MenuTest, ReleaseOffTheItemDoesNotActivateAndMovingOffDeselects) {
   auto press = touch_.press(Point(300, 300));

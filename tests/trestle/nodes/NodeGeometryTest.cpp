@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "tests/trestle/runtime/EngineWorld.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/Node.h"
 #include "trestle/runtime/Touch.h"
 #include "trestle/testing/NodeQuery.h"
-#include "tests/trestle/runtime/EngineWorld.h"
 
 namespace trestle {
 namespace {
@@ -51,9 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"plain, anchor at the lower left", {100, 50}, {0, 0}, {10, 20}, 1, 1, 0, {10, 20, 100, 50}},
         BoxCase{"centred anchor", {100, 50}, {0.5f, 0.5f}, {200, 300}, 1, 1, 0, {150, 275, 100, 50}},
         BoxCase{"scaled about the anchor", {10, 10}, {1, 1}, {100, 100}, 0.5f, 0.5f, 0, {95, 95, 5, 5}},
-        BoxCase{"scaled, rotated, anchored", {100, 50}, {0.5f, 0.5f}, {200, 300}, 2, 2, 90, {150, 200, 100, 200}},
+        BoxCase{
+            "scaled, rotated, anchored", {100, 50}, {0.5f, 0.5f}, {200, 300}, 2, 2, 90, {150, 200, 100, 200}},
         // Clockwise: the right edge swings down below the anchor.
-        BoxCase{"90 degrees clockwise about the lower left", {100, 50}, {0, 0}, {0, 0}, 1, 1, 90,
+        BoxCase{"90 degrees clockwise about the lower left",
+                {100, 50},
+                {0, 0},
+                {0, 0},
+                1,
+                1,
+                90,
                 {0, -100, 50, 100}},
         BoxCase{"half turn, uneven scale", {40, 20}, {0.5f, 0.5f}, {10, 10}, 2, 3, 180, {-30, -20, 80, 60}},
         BoxCase{"45 degrees", {10, 10}, {0, 0}, {0, 0}, 1, 1, 45, {0, -7.0711f, 14.1421f, 14.1421f}}));

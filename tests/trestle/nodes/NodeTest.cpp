@@ -1,13 +1,12 @@
-#include "trestle/nodes/Node.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "trestle/base/RefPtr.h"
-#include "trestle/testing/DeathWatch.h"
 #include "tests/trestle/runtime/EngineWorld.h"
+#include "trestle/base/RefPtr.h"
+#include "trestle/nodes/Node.h"
+#include "trestle/testing/DeathWatch.h"
 
 namespace trestle {
 namespace {
@@ -71,9 +70,9 @@ TEST_F(NodeLifecycleTest, ReplaceSceneTakesEffectInTheNextFrame) {
   EXPECT_NE(director().runningScene(), b);
 
   frames_.step();
-  EXPECT_EQ(log_, (Log{"A:exit-start", "a1:exit-start", "A:exit", "a1:exit", "A:cleanup", "a1:cleanup",
-                       "b1:no-record", "b1:before-children", "b1:entered", "B:entered", "b1:finish",
-                       "B:finish"}));
+  EXPECT_EQ(log_,
+            (Log{"A:exit-start", "a1:exit-start", "A:exit", "a1:exit", "A:cleanup", "a1:cleanup",
+                 "b1:no-record", "b1:before-children", "b1:entered", "B:entered", "b1:finish", "B:finish"}));
   EXPECT_TRUE(oldScene.destroyed());
   EXPECT_EQ(director().runningScene(), b);
 }
@@ -96,7 +95,8 @@ TEST_F(NodeLifecycleTest, RemoveWithCleanupStopsTheSubtreeWithoutIt) {
   parent->addChild(child);
   scene->addChild(parent.get());
   int fired = 0;
-  scheduler().schedule(child, "t", [&](float) { ++fired; }, 0, false);
+  scheduler().schedule(
+      child, "t", [&](float) { ++fired; }, 0, false);
 
   parent->removeFromParent(false);
   frames_.step(2);

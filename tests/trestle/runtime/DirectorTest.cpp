@@ -1,15 +1,14 @@
-#include "trestle/runtime/Director.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "tests/trestle/runtime/EngineWorld.h"
 #include "trestle/runtime/Application.h"
+#include "trestle/runtime/Director.h"
 #include "trestle/runtime/DisplaySurface.h"
 #include "trestle/runtime/Graphics.h"
 #include "trestle/testing/DeathWatch.h"
-#include "tests/trestle/runtime/EngineWorld.h"
 
 namespace trestle {
 namespace {
@@ -70,9 +69,12 @@ TEST_F(DirectorTest, WindowSizeIsTheFrameUntilADesignSizeExists) {
 TEST_F(DirectorTest, FrameRunsQueueThenTimersThenSceneChangeThenDrainsThePool) {
   std::vector<std::string> order;
   Scene* first = runScene();
-  scheduler().schedule(nullptr, "timer", [&](float) {
-    order.push_back(std::string("timer sees ") + (director().runningScene() == first ? "old" : "new"));
-  }, 0, false);
+  scheduler().schedule(
+      nullptr, "timer",
+      [&](float) {
+        order.push_back(std::string("timer sees ") + (director().runningScene() == first ? "old" : "new"));
+      },
+      0, false);
   struct Entering : Scene {
     explicit Entering(std::vector<std::string>* o) : o(o) {}
     void onEnter() override {
@@ -98,7 +100,8 @@ TEST_F(DirectorTest, FrameRunsQueueThenTimersThenSceneChangeThenDrainsThePool) {
 TEST_F(DirectorTest, NothingRunsWhileStoppedOrEnded) {
   runScene();
   int fired = 0, posted = 0;
-  scheduler().schedule(nullptr, "t", [&](float) { ++fired; }, 0, false);
+  scheduler().schedule(
+      nullptr, "t", [&](float) { ++fired; }, 0, false);
   director().stopAnimation();
   MainQueue::instance().post([&] { ++posted; });
   int64_t before = clock_.nowMicros();

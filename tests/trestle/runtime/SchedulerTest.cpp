@@ -1,11 +1,10 @@
-#include "trestle/runtime/Scheduler.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "trestle/testing/DeathWatch.h"
 #include "tests/trestle/runtime/EngineWorld.h"
+#include "trestle/runtime/Scheduler.h"
+#include "trestle/testing/DeathWatch.h"
 
 namespace trestle {
 namespace {
@@ -79,14 +78,29 @@ TEST_P(SchedulerTimingTest, FiresOnTheExpectedFrames) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SchedulerTimingTest,
     ::testing::Values(
-        TimingCase{"time scale 2.5: a 1 s timer after 24 frames", 1.0f, Scheduler::kRepeatForever, 0, 2.5f, 50,
+        TimingCase{"time scale 2.5: a 1 s timer after 24 frames",
+                   1.0f,
+                   Scheduler::kRepeatForever,
+                   0,
+                   2.5f,
+                   50,
                    {24, 48}},
-        TimingCase{"time scale 3.5 carries the excess", 1.0f, Scheduler::kRepeatForever, 0, 3.5f, 35,
-                   {18, 35}},
+        TimingCase{
+            "time scale 3.5 carries the excess", 1.0f, Scheduler::kRepeatForever, 0, 3.5f, 35, {18, 35}},
         TimingCase{"interval 0 fires every frame", 0, Scheduler::kRepeatForever, 0, 1, 3, {1, 2, 3}},
-        TimingCase{"shorter than a frame: at most once per frame", 0.005f, Scheduler::kRepeatForever, 0, 1, 3,
+        TimingCase{"shorter than a frame: at most once per frame",
+                   0.005f,
+                   Scheduler::kRepeatForever,
+                   0,
+                   1,
+                   3,
                    {1, 2, 3}},
-        TimingCase{"0.05 s at 60 per second: excess carries over", 0.05f, Scheduler::kRepeatForever, 0, 1, 12,
+        TimingCase{"0.05 s at 60 per second: excess carries over",
+                   0.05f,
+                   Scheduler::kRepeatForever,
+                   0,
+                   1,
+                   12,
                    {3, 6, 9, 12}},
         TimingCase{"repeat 2 fires three times", 0.5f, 2, 0, 1, 200, {30, 60, 90}},
         TimingCase{"delay first, then the interval", 1.0f, 2, 0.5f, 1, 300, {30, 90, 150}}));
@@ -146,17 +160,21 @@ TEST_F(SchedulerTest, UnscheduleFromAnEarlierCallbackStopsALaterTimerInTheSameFr
   scene_->addChild(second);
   ticker_->schedule(timer(&Ticker::tick), 1.0f);
   second->schedule(timer(&Ticker::tick), 1.0f);
-  scheduler().schedule(ticker_, "stopper", [&](float) { second->unscheduleAll(); }, 1.0f, false);
+  scheduler().schedule(
+      ticker_, "stopper", [&](float) { second->unscheduleAll(); }, 1.0f, false);
   frames_.step(120);
   EXPECT_EQ(ticker_->fired, (std::vector<uint64_t>{60, 120}));
   EXPECT_TRUE(second->fired.empty());
 }
 
 TEST_F(SchedulerTest, TimerAddedDuringAStepStartsCountingOnTheNext) {
-  scheduler().schedule(nullptr, "adder", [&](float) {
-    ticker_->schedule(timer(&Ticker::other), 0);
-    scheduler().unschedule(nullptr, "adder");
-  }, 0, false);
+  scheduler().schedule(
+      nullptr, "adder",
+      [&](float) {
+        ticker_->schedule(timer(&Ticker::other), 0);
+        scheduler().unschedule(nullptr, "adder");
+      },
+      0, false);
   frames_.step(3);
   EXPECT_EQ(ticker_->otherFired, (std::vector<uint64_t>{2, 3}));
 }

@@ -1,15 +1,14 @@
-#include "trestle/runtime/TouchDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/trestle/runtime/EngineWorld.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/runtime/Touch.h"
+#include "trestle/runtime/TouchDispatcher.h"
 #include "trestle/testing/DeathWatch.h"
-#include "tests/trestle/runtime/EngineWorld.h"
 
 namespace trestle {
 namespace {
@@ -65,34 +64,34 @@ TEST_P(TouchOrderTest, OffersAndDeliversInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TouchOrderTest,
-    ::testing::Values(
-        OrderCase{"equal priority: last registered asked first",
-                  {{"a", 0, false, true}, {"b", 0, false, true}, {"c", 0, false, true}},
-                  {"c:began", "b:began", "a:began", "c:moved", "b:moved", "a:moved", "c:ended", "b:ended",
-                   "a:ended"}},
-        OrderCase{"a swallowing claim stops the offer",
-                  {{"a", 0, true, true}, {"b", 0, true, true}},
-                  {"b:began", "b:moved", "b:ended"}},
-        OrderCase{"a swallowing handler that declines does not stop it",
-                  {{"a", 0, true, true}, {"b", 0, true, false}},
-                  {"b:began", "a:began", "a:moved", "a:ended"}},
-        OrderCase{"lower priority number first, whatever the registration order",
-                  {{"late", 10, false, true}, {"menu", -128, false, true}, {"table", 0, false, true}},
-                  {"menu:began", "table:began", "late:began", "menu:moved", "table:moved", "late:moved",
-                   "menu:ended", "table:ended", "late:ended"}},
-        OrderCase{"network overlay at -129 above a prompt at -128 registered later",
-                  {{"overlay", -129, true, true}, {"prompt", -128, true, true}},
-                  {"overlay:began", "overlay:moved", "overlay:ended"}},
-        OrderCase{"network overlay at -129 above a prompt at -128 registered earlier",
-                  {{"prompt", -128, true, true}, {"overlay", -129, true, true}},
-                  {"overlay:began", "overlay:moved", "overlay:ended"}},
-        OrderCase{"only claimers hear the rest of the touch",
-                  {{"a", 0, false, true}, {"b", 0, false, false}, {"c", -5, false, false}},
-                  {"c:began", "b:began", "a:began", "a:moved", "a:ended"}},
-        OrderCase{"non-swallowing claim above a swallowing one",
-                  {{"panel", 0, true, true}, {"status", -127, false, true}},
-                  {"status:began", "panel:began", "status:moved", "panel:moved", "status:ended",
-                   "panel:ended"}}));
+    ::testing::Values(OrderCase{"equal priority: last registered asked first",
+                                {{"a", 0, false, true}, {"b", 0, false, true}, {"c", 0, false, true}},
+                                {"c:began", "b:began", "a:began", "c:moved", "b:moved", "a:moved", "c:ended",
+                                 "b:ended", "a:ended"}},
+                      OrderCase{"a swallowing claim stops the offer",
+                                {{"a", 0, true, true}, {"b", 0, true, true}},
+                                {"b:began", "b:moved", "b:ended"}},
+                      OrderCase{"a swallowing handler that declines does not stop it",
+                                {{"a", 0, true, true}, {"b", 0, true, false}},
+                                {"b:began", "a:began", "a:moved", "a:ended"}},
+                      OrderCase{
+                          "lower priority number first, whatever the registration order",
+                          {{"late", 10, false, true}, {"menu", -128, false, true}, {"table", 0, false, true}},
+                          {"menu:began", "table:began", "late:began", "menu:moved", "table:moved",
+                           "late:moved", "menu:ended", "table:ended", "late:ended"}},
+                      OrderCase{"network overlay at -129 above a prompt at -128 registered later",
+                                {{"overlay", -129, true, true}, {"prompt", -128, true, true}},
+                                {"overlay:began", "overlay:moved", "overlay:ended"}},
+                      OrderCase{"network overlay at -129 above a prompt at -128 registered earlier",
+                                {{"prompt", -128, true, true}, {"overlay", -129, true, true}},
+                                {"overlay:began", "overlay:moved", "overlay:ended"}},
+                      OrderCase{"only claimers hear the rest of the touch",
+                                {{"a", 0, false, true}, {"b", 0, false, false}, {"c", -5, false, false}},
+                                {"c:began", "b:began", "a:began", "a:moved", "a:ended"}},
+                      OrderCase{"non-swallowing claim above a swallowing one",
+                                {{"panel", 0, true, true}, {"status", -127, false, true}},
+                                {"status:began", "panel:began", "status:moved", "panel:moved", "status:ended",
+                                 "panel:ended"}}));
 
 class TouchDispatchTest : public EngineWorld {
  protected:

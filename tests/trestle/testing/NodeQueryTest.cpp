@@ -1,12 +1,11 @@
-#include "trestle/testing/NodeQuery.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "tests/trestle/runtime/EngineWorld.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/testing/DeathWatch.h"
-#include "tests/trestle/runtime/EngineWorld.h"
+#include "trestle/testing/NodeQuery.h"
 
 namespace trestle {
 namespace {

@@ -1,11 +1,10 @@
-#include "trestle/testing/TouchInjector.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "trestle/base/Clock.h"
 #include "tests/trestle/runtime/EngineWorld.h"
+#include "trestle/base/Clock.h"
+#include "trestle/testing/TouchInjector.h"
 
 namespace trestle {
 namespace {
