@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,10 @@ struct HitCase {
   Point tap;
   bool activates;
 };
+// Printed by its description, so test names stay the same between runs.
+void PrintTo(const HitCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class MenuHitTest : public MenuTest, public ::testing::WithParamInterface<HitCase> {};
 
@@ -125,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"moved menu: hit test in the menu's space",
                 [](MenuTest*, Menu* m, MenuItem*) { m->setPosition(100, 0); },
                 {400, 300},
-                true}));
+                true}),
+    [](const auto& info) { return caseName(info.param.what); });
 
 TEST_F(MenuTest, ReleaseOffTheItemDoesNotActivateAndMovingOffDeselects) {
   auto press = touch_.press(Point(300, 300));

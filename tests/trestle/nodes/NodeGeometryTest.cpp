@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/trestle/runtime/EngineWorld.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/Node.h"
@@ -30,6 +32,10 @@ struct BoxCase {
   float rotation;
   Rect expected;
 };
+// Printed by its description, so test names stay the same between runs.
+void PrintTo(const BoxCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class BoundingBoxTest : public EngineWorld, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -63,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                 90,
                 {0, -100, 50, 100}},
         BoxCase{"half turn, uneven scale", {40, 20}, {0.5f, 0.5f}, {10, 10}, 2, 3, 180, {-30, -20, 80, 60}},
-        BoxCase{"45 degrees", {10, 10}, {0, 0}, {0, 0}, 1, 1, 45, {0, -7.0711f, 14.1421f, 14.1421f}}));
+        BoxCase{"45 degrees", {10, 10}, {0, 0}, {0, 0}, 1, 1, 45, {0, -7.0711f, 14.1421f, 14.1421f}}),
+    [](const auto& info) { return caseName(info.param.what); });
 
 class NodeSpaceTest : public EngineWorld {};
 

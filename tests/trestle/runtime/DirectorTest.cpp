@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,16 @@ namespace trestle {
 namespace {
 
 struct SurfaceCase {
+  const char* what;
   Size frame;
   ResolutionPolicy policy;
   float sx, sy;
   Rect viewport;
 };
+// Printed by its description, so test names stay the same between runs.
+void PrintTo(const SurfaceCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class DisplaySurfaceTest : public ::testing::TestWithParam<SurfaceCase> {
  protected:
@@ -42,13 +48,31 @@ TEST_P(DisplaySurfaceTest, ScaleFactorsFollowThePolicy) {
 INSTANTIATE_TEST_SUITE_P(
     Table, DisplaySurfaceTest,
     ::testing::Values(
-        SurfaceCase{{480, 800}, ResolutionPolicy::ExactFit, 480.0f / 720, 800.0f / 1280, {0, 0, 480, 800}},
-        SurfaceCase{{480, 854}, ResolutionPolicy::ExactFit, 480.0f / 720, 854.0f / 1280, {0, 0, 480, 854}},
-        SurfaceCase{{1080, 1920}, ResolutionPolicy::ShowAll, 1.5f, 1.5f, {0, 0, 1080, 1920}},
+        SurfaceCase{"exact fit 480x800",
+                    {480, 800},
+                    ResolutionPolicy::ExactFit,
+                    480.0f / 720,
+                    800.0f / 1280,
+                    {0, 0, 480, 800}},
+        SurfaceCase{"exact fit 480x854",
+                    {480, 854},
+                    ResolutionPolicy::ExactFit,
+                    480.0f / 720,
+                    854.0f / 1280,
+                    {0, 0, 480, 854}},
+        SurfaceCase{
+            "show all 1080x1920", {1080, 1920}, ResolutionPolicy::ShowAll, 1.5f, 1.5f, {0, 0, 1080, 1920}},
         // Wider than the design: bars left and right.
-        SurfaceCase{{768, 1024}, ResolutionPolicy::ShowAll, 0.8f, 0.8f, {96, 0, 576, 1024}},
+        SurfaceCase{"show all wider 768x1024",
+                    {768, 1024},
+                    ResolutionPolicy::ShowAll,
+                    0.8f,
+                    0.8f,
+                    {96, 0, 576, 1024}},
         // Taller: bars top and bottom.
-        SurfaceCase{{720, 1600}, ResolutionPolicy::ShowAll, 1, 1, {0, 160, 720, 1280}}));
+        SurfaceCase{
+            "show all taller 720x1600", {720, 1600}, ResolutionPolicy::ShowAll, 1, 1, {0, 160, 720, 1280}}),
+    [](const auto& info) { return caseName(info.param.what); });
 
 class DirectorTest : public EngineWorld {};
 

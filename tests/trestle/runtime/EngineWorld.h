@@ -24,6 +24,21 @@
 
 namespace trestle {
 
+// A stable test name from a case description (letters and digits, the
+// rest turned into single underscores), for INSTANTIATE_TEST_SUITE_P.
+inline std::string caseName(const std::string& what) {
+  std::string out;
+  for (char ch : what) {
+    bool keep = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+    if (keep)
+      out += ch;
+    else if (!out.empty() && out.back() != '_')
+      out += '_';
+  }
+  while (!out.empty() && out.back() == '_') out.pop_back();
+  return out.empty() ? "case" : out;
+}
+
 class EngineWorld : public ::testing::Test {
  protected:
   void SetUp() override {

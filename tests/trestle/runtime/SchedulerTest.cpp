@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "tests/trestle/runtime/EngineWorld.h"
@@ -64,6 +65,10 @@ struct TimingCase {
   int frames;
   std::vector<uint64_t> expected;
 };
+// Printed by its description, so test names stay the same between runs.
+void PrintTo(const TimingCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class SchedulerTimingTest : public SchedulerTest, public ::testing::WithParamInterface<TimingCase> {};
 
@@ -103,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                    12,
                    {3, 6, 9, 12}},
         TimingCase{"repeat 2 fires three times", 0.5f, 2, 0, 1, 200, {30, 60, 90}},
-        TimingCase{"delay first, then the interval", 1.0f, 2, 0.5f, 1, 300, {30, 90, 150}}));
+        TimingCase{"delay first, then the interval", 1.0f, 2, 0.5f, 1, 300, {30, 90, 150}}),
+    [](const auto& info) { return caseName(info.param.what); });
 
 TEST_F(SchedulerTest, SchedulingAgainChangesOnlyTheInterval) {
   scheduler().schedule(ticker_, timer(&Ticker::tick), 1.0f, false, 1);

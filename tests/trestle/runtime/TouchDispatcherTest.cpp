@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct OrderCase {
   std::vector<Registration> registrations;  // in registration order
   std::vector<std::string> expected;        // began offers, then ended deliveries
 };
+// Printed by its description, so test names stay the same between runs.
+void PrintTo(const OrderCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class TouchOrderTest : public EngineWorld, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -91,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"non-swallowing claim above a swallowing one",
                                 {{"panel", 0, true, true}, {"status", -127, false, true}},
                                 {"status:began", "panel:began", "status:moved", "panel:moved", "status:ended",
-                                 "panel:ended"}}));
+                                 "panel:ended"}}),
+    [](const auto& info) { return caseName(info.param.what); });
 
 class TouchDispatchTest : public EngineWorld {
  protected:
