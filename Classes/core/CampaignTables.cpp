@@ -33,7 +33,9 @@ void CaptionInfoRows::fill(TableRow& row, CaptionInfo& t) {
   t.speedAdd = row.integer();
 }
 
-void CaptionInfoRows::onMiss(int id, size_t) { trestle::log("error in LMMemData::findCaptionInfoMap(%d)", id); }
+void CaptionInfoRows::onMiss(int id, size_t) {
+  trestle::log("error in LMMemData::findCaptionInfoMap(%d)", id);
+}
 
 CaptionInfo CaptionInfoRows::missing() {
   CaptionInfo t;
@@ -66,17 +68,35 @@ GradeInfo GradeInfoRows::missing() {
 }
 
 CampaignTables::CampaignTables() = default;
-CampaignTables::~CampaignTables() { clearCampaignTables(); }
+CampaignTables::~CampaignTables() {
+  clearCampaignTables();
+}
 
-void CampaignTables::setSceneMap() { scenes_.load("data/Scene.xml"); }
-void CampaignTables::setFBMap() { chapters_.load("data/Copy.xml"); }
-void CampaignTables::setCaptionInfoMap() { titles_.load("data/CaptionInfo.xml"); }
-void CampaignTables::setGradeInfoMap() { levels_.load("data/GradeInfo.xml"); }
+void CampaignTables::setSceneMap() {
+  scenes_.load("data/Scene.xml");
+}
+void CampaignTables::setFBMap() {
+  chapters_.load("data/Copy.xml");
+}
+void CampaignTables::setCaptionInfoMap() {
+  titles_.load("data/CaptionInfo.xml");
+}
+void CampaignTables::setGradeInfoMap() {
+  levels_.load("data/GradeInfo.xml");
+}
 
-void CampaignTables::clearSceneMap() { scenes_.clear(); }
-void CampaignTables::clearFBMap() { chapters_.clear(); }
-void CampaignTables::clearCaptionInfoMap() { titles_.clear(); }
-void CampaignTables::clearGradeInfoMap() { levels_.clear(); }
+void CampaignTables::clearSceneMap() {
+  scenes_.clear();
+}
+void CampaignTables::clearFBMap() {
+  chapters_.clear();
+}
+void CampaignTables::clearCaptionInfoMap() {
+  titles_.clear();
+}
+void CampaignTables::clearGradeInfoMap() {
+  levels_.clear();
+}
 
 void CampaignTables::clearCampaignTables() {
   clearSceneMap();
@@ -85,7 +105,15 @@ void CampaignTables::clearCampaignTables() {
   clearGradeInfoMap();
 }
 
-GameScene* CampaignTables::findSceneById(int id) const { return scenes_.find(id); }
-GameFB* CampaignTables::findGameFBById(int id) const { return chapters_.find(id); }
-CaptionInfo CampaignTables::findCaptionInfoMap(int id) const { return titles_.find(id); }
-GradeInfo CampaignTables::findGradeInfoMapbyLV(int level) const { return levels_.find(level); }
+GameScene* CampaignTables::findSceneById(int id) const {
+  return scenes_.find(id);
+}
+GameFB* CampaignTables::findGameFBById(int id) const {
+  return chapters_.find(id);
+}
+CaptionInfo CampaignTables::findCaptionInfoMap(int id) const {
+  return titles_.find(id);
+}
+GradeInfo CampaignTables::findGradeInfoMapbyLV(int level) const {
+  return levels_.find(level);
+}

@@ -8,7 +8,7 @@ struct CardContact {
   static constexpr size_t kNameMax = 31;  // bytes of name kept
 
   int id = 0;
-  std::string name;          // at most kNameMax bytes, cut at a character boundary
+  std::string name;              // at most kNameMax bytes, cut at a character boundary
   int member[4] = {0, 0, 0, 0};  // class ids; 0 is an empty slot
   std::string description;
 

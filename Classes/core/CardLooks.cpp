@@ -13,7 +13,9 @@ std::string cardQualityFrame(int starCode) {
   return name;
 }
 
-const char* cardEliteBadge(int starCode) { return (starCode % 2 != 0) ? "card/jy.png" : nullptr; }
+const char* cardEliteBadge(int starCode) {
+  return (starCode % 2 != 0) ? "card/jy.png" : nullptr;
+}
 
 const char* attackTypeIcon(int attackType, bool detailPopup) {
   switch (attackType) {

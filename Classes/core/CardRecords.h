@@ -7,10 +7,10 @@
 
 // "data/CardGrade.xml", keyed by (level, star code) in the table.
 struct CardGrade {
-  int needExp = 0;     // value 1: experience from this level to the next
-  int sellPrice = 0;   // value 2: silver paid when such a card is sold
-  int feedExp = 0;     // value 3: experience it gives when fed to another card
-  int upCost = 0;      // value 4: silver per fed card, from the target's row
+  int needExp = 0;    // value 1: experience from this level to the next
+  int sellPrice = 0;  // value 2: silver paid when such a card is sold
+  int feedExp = 0;    // value 3: experience it gives when fed to another card
+  int upCost = 0;     // value 4: silver per fed card, from the target's row
 };
 
 // "data/CardProperty.xml": keys star code, level, upgrade count, attack type.
@@ -19,16 +19,16 @@ struct CardProperty {
   int level = 0;
   int upgrade = 0;
   int attackType = 0;
-  int evolveValue = 0;   // value 1: shown on the evolution preview
-  int hp = 0;            // value 2
-  int attack = 0;        // value 3
-  int power = 0;         // value 4: magic power
-  int value5 = 0;        // values 5-8: kept, not read
+  int evolveValue = 0;  // value 1: shown on the evolution preview
+  int hp = 0;           // value 2
+  int attack = 0;       // value 3
+  int power = 0;        // value 4: magic power
+  int value5 = 0;       // values 5-8: kept, not read
   int value6 = 0;
   int value7 = 0;
   int value8 = 0;
-  int speed = 0;         // value 9
-  int maxLevel = 0;      // value 10
+  int speed = 0;     // value 9
+  int maxLevel = 0;  // value 10
 };
 
 // "data/CardResolveInfo.xml": universal fragments a decomposed card yields.
@@ -42,10 +42,10 @@ struct CardResolveInfo {
 struct CardSplit {
   int star = -1;
   int upgrade = -1;
-  int cardCount = 0;   // value 1: cards obtained
-  int cardLevel = 0;   // value 2: their level
-  int value3 = 0;      // kept, not read
-  int gold = 0;        // value 4: gold cost of the split
+  int cardCount = 0;  // value 1: cards obtained
+  int cardLevel = 0;  // value 2: their level
+  int value3 = 0;     // kept, not read
+  int gold = 0;       // value 4: gold cost of the split
 };
 
 // "data/CardIntroduce.xml". A miss has id -1 and an empty text.
@@ -72,7 +72,7 @@ struct CardExt {
 struct OrderSkill {
   int id = 0;
   std::string name;
-  int type = 0;    // 1-5, the colour of the name; 5 red
-  int value = 0;   // a percentage
+  int type = 0;   // 1-5, the colour of the name; 5 red
+  int value = 0;  // a percentage
   std::string effect;
 };

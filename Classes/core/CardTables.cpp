@@ -18,7 +18,9 @@ void CardRows::fill(TableRow& row, LMCard& card) {
   card.setMemo(row.text());  // optional: "" when the tenth element is missing or empty
 }
 
-void CardRows::onMiss(int id, size_t) { trestle::log("LMMemData::findBaseCardById error id=%d", id); }
+void CardRows::onMiss(int id, size_t) {
+  trestle::log("LMMemData::findBaseCardById error id=%d", id);
+}
 
 void CardGradeRows::fill(TableRow& row, CardGrade& grade) {
   grade.needExp = row.integer();
@@ -101,7 +103,9 @@ void OrderSkillRows::fill(TableRow& row, OrderSkill& skill) {
   skill.effect = row.text();
 }
 
-void OrderSkillRows::onMiss(int id, size_t) { trestle::log("LMMemData::findOrderSkillByID(%d)", id); }
+void OrderSkillRows::onMiss(int id, size_t) {
+  trestle::log("LMMemData::findOrderSkillByID(%d)", id);
+}
 
 OrderSkill OrderSkillRows::missing() {
   OrderSkill skill;
@@ -124,17 +128,25 @@ size_t CardTables::PairHash::operator()(const std::pair<int, int>& k) const {
 // --- loaders and clearers -----------------------------------------------------------
 
 CardTables::CardTables() = default;
-CardTables::~CardTables() { clearCardTables(); }
+CardTables::~CardTables() {
+  clearCardTables();
+}
 
-void CardTables::setBaseCardMap() { baseCards_.load("data/Card.xml"); }
-void CardTables::setCardGradeMap() { cardGrades_.load("data/CardGrade.xml"); }
+void CardTables::setBaseCardMap() {
+  baseCards_.load("data/Card.xml");
+}
+void CardTables::setCardGradeMap() {
+  cardGrades_.load("data/CardGrade.xml");
+}
 
 void CardTables::setCardPropertymVtl() {
   cardProperties_.load("data/CardProperty.xml");
   indexProperties();
 }
 
-void CardTables::setCardContactVtl() { cardContacts_.load("data/CardContact.xml"); }
+void CardTables::setCardContactVtl() {
+  cardContacts_.load("data/CardContact.xml");
+}
 
 void CardTables::setCardResolveMap() {
   cardResolve_.load("data/CardResolveInfo.xml");
@@ -146,19 +158,31 @@ void CardTables::setCardSplit() {
   indexSplits();
 }
 
-void CardTables::setCardIntroduce() { cardIntroduces_.load("data/CardIntroduce.xml"); }
-void CardTables::setCardExtMap() { cardExts_.load("data/CardExt.xml"); }
-void CardTables::setOrderSkillMap() { orderSkills_.load("data/OrderSkill.xml"); }
+void CardTables::setCardIntroduce() {
+  cardIntroduces_.load("data/CardIntroduce.xml");
+}
+void CardTables::setCardExtMap() {
+  cardExts_.load("data/CardExt.xml");
+}
+void CardTables::setOrderSkillMap() {
+  orderSkills_.load("data/OrderSkill.xml");
+}
 
-void CardTables::clearBaseCardMap() { baseCards_.clear(); }
-void CardTables::clearCardGradeMap() { cardGrades_.clear(); }
+void CardTables::clearBaseCardMap() {
+  baseCards_.clear();
+}
+void CardTables::clearCardGradeMap() {
+  cardGrades_.clear();
+}
 
 void CardTables::clearCardPropertyVtl() {
   propertyIndex_.clear();
   cardProperties_.clear();
 }
 
-void CardTables::clearCardContactVtl() { cardContacts_.clear(); }
+void CardTables::clearCardContactVtl() {
+  cardContacts_.clear();
+}
 
 void CardTables::clearCardResolveMap() {
   resolveIndex_.clear();
@@ -170,9 +194,15 @@ void CardTables::clearCardSplit() {
   cardSplits_.clear();
 }
 
-void CardTables::clearCardIntroduce() { cardIntroduces_.clear(); }
-void CardTables::clearCardExtMap() { cardExts_.clear(); }
-void CardTables::clearOrderSkillMap() { orderSkills_.clear(); }
+void CardTables::clearCardIntroduce() {
+  cardIntroduces_.clear();
+}
+void CardTables::clearCardExtMap() {
+  cardExts_.clear();
+}
+void CardTables::clearOrderSkillMap() {
+  orderSkills_.clear();
+}
 
 void CardTables::clearCardTables() {
   clearBaseCardMap();
@@ -210,15 +240,19 @@ void CardTables::indexResolve() {
 
 // --- finders -----------------------------------------------------------------------
 
-LMCard* CardTables::findBaseCardById(int id) const { return baseCards_.find(id); }
+LMCard* CardTables::findBaseCardById(int id) const {
+  return baseCards_.find(id);
+}
 
-CardGrade* CardTables::findCardGrade(int level, int star) const { return cardGrades_.find({level, star}); }
+CardGrade* CardTables::findCardGrade(int level, int star) const {
+  return cardGrades_.find({level, star});
+}
 
 CardProperty* CardTables::findCardProperty(int star, int level, int upgrade, int attackType) const {
   auto it = propertyIndex_.find(PropertyKey{star, level, upgrade, attackType});
   if (it != propertyIndex_.end()) return it->second;
-  trestle::log("LMMemData::findCardProperty error star=%d, cardGrade=%d, EntrainGrade=%d, attackType=%d", star,
-               level, upgrade, attackType);
+  trestle::log("LMMemData::findCardProperty error star=%d, cardGrade=%d, EntrainGrade=%d, attackType=%d",
+               star, level, upgrade, attackType);
   return nullptr;
 }
 
@@ -238,6 +272,12 @@ CardSplit CardTables::findCardSplitBystarGrade(int star, int upgrade) const {
   return cardSplits_.rows()[it->second].second;
 }
 
-CardIntroduce CardTables::findCardIntroduce(int id) const { return cardIntroduces_.find(id); }
-CardExt CardTables::findCardExtByID(int id) const { return cardExts_.find(id); }
-OrderSkill CardTables::findOrderSkillByID(int id) const { return orderSkills_.find(id); }
+CardIntroduce CardTables::findCardIntroduce(int id) const {
+  return cardIntroduces_.find(id);
+}
+CardExt CardTables::findCardExtByID(int id) const {
+  return cardExts_.find(id);
+}
+OrderSkill CardTables::findOrderSkillByID(int id) const {
+  return orderSkills_.find(id);
+}

@@ -168,6 +168,6 @@ class CardTables {
 
   // First row per key, built after each load.
   std::unordered_map<PropertyKey, CardProperty*, KeyHash> propertyIndex_;
-  std::unordered_map<std::pair<int, int>, size_t, PairHash> splitIndex_;   // -> position in cardSplits_
-  std::unordered_map<std::pair<int, int>, int, PairHash> resolveIndex_;    // -> fragments
+  std::unordered_map<std::pair<int, int>, size_t, PairHash> splitIndex_;  // -> position in cardSplits_
+  std::unordered_map<std::pair<int, int>, int, PairHash> resolveIndex_;   // -> fragments
 };

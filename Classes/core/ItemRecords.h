@@ -11,9 +11,9 @@ struct Frag {
 
   int id = 0;
   char name[kNameSize] = {};
-  int ExchangeNum = 0;   // fragments needed to compose the target
-  int silver = 0;        // silver cost of composing
-  int targetId = 0;      // base card id (card fragment) or weapon id (weapon fragment)
+  int ExchangeNum = 0;  // fragments needed to compose the target
+  int silver = 0;       // silver cost of composing
+  int targetId = 0;     // base card id (card fragment) or weapon id (weapon fragment)
 
   // Composable when the owned fragments are at least half of ExchangeNum,
   // compared as a real number (5 of 9 qualifies, 4 does not), and owned plus
@@ -23,8 +23,8 @@ struct Frag {
 
 struct Goods {
   int id = 0;
-  std::string dis;       // the name shown in lists
-  int sellPrice = 0;     // silver per unit
+  std::string dis;    // the name shown in lists
+  int sellPrice = 0;  // silver per unit
 
   // Replaces an earlier text.
   void setDis(const char* text) { dis = text ? text : ""; }

@@ -21,7 +21,9 @@ void WeaponRows::fill(TableRow& row, LMWeapon& w) {
   w.angerCost = row.integer();
 }
 
-void WeaponRows::onMiss(int id, size_t) { trestle::log("LMMemData::findLMWeaponById error id=%d", id); }
+void WeaponRows::onMiss(int id, size_t) {
+  trestle::log("LMMemData::findLMWeaponById error id=%d", id);
+}
 
 void WeaponEffectRows::fill(TableRow& row, WeaponEffect& e) {
   e.id = row.first();
@@ -49,7 +51,9 @@ WeaponContact WeaponContactRows::missing() {
   return c;
 }
 
-void WeaponResolveRows::fill(TableRow& row, int& fragments) { fragments = row.integer(); }
+void WeaponResolveRows::fill(TableRow& row, int& fragments) {
+  fragments = row.integer();
+}
 
 void WeaponResolveRows::onMiss(int starLevel, size_t size) {
   trestle::log("error in LMMemData::findWeaponResolveInfoById(%d), WeaponResolveInfoMap.size=%d", starLevel,
@@ -70,7 +74,9 @@ void GoodsRows::fill(TableRow& row, Goods& g) {
   g.sellPrice = row.integer();
 }
 
-void GoodsRows::onMiss(int id, size_t) { trestle::log("error in Goods *LMMemData::findGoodById(int %d)", id); }
+void GoodsRows::onMiss(int id, size_t) {
+  trestle::log("error in Goods *LMMemData::findGoodById(int %d)", id);
+}
 
 // Each child of a goods row is a chapter (1st attribute: chapter id); each
 // child of a chapter is a stage (1st attribute: scene id, text: the rate).
@@ -88,31 +94,67 @@ void GoodsFromRows::fill(TableRow& row, ScenceGoodMap& chapters) {
   });
 }
 
-void GoodsFromRows::onMiss(int id, size_t) { trestle::log("error in findScenceBygoodID(%d)", id); }
+void GoodsFromRows::onMiss(int id, size_t) {
+  trestle::log("error in findScenceBygoodID(%d)", id);
+}
 
 // --- loaders and clearers -----------------------------------------------------------
 
 ItemTables::ItemTables() = default;
-ItemTables::~ItemTables() { clearItemTables(); }
+ItemTables::~ItemTables() {
+  clearItemTables();
+}
 
-void ItemTables::setLMWeaponMap() { weapons_.load("data/Weapon.xml"); }
-void ItemTables::setWeaponEffectMap() { weaponEffects_.load("data/WeaponEffect.xml"); }
-void ItemTables::setWeaponContact() { weaponContacts_.load("data/WeaponContact.xml"); }
-void ItemTables::setWeaponResolveInfoMap() { weaponResolve_.load("data/WeaponResolveInfo.xml"); }
+void ItemTables::setLMWeaponMap() {
+  weapons_.load("data/Weapon.xml");
+}
+void ItemTables::setWeaponEffectMap() {
+  weaponEffects_.load("data/WeaponEffect.xml");
+}
+void ItemTables::setWeaponContact() {
+  weaponContacts_.load("data/WeaponContact.xml");
+}
+void ItemTables::setWeaponResolveInfoMap() {
+  weaponResolve_.load("data/WeaponResolveInfo.xml");
+}
 // load() empties the table first, so a second load holds one copy of each row.
-void ItemTables::setFragMap(FragTable& table, const char* fileName) { table.load(fileName); }
-void ItemTables::setCardFragMap() { setFragMap(cardFrags_, "data/CardFrag.xml"); }
-void ItemTables::setWeaponFragMap() { setFragMap(weaponFrags_, "data/WeaponFrag.xml"); }
-void ItemTables::setGoodMap() { goods_.load("data/Goods.xml"); }
-void ItemTables::setGoodsResource() { goodsFrom_.load("data/GoodsFromInfo.xml"); }
+void ItemTables::setFragMap(FragTable& table, const char* fileName) {
+  table.load(fileName);
+}
+void ItemTables::setCardFragMap() {
+  setFragMap(cardFrags_, "data/CardFrag.xml");
+}
+void ItemTables::setWeaponFragMap() {
+  setFragMap(weaponFrags_, "data/WeaponFrag.xml");
+}
+void ItemTables::setGoodMap() {
+  goods_.load("data/Goods.xml");
+}
+void ItemTables::setGoodsResource() {
+  goodsFrom_.load("data/GoodsFromInfo.xml");
+}
 
-void ItemTables::clearLMWeaponMap() { weapons_.clear(); }
-void ItemTables::clearWeaponEffectMap() { weaponEffects_.clear(); }
-void ItemTables::clearWeaponContact() { weaponContacts_.clear(); }
-void ItemTables::clearWeaponResolveInfoMap() { weaponResolve_.clear(); }
-void ItemTables::clearFragMap(FragTable& table) { table.clear(); }
-void ItemTables::clearGoodsMap() { goods_.clear(); }
-void ItemTables::clearGoodsResource() { goodsFrom_.clear(); }
+void ItemTables::clearLMWeaponMap() {
+  weapons_.clear();
+}
+void ItemTables::clearWeaponEffectMap() {
+  weaponEffects_.clear();
+}
+void ItemTables::clearWeaponContact() {
+  weaponContacts_.clear();
+}
+void ItemTables::clearWeaponResolveInfoMap() {
+  weaponResolve_.clear();
+}
+void ItemTables::clearFragMap(FragTable& table) {
+  table.clear();
+}
+void ItemTables::clearGoodsMap() {
+  goods_.clear();
+}
+void ItemTables::clearGoodsResource() {
+  goodsFrom_.clear();
+}
 
 void ItemTables::clearItemTables() {
   clearLMWeaponMap();
@@ -127,10 +169,18 @@ void ItemTables::clearItemTables() {
 
 // --- finders -----------------------------------------------------------------------
 
-LMWeapon* ItemTables::findLMWeaponById(int id) const { return weapons_.find(id); }
-WeaponEffect* ItemTables::findWeaponEffectById(int id) const { return weaponEffects_.find(id); }
-WeaponContact ItemTables::findWeaponContact(int cardClass) const { return weaponContacts_.find(cardClass); }
-int ItemTables::findWeaponResolveInfoById(int starLevel) const { return weaponResolve_.find(starLevel); }
+LMWeapon* ItemTables::findLMWeaponById(int id) const {
+  return weapons_.find(id);
+}
+WeaponEffect* ItemTables::findWeaponEffectById(int id) const {
+  return weaponEffects_.find(id);
+}
+WeaponContact ItemTables::findWeaponContact(int cardClass) const {
+  return weaponContacts_.find(cardClass);
+}
+int ItemTables::findWeaponResolveInfoById(int starLevel) const {
+  return weaponResolve_.find(starLevel);
+}
 
 Frag* ItemTables::findGCardFragById(int id) const {
   Frag* f = cardFrags_.find(id);
@@ -144,5 +194,9 @@ Frag* ItemTables::findGWeaponFragById(int id) const {
   return f;
 }
 
-Goods* ItemTables::findGoodById(int id) const { return goods_.find(id); }
-ScenceGoodMap ItemTables::findScenceBygoodID(int goodsId) const { return goodsFrom_.find(goodsId); }
+Goods* ItemTables::findGoodById(int id) const {
+  return goods_.find(id);
+}
+ScenceGoodMap ItemTables::findScenceBygoodID(int goodsId) const {
+  return goodsFrom_.find(goodsId);
+}

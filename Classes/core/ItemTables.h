@@ -79,10 +79,10 @@ class ItemTables {
   void setWeaponResolveInfoMap();  // "data/WeaponResolveInfo.xml"
   // The shared fragment loader; the two below call it with their table.
   void setFragMap(FragTable& table, const char* fileName);
-  void setCardFragMap();           // "data/CardFrag.xml"
-  void setWeaponFragMap();         // "data/WeaponFrag.xml"
-  void setGoodMap();               // "data/Goods.xml"
-  void setGoodsResource();         // "data/GoodsFromInfo.xml"
+  void setCardFragMap();    // "data/CardFrag.xml"
+  void setWeaponFragMap();  // "data/WeaponFrag.xml"
+  void setGoodMap();        // "data/Goods.xml"
+  void setGoodsResource();  // "data/GoodsFromInfo.xml"
 
   void clearLMWeaponMap();
   void clearWeaponEffectMap();

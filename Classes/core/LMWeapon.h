@@ -37,9 +37,9 @@ class LMWeapon {
 
  private:
   int weaponId = 0;
-  int classId = 0;     // picture number and the class weapon combinations test
+  int classId = 0;  // picture number and the class weapon combinations test
   std::string name;
-  int starLv = 0;      // frame "weapon/WQ%d.png" / "card/Q%d.png"
+  int starLv = 0;  // frame "weapon/WQ%d.png" / "card/Q%d.png"
   int lv = 0;
   int power = 0;       // magic power the weapon adds
   int effectId = 0;    // row of "data/WeaponEffect.xml"
@@ -47,16 +47,16 @@ class LMWeapon {
   int addExp = 0;      // experience given when consumed
   int needExp = 0;     // experience to the next level
   int sellPrice = 0;
-  int upFree = 0;      // silver per consumed weapon when upgrading
+  int upFree = 0;  // silver per consumed weapon when upgrading
 };
 
 struct WeaponEffect {
   int id = 0;
   std::string name;
-  int level = 0;     // value 2: shown after "等级:"
-  int value3 = 0;    // values 3 and 4: kept, not read
+  int level = 0;   // value 2: shown after "等级:"
+  int value3 = 0;  // values 3 and 4: kept, not read
   int value4 = 0;
-  std::string dis;   // value 5: description
+  std::string dis;  // value 5: description
 
   void setEffectName(const char* text) { name = text ? text : ""; }
   void setDis(const char* text) { dis = text ? text : ""; }

@@ -26,7 +26,7 @@ constexpr const char* kIsExisted = "_IS_EXISTED";          // a zone choice has 
 constexpr const char* kIsPlayCartoon = "IsPlayCartoon";    // the opening cartoon was played
 constexpr const char* kLockFmt = "lock_%d";                // per player: settings-page lock, default false
 constexpr const char* kBroadcastLockFmt = "broadcastLock_%d";  // per player: broadcast banner, default true
-constexpr const char* kTiSpActionFmt = "TiSpAction_%d";    // per player: money animation, default false
+constexpr const char* kTiSpActionFmt = "TiSpAction_%d";        // per player: money animation, default false
 
 constexpr Key kAll[] = {
     {kUserName, Type::Text, ""},

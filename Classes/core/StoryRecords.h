@@ -13,8 +13,8 @@ struct TalkCardInfo {
 };
 
 struct TalkInfo {
-  int id = 0;        // kept; lookups use the door key
-  int doorKey = 0;   // a stage's scene id, 11111111 or 22222222
+  int id = 0;       // kept; lookups use the door key
+  int doorKey = 0;  // a stage's scene id, 11111111 or 22222222
   std::vector<TalkCardInfo> lines;
 };
 

@@ -16,25 +16,25 @@ struct Step {
 const Step kSteps[kTableLoadSteps] = {
     {{&LMMemData::setOrderSkillMap, &LMMemData::setCardIntroduce, &LMMemData::setSceneMap,
       &LMMemData::setCardResolveMap, &LMMemData::setCardSplit, &LMMemData::setCardExtMap,
-      &LMMemData::setBaseCardMap}},                  // 1
-    {{&LMMemData::setCardGradeMap}},                 // 2
-    {{&LMMemData::setCardPropertymVtl}},             // 3
-    {{&LMMemData::setGoodMap}},                      // 4
-    {{&LMMemData::setCardContactVtl}},               // 5
-    {{&LMMemData::setLMWeaponMap}},                  // 6
-    {{&LMMemData::setWeaponEffectMap}},              // 7
-    {{&LMMemData::setCardFragMap}},                  // 8
-    {{&LMMemData::setWeaponFragMap}},                // 9
-    {{}},                                            // 10: no load
-    {{&LMMemData::setWeaponResolveInfoMap}},         // 11
-    {{&LMMemData::setCardFragMap}},                  // 12: again
-    {{&LMMemData::setWeaponFragMap}},                // 13: again
-    {{&LMMemData::setCaptionInfoMap}},               // 14
-    {{&LMMemData::setGradeInfoMap}},                 // 15
-    {{&LMMemData::setGoodsResource}},                // 16
-    {{&LMMemData::setWeaponContact}},                // 17
-    {{&LMMemData::setFBMap}},                        // 18
-    {{}},                                            // 19: dialogues
+      &LMMemData::setBaseCardMap}},           // 1
+    {{&LMMemData::setCardGradeMap}},          // 2
+    {{&LMMemData::setCardPropertymVtl}},      // 3
+    {{&LMMemData::setGoodMap}},               // 4
+    {{&LMMemData::setCardContactVtl}},        // 5
+    {{&LMMemData::setLMWeaponMap}},           // 6
+    {{&LMMemData::setWeaponEffectMap}},       // 7
+    {{&LMMemData::setCardFragMap}},           // 8
+    {{&LMMemData::setWeaponFragMap}},         // 9
+    {{}},                                     // 10: no load
+    {{&LMMemData::setWeaponResolveInfoMap}},  // 11
+    {{&LMMemData::setCardFragMap}},           // 12: again
+    {{&LMMemData::setWeaponFragMap}},         // 13: again
+    {{&LMMemData::setCaptionInfoMap}},        // 14
+    {{&LMMemData::setGradeInfoMap}},          // 15
+    {{&LMMemData::setGoodsResource}},         // 16
+    {{&LMMemData::setWeaponContact}},         // 17
+    {{&LMMemData::setFBMap}},                 // 18
+    {{}},                                     // 19: dialogues
 };
 
 }  // namespace

@@ -21,4 +21,5 @@ using DialogueSink = std::function<void(std::vector<TalkInfo>&&)>;
 void loadTableStep(LMMemData& data, int step, const DialogueSink& dialogues);
 
 // Steps 1 to 19 in order, calling progress(step) after each.
-void loadAllTables(LMMemData& data, const DialogueSink& dialogues, const std::function<void(int step)>& progress);
+void loadAllTables(LMMemData& data, const DialogueSink& dialogues,
+                   const std::function<void(int step)>& progress);

@@ -49,12 +49,10 @@ int myFileUtils::getBContentByName(const char* name, void* buffer, int capacity)
   const int length = *size > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(*size);
   trestle::log("getContentByName pFileName=%s len=%d", name, length);
   if (buffer && capacity > 0 && length > 0) {
-    // A file longer than the buffer is not read at all: every caller refuses it by its length.
-    if (length <= capacity) {
-      if (auto bytes = fs.read(path)) {
-        std::memcpy(buffer, bytes->data(), bytes->size() < static_cast<size_t>(capacity) ? bytes->size()
-                                                                                          : static_cast<size_t>(capacity));
-      }
+    if (auto bytes = fs.read(path)) {
+      const size_t n =
+          bytes->size() < static_cast<size_t>(capacity) ? bytes->size() : static_cast<size_t>(capacity);
+      std::memcpy(buffer, bytes->data(), n);
     }
   }
   return length;

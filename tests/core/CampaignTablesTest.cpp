@@ -1,5 +1,3 @@
-#include "core/CampaignTables.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,11 +5,14 @@
 #include <string>
 
 #include "AssetDir.h"
+#include "core/CampaignTables.h"
 #include "trestle/testing/LogCapture.h"
 
 namespace {
 
-std::string doc(const std::string& rows) { return "<root>" + rows + "</root>"; }
+std::string doc(const std::string& rows) {
+  return "<root>" + rows + "</root>";
+}
 
 class CampaignTablesTest : public ::testing::Test {
  protected:
@@ -21,7 +22,9 @@ class CampaignTablesTest : public ::testing::Test {
 };
 
 TEST_F(CampaignTablesTest, Stages) {
-  assets.put("data/Scene.xml", doc("<s id='10101'><n>山门</n><t>5</t><d>-1</d></s><s id='10102'><n>竹林</n><t>6</t><d>0</d></s>"));
+  assets.put(
+      "data/Scene.xml",
+      doc("<s id='10101'><n>山门</n><t>5</t><d>-1</d></s><s id='10102'><n>竹林</n><t>6</t><d>0</d></s>"));
   tables->setSceneMap();
   ASSERT_NE(tables->findSceneById(10101), nullptr);
   EXPECT_EQ(tables->findSceneById(10101)->name, "山门");
@@ -35,11 +38,15 @@ TEST_F(CampaignTablesTest, ChapterNameFieldAndOptionalDescription) {
   const std::string name43(43, 'a');
   const std::string name44(44, 'b');
   const std::string cjk = "玄冥深渊十八层地狱玄冥深渊十八";  // 15 characters, 45 bytes
-  assets.put("data/Copy.xml",
-             doc("<c id='101'><n>" + name43 + "</n><m>1</m><l>1</l><d>青云山下</d></c>"
-                 "<c id='102'><n>" + name44 + "</n><m>2</m><l>8</l><d></d></c>"
-                 "<c id='103'><n>" + cjk + "</n><m>3</m><l>15</l></c>"
-                 "<c id='104'><n/><m>4</m><l>20</l><d>有</d></c>"));
+  assets.put("data/Copy.xml", doc("<c id='101'><n>" + name43 +
+                                  "</n><m>1</m><l>1</l><d>青云山下</d></c>"
+                                  "<c id='102'><n>" +
+                                  name44 +
+                                  "</n><m>2</m><l>8</l><d></d></c>"
+                                  "<c id='103'><n>" +
+                                  cjk +
+                                  "</n><m>3</m><l>15</l></c>"
+                                  "<c id='104'><n/><m>4</m><l>20</l><d>有</d></c>"));
   tables->setFBMap();
   const GameFB* a = tables->findGameFBById(101);
   ASSERT_NE(a, nullptr);
@@ -53,7 +60,7 @@ TEST_F(CampaignTablesTest, ChapterNameFieldAndOptionalDescription) {
   EXPECT_FALSE(b->hasDis());  // an empty element: no description
   const GameFB* c = tables->findGameFBById(103);
   EXPECT_EQ(std::strlen(c->name), 42u);  // cut before the character that would cross byte 43
-  EXPECT_FALSE(c->hasDis());              // no element at all
+  EXPECT_FALSE(c->hasDis());             // no element at all
   EXPECT_EQ(tables->findGameFBById(104)->name[0], '\0');
 }
 

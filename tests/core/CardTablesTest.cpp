@@ -1,5 +1,3 @@
-#include "core/CardTables.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,11 +5,14 @@
 
 #include "AssetDir.h"
 #include "core/CardLooks.h"
+#include "core/CardTables.h"
 #include "trestle/testing/LogCapture.h"
 
 namespace {
 
-std::string doc(const std::string& rows) { return "<?xml version=\"1.0\"?>\n<anything>" + rows + "</anything>"; }
+std::string doc(const std::string& rows) {
+  return "<?xml version=\"1.0\"?>\n<anything>" + rows + "</anything>";
+}
 
 class CardTablesTest : public ::testing::Test {
  protected:
@@ -23,12 +24,13 @@ class CardTablesTest : public ::testing::Test {
 TEST_F(CardTablesTest, BaseCardsReadByPositionKeepFirstOfRepeatedId) {
   // Element and attribute names are free; the second attribute is ignored;
   // the repeated id 7 keeps the first row; the second card has no memo.
-  assets.put("data/Card.xml",
-             doc("<x id='7' extra='99'><a>剑客</a><b>700</b><c>3</c><d>75</d><e>4</e><f>2</f><g>12</g><h>8</h>"
-                 "<i>5</i><j>副本掉落</j></x>"
-                 "<y q='8'><n>无名</n><n>800</n><n>1</n><n>30</n><n>1</n><n>0</n><n>-1</n><n>0</n><n>6</n></y>"
-                 "<x id='7'><a>后来者</a></x>"
-                 "<z k='9'><a>空备注</a><b>1</b><c>1</c><d>1</d><e>1</e><f>1</f><g>1</g><h>1</h><i>1</i><j/></z>"));
+  assets.put(
+      "data/Card.xml",
+      doc("<x id='7' extra='99'><a>剑客</a><b>700</b><c>3</c><d>75</d><e>4</e><f>2</f><g>12</g><h>8</h>"
+          "<i>5</i><j>副本掉落</j></x>"
+          "<y q='8'><n>无名</n><n>800</n><n>1</n><n>30</n><n>1</n><n>0</n><n>-1</n><n>0</n><n>6</n></y>"
+          "<x id='7'><a>后来者</a></x>"
+          "<z k='9'><a>空备注</a><b>1</b><c>1</c><d>1</d><e>1</e><f>1</f><g>1</g><h>1</h><i>1</i><j/></z>"));
   tables->setBaseCardMap();
   ASSERT_EQ(tables->getBaseCardMap().size(), 3u);
   const LMCard* c = tables->findBaseCardById(7);
@@ -85,13 +87,15 @@ TEST_F(CardTablesTest, PropertiesUseFirstSecondSecondToLastAndLastAttributes) {
   EXPECT_EQ(p->upgrade, 0);
   EXPECT_EQ(p->attackType, 2);
   EXPECT_EQ(tables->findCardProperty(30, 1, 5, 2), nullptr);  // "5" was a middle attribute
-  EXPECT_TRUE(log.contains("LMMemData::findCardProperty error star=30, cardGrade=1, EntrainGrade=5, attackType=2"));
+  EXPECT_TRUE(
+      log.contains("LMMemData::findCardProperty error star=30, cardGrade=1, EntrainGrade=5, attackType=2"));
 }
 
 TEST_F(CardTablesTest, CombinationsByClassInFileOrderEachOnce) {
   const std::string longName(40, 'n');
   assets.put("data/CardContact.xml",
-             doc("<c id='3'><n>" + longName + "</n><m>7</m><m>7</m><m>0</m><m>0</m><d>太虚同阵</d></c>"
+             doc("<c id='3'><n>" + longName +
+                 "</n><m>7</m><m>7</m><m>0</m><m>0</m><d>太虚同阵</d></c>"
                  "<c id='1'><n>双剑</n><m>1</m><m>7</m><m>0</m><m>0</m><d>说明</d></c>"
                  "<c id='2'><n>无关</n><m>2</m><m>3</m><m>4</m><m>5</m><d/></c>"));
   tables->setCardContactVtl();
@@ -107,7 +111,7 @@ TEST_F(CardTablesTest, CombinationsByClassInFileOrderEachOnce) {
 TEST(CardContactTest, LongNameIsCutAtACharacterBoundary) {
   CardContact c;
   c.setName("组合名称很长很长很长很长很长");  // 14 characters of 3 bytes
-  EXPECT_EQ(c.name.size(), 30u);           // 31 would split the eleventh character
+  EXPECT_EQ(c.name.size(), 30u);              // 31 would split the eleventh character
 }
 
 TEST_F(CardTablesTest, DecompositionIsFirstMatchInFileOrderAndAlwaysLogsItsSearch) {
@@ -191,7 +195,7 @@ TEST(CardLooksTest, QualityFrameAndBadgeFromStarCode) {
     const char* frame;
     bool badge;
   } cases[] = {
-      {75, "card/Q4.png", true}, {70, "card/Q4.png", false}, {69, "card/Q6.png", true},
+      {75, "card/Q4.png", true},  {70, "card/Q4.png", false}, {69, "card/Q6.png", true},
       {30, "card/Q3.png", false}, {41, "card/Q4.png", true},  {90, "card/Q6.png", false},
   };
   for (const Case& c : cases) {

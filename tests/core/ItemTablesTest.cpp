@@ -1,16 +1,17 @@
-#include "core/ItemTables.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "AssetDir.h"
+#include "core/ItemTables.h"
 #include "trestle/testing/LogCapture.h"
 
 namespace {
 
-std::string doc(const std::string& rows) { return "<root>" + rows + "</root>"; }
+std::string doc(const std::string& rows) {
+  return "<root>" + rows + "</root>";
+}
 
 class ItemTablesTest : public ::testing::Test {
  protected:
@@ -24,7 +25,8 @@ TEST_F(ItemTablesTest, WeaponsAndEffects) {
   for (int v : {3, 0, 2, 4, 120, 6, 5, 50, 400, 800, 90, 25}) vals += "<v>" + std::to_string(v) + "</v>";
   vals.replace(vals.find("<v>0</v>"), 8, "<name>昆仑镜</name>");
   assets.put("data/Weapon.xml", doc("<w id='301' x='1'>" + vals + "</w><w id='301'><v>9</v></w>"));
-  assets.put("data/WeaponEffect.xml", doc("<e id='6'><n>镜光</n><l>2</l><a>7</a><b>8</b><d>反射伤害</d></e>"));
+  assets.put("data/WeaponEffect.xml",
+             doc("<e id='6'><n>镜光</n><l>2</l><a>7</a><b>8</b><d>反射伤害</d></e>"));
   tables->setLMWeaponMap();
   tables->setWeaponEffectMap();
   const LMWeapon* w = tables->findLMWeaponById(301);
@@ -56,7 +58,8 @@ TEST_F(ItemTablesTest, WeaponsAndEffects) {
 
 TEST_F(ItemTablesTest, WeaponCombinationAndDecomposition) {
   assets.put("data/WeaponContact.xml", doc("<c k='7'><w>3</w><n>昆仑镜</n><e>攻击提高</e></c>"));
-  assets.put("data/WeaponResolveInfo.xml", doc("<r s='1'><n>2</n></r><r s='2'><n>4</n></r><r s='1'><n>9</n></r>"));
+  assets.put("data/WeaponResolveInfo.xml",
+             doc("<r s='1'><n>2</n></r><r s='2'><n>4</n></r><r s='1'><n>9</n></r>"));
   tables->setWeaponContact();
   tables->setWeaponResolveInfoMap();
   WeaponContact c = tables->findWeaponContact(7);
@@ -118,12 +121,11 @@ TEST_F(ItemTablesTest, Goods) {
 }
 
 TEST_F(ItemTablesTest, DropPlacesNestedRepeatedChapterKeepsFirst) {
-  assets.put("data/GoodsFromInfo.xml",
-             doc("<g id='5'>"
-                 "<c id='101'><s id='10101'>250</s><s id='10103'>500</s></c>"
-                 "<c id='102'><s id='10202'>1250</s></c>"
-                 "<c id='101'><s id='10105'>9999</s></c>"
-                 "</g><g id='6'><c id='103'/></g>"));
+  assets.put("data/GoodsFromInfo.xml", doc("<g id='5'>"
+                                           "<c id='101'><s id='10101'>250</s><s id='10103'>500</s></c>"
+                                           "<c id='102'><s id='10202'>1250</s></c>"
+                                           "<c id='101'><s id='10105'>9999</s></c>"
+                                           "</g><g id='6'><c id='103'/></g>"));
   tables->setGoodsResource();
   ScenceGoodMap m = tables->findScenceBygoodID(5);
   ASSERT_EQ(m.size(), 2u);

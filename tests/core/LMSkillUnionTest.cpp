@@ -1,5 +1,3 @@
-#include "core/LMSkillUnion.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "AssetDir.h"
 #include "core/LMMemData.h"
+#include "core/LMSkillUnion.h"
 
 namespace {
 
@@ -23,7 +22,8 @@ class LMSkillUnionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Cards 1-3 of class 7, card 4 of class 1, card 5 of class 2, card 6 of class 0.
-    assets.put("data/Card.xml", "<t>" + card(1, 7) + card(2, 7) + card(4, 1) + card(5, 2) + card(6, 0) + "</t>");
+    assets.put("data/Card.xml",
+               "<t>" + card(1, 7) + card(2, 7) + card(4, 1) + card(5, 2) + card(6, 0) + "</t>");
     assets.put("data/CardContact.xml", "<t>" + contact(10, 7, 7, 0, 0) + contact(11, 7, 1, 0, 0) +
                                            contact(12, 1, 2, 7, 0) + contact(13, 0, 0, 0, 0) + "</t>");
     LMMemData::GetInstance()->setBaseCardMap();

@@ -1,11 +1,10 @@
-#include "core/StoryTables.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "AssetDir.h"
+#include "core/StoryTables.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ TEST_F(StoryTablesTest, DialoguesTakeTheDoorKeyFromTheFirstChild) {
   EXPECT_EQ(talks[0].lines[0].text, "去吧。");
   EXPECT_EQ(talks[0].lines[1].text, "是!");
   EXPECT_EQ(talks[1].doorKey, 11111111);
-  EXPECT_TRUE(talks[1].lines.empty());  // only the door element: no lines
+  EXPECT_TRUE(talks[1].lines.empty());   // only the door element: no lines
   ASSERT_EQ(talks[2].lines.size(), 1u);  // a line without caption and text reads them empty
   EXPECT_EQ(talks[2].lines[0].caption, "");
   EXPECT_EQ(talks[2].lines[0].text, "");
@@ -43,9 +42,10 @@ TEST_F(StoryTablesTest, DialoguesTakeTheDoorKeyFromTheFirstChild) {
 }
 
 TEST_F(StoryTablesTest, TutorialPagesAreTheTextOfEachPagesFirstChild) {
-  assets.put("data/newInfo.xml",
-             "<t><g id='1'><k screen='20' step='2'/><p>own text<x>第一页</x><y>不读</y></p><p><x>第二页</x></p>"
-             "<p/></g><g id='2'><k screen='0' step='1'/></g></t>");
+  assets.put(
+      "data/newInfo.xml",
+      "<t><g id='1'><k screen='20' step='2'/><p>own text<x>第一页</x><y>不读</y></p><p><x>第二页</x></p>"
+      "<p/></g><g id='2'><k screen='0' step='1'/></g></t>");
   auto guides = tables.NewInfoXml();
   ASSERT_EQ(guides.size(), 2u);
   EXPECT_EQ(guides[0].screenId, 20);

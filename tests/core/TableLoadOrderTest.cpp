@@ -1,5 +1,3 @@
-#include "core/TableLoadOrder.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "AssetDir.h"
 #include "core/LMMemData.h"
+#include "core/TableLoadOrder.h"
 #include "trestle/assets/FileSystem.h"
 #include "trestle/base/Log.h"
 #include "trestle/testing/LogCapture.h"
@@ -31,13 +30,49 @@ TEST_F(TableLoadOrderTest, NineteenStepsInTheFixedOrder) {
     if (line.rfind("XML fileName=data/", 0) == 0) seen.push_back(line.substr(18));
     if (line.rfind("progress ", 0) == 0) seen.push_back(line.substr(9));
   }
-  const std::vector<std::string> expected = {
-      "OrderSkill.xml", "CardIntroduce.xml", "Scene.xml", "CardResolveInfo.xml", "CardSplit.xml", "CardExt.xml",
-      "Card.xml", "1", "CardGrade.xml", "2", "CardProperty.xml", "3", "Goods.xml", "4", "CardContact.xml", "5",
-      "Weapon.xml", "6", "WeaponEffect.xml", "7", "CardFrag.xml", "8", "WeaponFrag.xml", "9", "10",
-      "WeaponResolveInfo.xml", "11", "CardFrag.xml", "12", "WeaponFrag.xml", "13", "CaptionInfo.xml", "14",
-      "GradeInfo.xml", "15", "GoodsFromInfo.xml", "16", "WeaponContact.xml", "17", "Copy.xml", "18",
-      "TalkInfo.xml", "19"};
+  const std::vector<std::string> expected = {"OrderSkill.xml",
+                                             "CardIntroduce.xml",
+                                             "Scene.xml",
+                                             "CardResolveInfo.xml",
+                                             "CardSplit.xml",
+                                             "CardExt.xml",
+                                             "Card.xml",
+                                             "1",
+                                             "CardGrade.xml",
+                                             "2",
+                                             "CardProperty.xml",
+                                             "3",
+                                             "Goods.xml",
+                                             "4",
+                                             "CardContact.xml",
+                                             "5",
+                                             "Weapon.xml",
+                                             "6",
+                                             "WeaponEffect.xml",
+                                             "7",
+                                             "CardFrag.xml",
+                                             "8",
+                                             "WeaponFrag.xml",
+                                             "9",
+                                             "10",
+                                             "WeaponResolveInfo.xml",
+                                             "11",
+                                             "CardFrag.xml",
+                                             "12",
+                                             "WeaponFrag.xml",
+                                             "13",
+                                             "CaptionInfo.xml",
+                                             "14",
+                                             "GradeInfo.xml",
+                                             "15",
+                                             "GoodsFromInfo.xml",
+                                             "16",
+                                             "WeaponContact.xml",
+                                             "17",
+                                             "Copy.xml",
+                                             "18",
+                                             "TalkInfo.xml",
+                                             "19"};
   EXPECT_EQ(seen, expected);
   EXPECT_TRUE(dialogues.empty());  // the sink's list was replaced (no file: no dialogues)
 }
@@ -74,7 +109,8 @@ class SampleDataTest : public ::testing::Test {
     trestle::FileSystem::resetForTests();
     trestle::FileSystem::instance().setAssetRoots({root});
     trestle::setLogToStderr(false);
-    loadAllTables(*LMMemData::GetInstance(), [this](std::vector<TalkInfo>&& t) { talks = std::move(t); }, nullptr);
+    loadAllTables(
+        *LMMemData::GetInstance(), [this](std::vector<TalkInfo>&& t) { talks = std::move(t); }, nullptr);
   }
   void TearDown() override {
     LMMemData::destroyInstance();
@@ -104,7 +140,8 @@ TEST_F(SampleDataTest, TablesAreCoherent) {
     for (int s = 1; s <= 5; ++s) EXPECT_NE(d->findSceneById(c * 100 + s), nullptr) << c * 100 + s;
   }
   EXPECT_FALSE(d->findGameFBById(102)->hasDis());
-  for (const auto& [id, w] : d->getLMWeaponMap()) EXPECT_NE(d->findWeaponEffectById(w->getEffectId()), nullptr) << id;
+  for (const auto& [id, w] : d->getLMWeaponMap())
+    EXPECT_NE(d->findWeaponEffectById(w->getEffectId()), nullptr) << id;
   for (int f = 1001; f <= 1012; ++f) {
     const Frag* frag = d->findGCardFragById(f);
     ASSERT_NE(frag, nullptr) << f;
@@ -121,7 +158,8 @@ TEST_F(SampleDataTest, TablesAreCoherent) {
     EXPECT_TRUE(found) << door;
   }
   for (const TalkInfo& t : talks)
-    for (const TalkCardInfo& line : t.lines) EXPECT_NE(d->findBaseCardById(line.cardId), nullptr) << line.cardId;
+    for (const TalkCardInfo& line : t.lines)
+      EXPECT_NE(d->findBaseCardById(line.cardId), nullptr) << line.cardId;
 
   EXPECT_FALSE(d->NewInfoXml().empty());
   std::map<int, std::string> sur, given;

@@ -17,9 +17,9 @@ namespace tablegen {
 
 struct Sizes {
   int stars[10] = {10, 20, 30, 31, 40, 41, 50, 51, 60, 75};
-  int levels = 84;       // 10 stars x 6 attack types x 84 levels x 4 upgrades = 20,160 rows
+  int levels = 84;  // 10 stars x 6 attack types x 84 levels x 4 upgrades = 20,160 rows
   int upgrades = 4;
-  int repeats = 240;     // extra card-property rows repeating earlier keys
+  int repeats = 240;  // extra card-property rows repeating earlier keys
   int cards = 500;
   int weapons = 300;
   int goods = 300;
@@ -63,8 +63,12 @@ class Writer {
   std::vector<std::string> files_;
 };
 
-inline std::string v(int x) { return fmt("<v>%d</v>", x); }
-inline std::string t(const std::string& s) { return "<s>" + s + "</s>"; }
+inline std::string v(int x) {
+  return fmt("<v>%d</v>", x);
+}
+inline std::string t(const std::string& s) {
+  return "<s>" + s + "</s>";
+}
 
 // Writes every table file; returns the asset names written.
 inline std::vector<std::string> writeFullSizeTables(const std::string& assetRoot, const Sizes& z = Sizes()) {
@@ -74,8 +78,8 @@ inline std::vector<std::string> writeFullSizeTables(const std::string& assetRoot
   w.begin();
   for (int i = 0; i < z.cards; ++i) {
     int star = z.stars[i % nStars];
-    std::string vals = t(fmt("卡牌%d", i)) + v(10000 + i) + v(i % 40 + 1) + v(star) + v(i % 6 + 1) + v(i % 8) +
-                       v(i % 50) + v(0) + v(i + 1);
+    std::string vals = t(fmt("卡牌%d", i)) + v(10000 + i) + v(i % 40 + 1) + v(star) + v(i % 6 + 1) +
+                       v(i % 8) + v(i % 50) + v(0) + v(i + 1);
     if (i % 3) vals += t("副本掉落");
     w.add(fmt("<c id=\"%d\">", 10000 + i) + vals + "</c>");
   }
@@ -84,7 +88,8 @@ inline std::vector<std::string> writeFullSizeTables(const std::string& assetRoot
   w.begin();
   for (int s = 0; s < nStars; ++s)
     for (int lv = 1; lv <= z.levels; ++lv)
-      w.add(fmt("<g lv=\"%d\" star=\"%d\">", lv, z.stars[s]) + v(lv * 40) + v(lv * 5) + v(lv * 3) + v(lv) + "</g>");
+      w.add(fmt("<g lv=\"%d\" star=\"%d\">", lv, z.stars[s]) + v(lv * 40) + v(lv * 5) + v(lv * 3) + v(lv) +
+            "</g>");
   w.end("data/CardGrade.xml");
 
   w.begin();
@@ -95,7 +100,8 @@ inline std::vector<std::string> writeFullSizeTables(const std::string& assetRoot
         for (int lv = 1; lv <= z.levels; ++lv, ++n) {
           std::string vals;
           for (int k = 1; k <= 10; ++k) vals += v(n * 10 + k);
-          w.add(fmt("<p a=\"%d\" b=\"%d\" m=\"%d\" c=\"%d\" d=\"%d\">", z.stars[s], lv, n % 7, up, atk) + vals + "</p>");
+          w.add(fmt("<p a=\"%d\" b=\"%d\" m=\"%d\" c=\"%d\" d=\"%d\">", z.stars[s], lv, n % 7, up, atk) +
+                vals + "</p>");
         }
   for (int r = 0; r < z.repeats; ++r) {  // later rows with keys already present: never found
     int s = r % nStars, atk = r % 6 + 1, up = r % z.upgrades, lv = r % z.levels + 1;
@@ -107,8 +113,8 @@ inline std::vector<std::string> writeFullSizeTables(const std::string& assetRoot
 
   w.begin();
   for (int i = 1; i <= 200; ++i)
-    w.add(fmt("<c id=\"%d\">", i) + t(fmt("组合%d", i)) + v(i % 40 + 1) + v((i * 7) % 40 + 1) + v(i % 3 ? 0 : i % 40) +
-          v(0) + t("说明") + "</c>");
+    w.add(fmt("<c id=\"%d\">", i) + t(fmt("组合%d", i)) + v(i % 40 + 1) + v((i * 7) % 40 + 1) +
+          v(i % 3 ? 0 : i % 40) + v(0) + t("说明") + "</c>");
   w.end("data/CardContact.xml");
 
   // Two-key tables: every pair twice, the second row with other values.
@@ -152,7 +158,8 @@ inline std::vector<std::string> writeFullSizeTables(const std::string& assetRoot
   w.end("data/WeaponEffect.xml");
 
   w.begin();
-  for (int i = 1; i <= 40; ++i) w.add(fmt("<c id=\"%d\">", i) + v(i % 60 + 1) + t("法宝") + t("攻击提高") + "</c>");
+  for (int i = 1; i <= 40; ++i)
+    w.add(fmt("<c id=\"%d\">", i) + v(i % 60 + 1) + t("法宝") + t("攻击提高") + "</c>");
   w.end("data/WeaponContact.xml");
 
   w.begin();
@@ -162,12 +169,14 @@ inline std::vector<std::string> writeFullSizeTables(const std::string& assetRoot
   for (const char* file : {"data/CardFrag.xml", "data/WeaponFrag.xml"}) {
     w.begin();
     for (int i = 1; i <= 200; ++i)
-      w.add(fmt("<f id=\"%d\">", i) + t(fmt("碎片%d", i)) + v(i % 30 + 1) + v(i * 100) + v(10000 + i) + "</f>");
+      w.add(fmt("<f id=\"%d\">", i) + t(fmt("碎片%d", i)) + v(i % 30 + 1) + v(i * 100) + v(10000 + i) +
+            "</f>");
     w.end(file);
   }
 
   w.begin();
-  for (int i = 1; i <= z.goods; ++i) w.add(fmt("<g id=\"%d\">", i) + t(fmt("材料%d", i)) + v(i * 10) + "</g>");
+  for (int i = 1; i <= z.goods; ++i)
+    w.add(fmt("<g id=\"%d\">", i) + t(fmt("材料%d", i)) + v(i * 10) + "</g>");
   w.end("data/Goods.xml");
 
   w.begin();
@@ -191,7 +200,8 @@ inline std::vector<std::string> writeFullSizeTables(const std::string& assetRoot
 
   w.begin();
   for (int c = 0; c < z.chapters; ++c)
-    w.add(fmt("<c id=\"%d\">", 101 + c) + t(fmt("第%d章", c + 1)) + v(c % 9 + 1) + v(c) + t(c % 2 ? "简介" : "") + "</c>");
+    w.add(fmt("<c id=\"%d\">", 101 + c) + t(fmt("第%d章", c + 1)) + v(c % 9 + 1) + v(c) +
+          t(c % 2 ? "简介" : "") + "</c>");
   w.end("data/Copy.xml");
 
   w.begin();
@@ -214,7 +224,8 @@ inline std::vector<std::string> writeFullSizeTables(const std::string& assetRoot
   w.begin();
   for (int i = 1; i <= z.dialogues; ++i) {
     std::string lines;
-    for (int k = 0; k < 4; ++k) lines += "<l>" + v(10000 + (i + k) % z.cards) + t("说话人") + t("一句台词。") + "</l>";
+    for (int k = 0; k < 4; ++k)
+      lines += "<l>" + v(10000 + (i + k) % z.cards) + t("说话人") + t("一句台词。") + "</l>";
     w.add(fmt("<d id=\"%d\"><k door=\"%d\"/>", i, 10100 + i) + lines + "</d>");
   }
   w.end("data/TalkInfo.xml");
