@@ -23,11 +23,11 @@ static_assert(sizeof(UserTaskCopyInfo) == 8, "UserTaskCopyInfo is the 8-byte wir
 
 // The player's state of one activity stage (reply 40019), 14 bytes, zeroed when made.
 struct UserTaskSceneInfo {
-  wire::Int32 nSceneID;     // 0
-  uint8_t reserved4[4];     // 4
-  uint8_t cbLeftTime;       // 8: entries left today
-  uint8_t cbLeftBuyTime;    // 9: entries that can still be bought today
-  wire::Int32 nPrice;       // 10: gold price of one bought entry
+  wire::Int32 nSceneID;   // 0
+  uint8_t reserved4[4];   // 4
+  uint8_t cbLeftTime;     // 8: entries left today
+  uint8_t cbLeftBuyTime;  // 9: entries that can still be bought today
+  wire::Int32 nPrice;     // 10: gold price of one bought entry
 
   UserTaskSceneInfo() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 };
@@ -57,14 +57,14 @@ static_assert(offsetof(TaskCopyInfo, nMapID) == 68 && offsetof(TaskCopyInfo, cbN
 // An activity stage (reply 40025), 83 bytes, stored as sent: the name stays GBK and may fill
 // its field (read it with wire::textOf).
 struct TaskSceneInfo {
-  wire::Int32 nSceneID;        // 0
-  char szSceneNameGBK[64];     // 4
-  wire::Int32 nCopyID;         // 68: the activity chapter it belongs to
-  uint8_t cbTiredPointNeed;    // 72: stamina cost
-  wire::Int32 nGoldNeed;       // 73
-  wire::Int32 nCopperNeed;     // 77
-  uint8_t cbRound;             // 81
-  uint8_t cbCopyType;          // 82: 1 = no question between the waves of a fight here
+  wire::Int32 nSceneID;      // 0
+  char szSceneNameGBK[64];   // 4
+  wire::Int32 nCopyID;       // 68: the activity chapter it belongs to
+  uint8_t cbTiredPointNeed;  // 72: stamina cost
+  wire::Int32 nGoldNeed;     // 73
+  wire::Int32 nCopperNeed;   // 77
+  uint8_t cbRound;           // 81
+  uint8_t cbCopyType;        // 82: 1 = no question between the waves of a fight here
 
   TaskSceneInfo() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 };

@@ -27,10 +27,10 @@ struct CrossRankList {
 struct CrossRivalUsersList {
   std::vector<CrossRankInfo> rows;
   userRingInfo ringInfo;
-  int nStillSecond = 0;      // seconds left of the season
+  int nStillSecond = 0;  // seconds left of the season
   int nLastWinnerID = 0;
-  int m_nChangeTime = 0;     // replacement-activity time (reply 20061)
-  int nDoubleExp = 0;        // double-experience state (reply 190001)
+  int m_nChangeTime = 0;      // replacement-activity time (reply 20061)
+  int nDoubleExp = 0;         // double-experience state (reply 190001)
   char szLastWinnerName[64];  // UTF-8, closed with 0
 
   CrossRivalUsersList() { std::memset(szLastWinnerName, 0, sizeof szLastWinnerName); }

@@ -43,9 +43,9 @@ static_assert(sizeof(RankInfo_V5) == 83, "RankInfo_V5 is the 83-byte wire record
 
 // A cross-server ranking or rival row, 119 bytes.
 struct CrossRankInfo : RankInfo {
-  char szServerName[32];     // 63: the player's zone
-  wire::Int32 nCrossScore;   // 95: shown instead of the arena points
-  uint8_t reserved99[20];    // 99
+  char szServerName[32];    // 63: the player's zone
+  wire::Int32 nCrossScore;  // 95: shown instead of the arena points
+  uint8_t reserved99[20];   // 99
 
   CrossRankInfo() {
     std::memset(szServerName, 0, sizeof szServerName);
@@ -58,9 +58,9 @@ static_assert(sizeof(CrossRankInfo) == 119, "CrossRankInfo is the 119-byte wire 
 
 // A zone score row, 40 bytes.
 struct CrossDistRankInfo {
-  wire::Int32 nRank;       // 0
-  char szServerName[32];   // 4
-  wire::Int32 nScore;      // 36: total score
+  wire::Int32 nRank;      // 0
+  char szServerName[32];  // 4
+  wire::Int32 nScore;     // 36: total score
 
   CrossDistRankInfo() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 };
@@ -70,18 +70,18 @@ static_assert(offsetof(CrossDistRankInfo, nScore) == 36, "CrossDistRankInfo fiel
 
 // A battle-record row, 122 bytes.
 struct RingBattleInfo {
-  wire::Int32 nID;           // 0: asked for the replay
-  wire::Int32 nUserID;       // 4
-  uint8_t reserved8[4];      // 8
-  uint8_t cbWin;             // 12: non-zero when the first-named player won
-  char szDate[20];           // 13
-  wire::Int32 nCardID;       // 33: base card shown in the row
-  char szName1[28];          // 37
-  wire::Int32 nNameColor1;   // 65
-  char szName2[28];          // 69
-  wire::Int32 nNameColor2;   // 97
-  uint8_t cbUpGrade;         // 101
-  uint8_t reserved102[20];   // 102
+  wire::Int32 nID;          // 0: asked for the replay
+  wire::Int32 nUserID;      // 4
+  uint8_t reserved8[4];     // 8
+  uint8_t cbWin;            // 12: non-zero when the first-named player won
+  char szDate[20];          // 13
+  wire::Int32 nCardID;      // 33: base card shown in the row
+  char szName1[28];         // 37
+  wire::Int32 nNameColor1;  // 65
+  char szName2[28];         // 69
+  wire::Int32 nNameColor2;  // 97
+  uint8_t cbUpGrade;        // 101
+  uint8_t reserved102[20];  // 102
 
   RingBattleInfo() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 };
@@ -116,15 +116,15 @@ static_assert(offsetof(BoardItem, nUserID) == 2 && offsetof(BoardItem, szName) =
 
 // The player's own arena state, 28 bytes (the cross-server holder keeps one of the same form).
 struct userRingInfo {
-  wire::Int32 nRank;           // 0: the player's place
-  wire::Int32 nScore;          // 4: points owned
-  uint8_t cbLeftTimes;         // 8: attacks left today (of 5)
-  uint8_t cbLeftBuyTimes;      // 9: attempt purchases left today
-  uint8_t cbGiftEveryDay;      // 10: 0 puts the new-reward mark on the arena panel
-  uint8_t cbGiftRank;          // 11
-  uint8_t reserved12[8];       // 12
-  wire::Int32 nRewardScore;    // 20: ranking reward, points
-  wire::Int32 nRewardFrag;     // 24: ranking reward, universal fragments
+  wire::Int32 nRank;         // 0: the player's place
+  wire::Int32 nScore;        // 4: points owned
+  uint8_t cbLeftTimes;       // 8: attacks left today (of 5)
+  uint8_t cbLeftBuyTimes;    // 9: attempt purchases left today
+  uint8_t cbGiftEveryDay;    // 10: 0 puts the new-reward mark on the arena panel
+  uint8_t cbGiftRank;        // 11
+  uint8_t reserved12[8];     // 12
+  wire::Int32 nRewardScore;  // 20: ranking reward, points
+  wire::Int32 nRewardFrag;   // 24: ranking reward, universal fragments
 
   userRingInfo() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 };

@@ -20,20 +20,21 @@ struct DropItem {
 };
 
 static_assert(sizeof(DropItem) == 13, "DropItem is the 13-byte wire record");
-static_assert(offsetof(DropItem, cbReserved) == 8 && offsetof(DropItem, nCount) == 9, "DropItem field offsets");
+static_assert(offsetof(DropItem, cbReserved) == 8 && offsetof(DropItem, nCount) == 9,
+              "DropItem field offsets");
 
 // The result header, 29 bytes.
 struct BattleResult {
-  uint8_t cbWin;              // 0: 1 won
-  wire::Int32 nSilver;        // 1: silver gained (the result screens' reading)
-  wire::Int32 nExp;           // 5: player experience gained
-  uint8_t cbLevelUp;          // 9: 1 when the player levelled up
-  wire::Int32 nCopyID;        // 10: chapter id of the fight
-  wire::Int32 nSceneID;       // 14
-  uint8_t cbDropCount;        // 18: drop entries that follow on the wire
-  wire::Int32 nGiftMailID;    // 19: gift mail claimed by the result screen; <= 0 none
-  wire::UInt16 nExtraKind;    // 23: extra reward kind (6 gold, 7 silver; 0 none)
-  wire::Int32 nExtraAmount;   // 25
+  uint8_t cbWin;             // 0: 1 won
+  wire::Int32 nSilver;       // 1: silver gained (the result screens' reading)
+  wire::Int32 nExp;          // 5: player experience gained
+  uint8_t cbLevelUp;         // 9: 1 when the player levelled up
+  wire::Int32 nCopyID;       // 10: chapter id of the fight
+  wire::Int32 nSceneID;      // 14
+  uint8_t cbDropCount;       // 18: drop entries that follow on the wire
+  wire::Int32 nGiftMailID;   // 19: gift mail claimed by the result screen; <= 0 none
+  wire::UInt16 nExtraKind;   // 23: extra reward kind (6 gold, 7 silver; 0 none)
+  wire::Int32 nExtraAmount;  // 25
 
   BattleResult() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 };

@@ -1,12 +1,15 @@
 #include "core/BattleCardID.h"
 
 #include "core/AssistCardData.h"
+#include "core/GlobalUserData.h"
 #include "core/OwnCardData.h"
 #include "core/UserFriendData.h"
 
 namespace {
 
-bool isPlayersCard(const OwnCardData* own, int itemId) { return own && own->getUserCardById(itemId) != nullptr; }
+bool isPlayersCard(const OwnCardData* own, int itemId) {
+  return own && own->getUserCardById(itemId) != nullptr;
+}
 
 }  // namespace
 
@@ -70,4 +73,33 @@ int BattleCardID::getAssistUpGradeByItemID(int itemId, const UserFriendData* fri
   int grade = friends ? friends->getUserFriendUpGradeById(itemId) : 0;
   if (grade != 0) return grade;
   return strangers ? strangers->getAssistUpGradeById(itemId) : 0;
+}
+
+// --- forms over the player state's holders ---------------------------------
+
+int BattleCardID::getAssistCardIteamID() const {
+  return getAssistCardIteamID(GlobalUserData::getInstance()->ownCardData);
+}
+
+void BattleCardID::addAssistCardToArr(int itemId) {
+  addAssistCardToArr(itemId, GlobalUserData::getInstance()->ownCardData);
+}
+
+void BattleCardID::deleteAssistCard() {
+  deleteAssistCard(GlobalUserData::getInstance()->ownCardData);
+}
+
+int BattleCardID::getAssistCardIDByIteamID(int itemId) const {
+  const GlobalUserData* g = GlobalUserData::getInstance();
+  return getAssistCardIDByIteamID(itemId, g->userFriendData, g->assistCardData);
+}
+
+int BattleCardID::getAssistLevelByIteamID(int itemId) const {
+  const GlobalUserData* g = GlobalUserData::getInstance();
+  return getAssistLevelByIteamID(itemId, g->userFriendData, g->assistCardData);
+}
+
+int BattleCardID::getAssistUpGradeByItemID(int itemId) const {
+  const GlobalUserData* g = GlobalUserData::getInstance();
+  return getAssistUpGradeByItemID(itemId, g->userFriendData, g->assistCardData);
 }

@@ -35,9 +35,12 @@ class BattleCardID {
 
   // A helper card's base card id, level and upgrade grade by item id: the friend list's
   // value, else the strangers' (a missing holder counts as empty).
-  static int getAssistCardIDByIteamID(int itemId, const UserFriendData* friends, const AssistCardData* strangers);
-  static int getAssistLevelByIteamID(int itemId, const UserFriendData* friends, const AssistCardData* strangers);
-  static int getAssistUpGradeByItemID(int itemId, const UserFriendData* friends, const AssistCardData* strangers);
+  static int getAssistCardIDByIteamID(int itemId, const UserFriendData* friends,
+                                      const AssistCardData* strangers);
+  static int getAssistLevelByIteamID(int itemId, const UserFriendData* friends,
+                                     const AssistCardData* strangers);
+  static int getAssistUpGradeByItemID(int itemId, const UserFriendData* friends,
+                                      const AssistCardData* strangers);
 
   // The same with the player state's holders.
   int getAssistCardIteamID() const;

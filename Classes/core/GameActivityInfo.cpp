@@ -13,8 +13,8 @@ UserTaskSceneInfo* GameActivitySceneInfo::getTaskSceneInfoByScenceID(int sceneId
 }
 
 GameActivitySceneInfo* GameActivityInfo::getTaskCopyInfoByID(int copyId) const {
-  GameActivitySceneInfo* chapter =
-      taskCopyInfo_.findFirst([&](const GameActivitySceneInfo& c) { return c.taskCopyInfo()->nCopyID == copyId; });
+  GameActivitySceneInfo* chapter = taskCopyInfo_.findFirst(
+      [&](const GameActivitySceneInfo& c) { return c.taskCopyInfo()->nCopyID == copyId; });
   if (chapter)
     trestle::log("getTaskCopyInfoByID find %d", copyId);
   else

@@ -21,7 +21,9 @@ class GameActivitySceneInfo {
   TaskCopyInfo* taskCopyInfo() const { return taskCopyInfo_.get(); }
 
   TaskSceneInfo* addTaskSceneInfo(const TaskSceneInfo& stage) { return taskSceneInfo_.add(stage); }
-  UserTaskSceneInfo* addUserTaskSceneInfo(const UserTaskSceneInfo& state) { return userTaskSceneInfo_.add(state); }
+  UserTaskSceneInfo* addUserTaskSceneInfo(const UserTaskSceneInfo& state) {
+    return userTaskSceneInfo_.add(state);
+  }
 
   // A stage record by scene id or 0-based position, or null.
   TaskSceneInfo* getTaskSceneInfoByID(int sceneId) const;
@@ -59,7 +61,9 @@ class GameActivityInfo {
   GameActivityInfo(const GameActivityInfo&) = delete;
   GameActivityInfo& operator=(const GameActivityInfo&) = delete;
 
-  UserTaskCopyInfo* addUserTaskCopyInfo(const UserTaskCopyInfo& entry) { return userTaskCopyInfo_.add(entry); }
+  UserTaskCopyInfo* addUserTaskCopyInfo(const UserTaskCopyInfo& entry) {
+    return userTaskCopyInfo_.add(entry);
+  }
   GameActivitySceneInfo* addTaskCopyInfo(std::unique_ptr<GameActivitySceneInfo> chapter) {
     return taskCopyInfo_.add(std::move(chapter));
   }

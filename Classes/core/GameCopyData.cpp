@@ -4,7 +4,9 @@
 
 #include "trestle/base/Log.h"
 
-GameCopy::~GameCopy() { clear(); }
+GameCopy::~GameCopy() {
+  clear();
+}
 
 GameLevel* GameCopy::getGameLevelByID(int sceneId) const {
   return stages_.findFirst([&](const GameLevel& s) { return s.record.nSceneID == sceneId; });

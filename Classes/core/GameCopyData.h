@@ -11,11 +11,11 @@
 
 // A chapter record of reply 40001, 16 bytes.
 struct UserCopyInfo {
-  wire::Int32 nCopyID;    // 0: row of the chapter table
-  uint8_t cbCopyType;     // 4: 1 ordinary, 2 activity, 3 elite, 5 hell
-  uint8_t reserved5[9];   // 5
-  uint8_t cbNeedLevel;    // 14: player level the chapter needs
-  uint8_t cbState;        // 15: 0 newly opened, 1 cleared, 2 coming soon
+  wire::Int32 nCopyID;   // 0: row of the chapter table
+  uint8_t cbCopyType;    // 4: 1 ordinary, 2 activity, 3 elite, 5 hell
+  uint8_t reserved5[9];  // 5
+  uint8_t cbNeedLevel;   // 14: player level the chapter needs
+  uint8_t cbState;       // 15: 0 newly opened, 1 cleared, 2 coming soon
 
   UserCopyInfo() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 };

@@ -1,11 +1,14 @@
 #include "core/LMTeam.h"
 
 #include "core/BattleCardID.h"
+#include "core/GlobalUserData.h"
 #include "core/OwnCardData.h"
 #include "core/UserCard_V5.h"
 #include "trestle/base/Log.h"
 
-LMTeam::LMTeam() { clearData(); }
+LMTeam::LMTeam() {
+  clearData();
+}
 
 void LMTeam::clearData() {
   for (int i = 0; i < kPositions; ++i) {
@@ -93,4 +96,33 @@ void LMTeam::sortByKing(const OwnCardData* own) {
   id[0] = kept;
   UpData(own);
   trestle::log("LMTeam::sortByKing()_end");
+}
+
+// --- forms over the player state's holders ---------------------------------
+
+void LMTeam::UpData() {
+  UpData(GlobalUserData::getInstance()->ownCardData);
+}
+
+void LMTeam::addTeamer(int position, int itemId) {
+  GlobalUserData* g = GlobalUserData::getInstance();
+  addTeamer(position, itemId, g->battleCardId, g->ownCardData);
+}
+
+void LMTeam::UpTeamByItemID(int oldId, int newId) {
+  UpTeamByItemID(oldId, newId, GlobalUserData::getInstance()->battleCardId);
+}
+
+void LMTeam::setBattleTeam() {
+  GlobalUserData* g = GlobalUserData::getInstance();
+  setBattleTeam(g->battleCardId, g->ownCardData);
+}
+
+void LMTeam::IniData() {
+  GlobalUserData* g = GlobalUserData::getInstance();
+  IniData(g->battleCardId, g->ownCardData);
+}
+
+void LMTeam::sortByKing() {
+  sortByKing(GlobalUserData::getInstance()->ownCardData);
 }

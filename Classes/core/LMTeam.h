@@ -15,9 +15,9 @@ class LMTeam {
 
   LMTeam();
 
-  int32_t id[kPositions];             // card item ids, -1 empty
-  UserCard_V5* cards[kPositions];     // borrowed, null where there is no card
-  int32_t count;                      // members, used while the list is built from the slots
+  int32_t id[kPositions];          // card item ids, -1 empty
+  UserCard_V5* cards[kPositions];  // borrowed, null where there is no card
+  int32_t count;                   // members, used while the list is built from the slots
 
   // All ids -1, no cards, count 0.
   void clearData();

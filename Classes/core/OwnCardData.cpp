@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/BattleCardID.h"
+#include "core/GlobalUserData.h"
 #include "core/WareHouse.h"
 #include "trestle/base/Log.h"
 
@@ -12,7 +13,8 @@ OwnCardData::OwnCardData(const WareHouse* wareHouse) : wareHouse_(wareHouse) {}
 UserCard_V5* OwnCardData::getUserCardById(int itemId) const {
   // -1 is "no card" everywhere; a record that happens to hold -1 must not answer it.
   if (itemId == -1) return nullptr;
-  if (UserCard_V5* own = cards_.findFirst([&](const UserCard_V5& c) { return c.nItemID == itemId; })) return own;
+  if (UserCard_V5* own = cards_.findFirst([&](const UserCard_V5& c) { return c.nItemID == itemId; }))
+    return own;
   return wareHouse_ ? wareHouse_->getUserCardByItemID(itemId) : nullptr;
 }
 
@@ -29,9 +31,13 @@ UserCard_V5* OwnCardData::getUserCardByWeaponID(int weaponItemId) const {
   return wareHouse_ ? wareHouse_->getUserCardByWeaponID(weaponItemId) : nullptr;
 }
 
-UserCard_V5* OwnCardData::addUserCard(const UserCard_V5& card) { return cards_.add(card); }
+UserCard_V5* OwnCardData::addUserCard(const UserCard_V5& card) {
+  return cards_.add(card);
+}
 
-void OwnCardData::clear() { cards_.clear(); }
+void OwnCardData::clear() {
+  cards_.clear();
+}
 
 void OwnCardData::clearByID(int itemId) {
   trestle::log("clearByID(%d)", itemId);
@@ -76,4 +82,8 @@ void OwnCardData::sortCard(const BattleCardID* battleCardId) {
   for (auto& item : items)
     if (item) sorted.push_back(std::move(item));
   items = std::move(sorted);
+}
+
+void OwnCardData::sortCard() {
+  sortCard(GlobalUserData::getInstance()->battleCardId);
 }

@@ -12,9 +12,13 @@ tagNetUserWeapon* OwnWeaponData::getUserWeaponById(int weaponItemId) const {
   return wareHouse_ ? wareHouse_->getNetUserWeaponByWeaponID(weaponItemId) : nullptr;
 }
 
-tagNetUserWeapon* OwnWeaponData::addUserWeapon(const tagNetUserWeapon& weapon) { return weapons_.add(weapon); }
+tagNetUserWeapon* OwnWeaponData::addUserWeapon(const tagNetUserWeapon& weapon) {
+  return weapons_.add(weapon);
+}
 
-void OwnWeaponData::clear() { weapons_.clear(); }
+void OwnWeaponData::clear() {
+  weapons_.clear();
+}
 
 void OwnWeaponData::clearByID(int weaponItemId) {
   trestle::log("clearByID(%d)", weaponItemId);

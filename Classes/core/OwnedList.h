@@ -44,7 +44,8 @@ class OwnedList {
   // Frees and removes the first record that matches; false when none does.
   template <typename Pred>
   bool eraseFirst(Pred pred) {
-    auto it = std::find_if(items_.begin(), items_.end(), [&](const std::unique_ptr<T>& item) { return pred(*item); });
+    auto it = std::find_if(items_.begin(), items_.end(),
+                           [&](const std::unique_ptr<T>& item) { return pred(*item); });
     if (it == items_.end()) return false;
     items_.erase(it);
     return true;

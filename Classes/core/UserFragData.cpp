@@ -2,11 +2,16 @@
 
 #include <deque>
 
+#include "core/GlobalUserData.h"
+#include "core/ItemRecords.h"
+#include "core/LMMemData.h"
+#include "core/UserInfoRecords.h"
 #include "trestle/base/Log.h"
 
 namespace {
 
-bool composable(const tagFragInfo& entry, const std::function<int(int)>& exchangeNum, const FragRules& rules) {
+bool composable(const tagFragInfo& entry, const std::function<int(int)>& exchangeNum,
+                const FragRules& rules) {
   if (!exchangeNum || !rules.haveExtraInfo) return false;
   int need = exchangeNum(entry.nCardFragID);
   if (need < 0) return false;
@@ -83,4 +88,46 @@ tagFragInfo UserFragData::getCardFragInfoById(int entryId) const {
 
 tagFragInfo UserFragData::getWeaponFragInfoById(int entryId) const {
   return findEntry(weaponFragVtl, entryId, "error in getWeaponFragInfoById id=%d");
+}
+
+// --- forms over the player state and the static tables ----------------------
+
+FragRules UserFragData::playerFragRules() {
+  FragRules rules;
+  rules.cardExchangeNum = [](int fragId) {
+    const Frag* row = LMMemData::GetInstance()->findGCardFragById(fragId);
+    return row ? row->ExchangeNum : -1;
+  };
+  rules.weaponExchangeNum = [](int fragId) {
+    const Frag* row = LMMemData::GetInstance()->findGWeaponFragById(fragId);
+    return row ? row->ExchangeNum : -1;
+  };
+  const tagUserExtraInfo* extra = GlobalUserData::getInstance()->userExtraInfo;
+  rules.haveExtraInfo = extra != nullptr;
+  rules.universalFrags = extra ? extra->nUniversalFrag.get() : 0;
+  return rules;
+}
+
+bool UserFragData::bComposerCardFrag(const tagFragInfo& entry) {
+  return bComposerCardFrag(entry, playerFragRules());
+}
+
+bool UserFragData::bComposerWeaponFrag(const tagFragInfo& entry) {
+  return bComposerWeaponFrag(entry, playerFragRules());
+}
+
+void UserFragData::sortCardFrag() {
+  sortCardFrag(playerFragRules());
+}
+
+void UserFragData::sortWeaponFrag() {
+  sortWeaponFrag(playerFragRules());
+}
+
+bool UserFragData::bHaveComposeCardFrag() const {
+  return bHaveComposeCardFrag(GlobalUserData::getInstance()->cardFragBadge, playerFragRules());
+}
+
+bool UserFragData::bHaveComposeWeaponFrag() const {
+  return bHaveComposeWeaponFrag(GlobalUserData::getInstance()->weaponFragBadge, playerFragRules());
 }

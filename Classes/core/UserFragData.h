@@ -40,6 +40,16 @@ class UserFragData {
   bool bHaveComposeCardFrag(int cardFragBadge, const FragRules& rules) const;
   bool bHaveComposeWeaponFrag(int weaponFragBadge, const FragRules& rules) const;
 
+  // The same over the player state: the fragment tables of the static-tables singleton, the
+  // player's extra-info record and the badge flags cardFragBadge / weaponFragBadge.
+  static FragRules playerFragRules();
+  static bool bComposerCardFrag(const tagFragInfo& entry);
+  static bool bComposerWeaponFrag(const tagFragInfo& entry);
+  void sortCardFrag();
+  void sortWeaponFrag();
+  bool bHaveComposeCardFrag() const;
+  bool bHaveComposeWeaponFrag() const;
+
   // A copy of the first entry with that entry id; a zeroed entry (and a log line) when none.
   tagFragInfo getCardFragInfoById(int entryId) const;
   tagFragInfo getWeaponFragInfoById(int entryId) const;

@@ -1,8 +1,8 @@
 #pragma once
 // The player's goods: evolution materials and pills (push 20035 replaces them), in reply
 // order.
-#include "core/UserGood.h"
 #include "core/OwnedList.h"
+#include "core/UserGood.h"
 
 class UserGoodsData {
  public:

@@ -1,7 +1,8 @@
 #include "core/UserTaskData.h"
 
 int UserTaskData::getTaskId(int taskInstanceId) const {
-  const TaskInfoEx* t = tasks_.findFirst([&](const TaskInfoEx& r) { return r.nTaskInstanceID == taskInstanceId; });
+  const TaskInfoEx* t =
+      tasks_.findFirst([&](const TaskInfoEx& r) { return r.nTaskInstanceID == taskInstanceId; });
   return t ? t->nTaskID.get() : 0;
 }
 

@@ -1,11 +1,10 @@
-#include "core/BattleCardID.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "HolderFixtures.h"
 #include "core/AssistCardData.h"
+#include "core/BattleCardID.h"
 #include "core/OwnCardData.h"
 #include "core/UserFriendData.h"
 #include "core/WareHouse.h"
@@ -40,7 +39,9 @@ class BattleSlots : public ::testing::Test {
   OwnCardData own;
 };
 
-TEST_F(BattleSlots, NewSlotsAreEmpty) { EXPECT_EQ((Slots{-1, -1, -1, -1, -1, -1}), slotsOf(BattleCardID())); }
+TEST_F(BattleSlots, NewSlotsAreEmpty) {
+  EXPECT_EQ((Slots{-1, -1, -1, -1, -1, -1}), slotsOf(BattleCardID()));
+}
 
 TEST_F(BattleSlots, ReplaceCardChangesTheFirstMatchOnly) {
   BattleCardID b = withSlots({1, 2, 1, -1, 1, -1});

@@ -1,8 +1,7 @@
-#include "core/GameCopyData.h"
-
 #include <gtest/gtest.h>
 
 #include "core/GameActivityInfo.h"
+#include "core/GameCopyData.h"
 #include "trestle/testing/LogCapture.h"
 
 namespace {
@@ -22,7 +21,8 @@ UserSceneInfo stage(int sceneId) {
 
 TEST(GameCopyData, IndexCountsFromOneAmongChaptersOfTheType) {
   GameCopyData copies;
-  for (auto [id, type] : {std::pair{101, 1}, {102, 3}, {103, 1}, {104, 3}}) copies.addGameCopy(chapter(id, type));
+  for (auto [id, type] : {std::pair{101, 1}, {102, 3}, {103, 1}, {104, 3}})
+    copies.addGameCopy(chapter(id, type));
 
   struct Case {
     int k, type;

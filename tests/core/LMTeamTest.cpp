@@ -1,5 +1,3 @@
-#include "core/LMTeam.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +5,7 @@
 
 #include "HolderFixtures.h"
 #include "core/BattleCardID.h"
+#include "core/LMTeam.h"
 #include "core/OwnCardData.h"
 #include "trestle/testing/LogCapture.h"
 
@@ -17,7 +16,9 @@ namespace {
 using Ids = std::array<int, 5>;
 constexpr int X = 777;  // a helper's card
 
-Ids idsOf(const LMTeam& t) { return {t.id[0], t.id[1], t.id[2], t.id[3], t.id[4]}; }
+Ids idsOf(const LMTeam& t) {
+  return {t.id[0], t.id[1], t.id[2], t.id[3], t.id[4]};
+}
 
 class LMTeamTest : public ::testing::Test {
  protected:

@@ -1,11 +1,10 @@
-#include "core/OwnCardData.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "HolderFixtures.h"
 #include "core/BattleCardID.h"
+#include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
 #include "core/WareHouse.h"
 #include "trestle/testing/LogCapture.h"
@@ -63,9 +62,9 @@ TEST(OwnCardData, CaptainAndRemoval) {
 
 struct SortCase {
   const char* name;
-  std::vector<int> slots;                    // six battle slots; shorter lists are padded with -1
-  std::vector<std::pair<int, int>> cards;    // {item id, base card id} in list order
-  std::vector<int> expected;                 // item ids after sorting
+  std::vector<int> slots;                  // six battle slots; shorter lists are padded with -1
+  std::vector<std::pair<int, int>> cards;  // {item id, base card id} in list order
+  std::vector<int> expected;               // item ids after sorting
 };
 
 TEST(OwnCardData, SortCardPutsLineupFirstAndExperienceCardsLast) {
@@ -78,18 +77,9 @@ TEST(OwnCardData, SortCardPutsLineupFirstAndExperienceCardsLast) {
        {},
        {{90, 90101}, {1, 10101}, {70, 70101}, {2, 10102}, {80, 80101}},
        {1, 2, 90, 70, 80}},
-      {"a line-up experience card stays in the line-up",
-       {-1, 70},
-       {{1, 10101}, {70, 70101}},
-       {70, 1}},
-      {"helper and warehouse ids in the slots add nothing",
-       {555, 2, 900},
-       {{1, 10101}, {2, 10102}},
-       {2, 1}},
-      {"a slot repeated takes its card once",
-       {2, 2, 1},
-       {{1, 10101}, {2, 10102}, {3, 10103}},
-       {2, 1, 3}},
+      {"a line-up experience card stays in the line-up", {-1, 70}, {{1, 10101}, {70, 70101}}, {70, 1}},
+      {"helper and warehouse ids in the slots add nothing", {555, 2, 900}, {{1, 10101}, {2, 10102}}, {2, 1}},
+      {"a slot repeated takes its card once", {2, 2, 1}, {{1, 10101}, {2, 10102}, {3, 10103}}, {2, 1, 3}},
   };
   for (const SortCase& c : cases) {
     WareHouse ware;

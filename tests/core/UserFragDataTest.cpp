@@ -1,10 +1,9 @@
-#include "core/UserFragData.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
+#include "core/UserFragData.h"
 #include "trestle/testing/LogCapture.h"
 
 namespace {

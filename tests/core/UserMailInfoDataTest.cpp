@@ -1,10 +1,9 @@
-#include "core/UserMailInfoData.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/UserGoodsData.h"
+#include "core/UserMailInfoData.h"
 #include "core/UserTaskData.h"
 
 namespace {

@@ -69,7 +69,8 @@ bool allZero(const R& r) {
 
 TEST(HolderWireRecords, UserCardV5ReadsEveryFieldAtItsOffset) {
   Image img(81);
-  img.i32(0, 1001).i32(4, 30105).u8(8, 45).u8(9, 2).u8(10, 3).u8(11, 27).i32(14, 1500).i32(18, 320).i32(22, -7);
+  img.i32(0, 1001).i32(4, 30105).u8(8, 45).u8(9, 2).u8(10, 3).u8(11, 27).i32(14, 1500).i32(18, 320).i32(22,
+                                                                                                        -7);
   img.i32(26, 5005).i32(34, -1).i32(38, 30106).u8(44, 1).u8(49, 60).u8(52, 9).i32(53, 77).i32(57, 88);
   img.i32(61, 4001).i32(65, 11).i32(69, 12).i32(73, 13).i32(77, 14);
   UserCard_V5 c = img.read<UserCard_V5>();
@@ -196,11 +197,20 @@ TEST(HolderWireRecords, UserInfoAndExtraInfo) {
   EXPECT_EQ(100, u.nMaxWeapon);
   EXPECT_EQ(120, u.nMaxCard);
   EXPECT_EQ(55, u.nLeader);
-  EXPECT_EQ(std::string(28, 'n'), std::string(wire::textOf(u.szName))) << "a full name is read within its field";
+  EXPECT_EQ(std::string(28, 'n'), std::string(wire::textOf(u.szName)))
+      << "a full name is read within its field";
   EXPECT_EQ(0x00336699, u.nNameColor);
 
-  tagUserExtraInfo x =
-      Image(16).u8(1, 1).u8(2, 1).i32(3, 17).u8(7, 0).u16(8, 3).u8(12, 1).u8(14, 40).u8(15, 60).read<tagUserExtraInfo>();
+  tagUserExtraInfo x = Image(16)
+                           .u8(1, 1)
+                           .u8(2, 1)
+                           .i32(3, 17)
+                           .u8(7, 0)
+                           .u16(8, 3)
+                           .u8(12, 1)
+                           .u8(14, 40)
+                           .u8(15, 60)
+                           .read<tagUserExtraInfo>();
   EXPECT_EQ(1, x.cbNewFriend);
   EXPECT_EQ(1, x.cbNewMail);
   EXPECT_EQ(17, x.nUniversalFrag);
@@ -212,9 +222,22 @@ TEST(HolderWireRecords, UserInfoAndExtraInfo) {
 
 TEST(HolderWireRecords, FriendAndRequest) {
   UserFriendInfoEx f = Image(80)
-                           .i32(0, 501).u8(4, 30).i32(5, 9001).i32(9, 30105).u8(13, 40).u8(14, 2).u8(15, 255)
-                           .i32(17, 7007).u8(21, 1).u8(22, 1).u8(23, 5).i32(24, -1).text(28, "Li")
-                           .u8(30, 0).i32(56, 0xFF).i32(60, 3003)
+                           .i32(0, 501)
+                           .u8(4, 30)
+                           .i32(5, 9001)
+                           .i32(9, 30105)
+                           .u8(13, 40)
+                           .u8(14, 2)
+                           .u8(15, 255)
+                           .i32(17, 7007)
+                           .u8(21, 1)
+                           .u8(22, 1)
+                           .u8(23, 5)
+                           .i32(24, -1)
+                           .text(28, "Li")
+                           .u8(30, 0)
+                           .i32(56, 0xFF)
+                           .i32(60, 3003)
                            .read<UserFriendInfoEx>();
   EXPECT_EQ(501, f.nUserID);
   EXPECT_EQ(30, f.cbLevel);
@@ -233,8 +256,17 @@ TEST(HolderWireRecords, FriendAndRequest) {
   EXPECT_EQ(3003, f.nOrderSkillID);
 
   FriendApplyInfo a = Image(69)
-                          .i32(0, 502).u8(4, 12).i32(5, 20101).u8(9, 10).u8(10, 1).u8(11, 2).i32(12, 80)
-                          .u8(16, 1).text(17, "Wu").u8(19, 0).i32(45, 0x00FF00)
+                          .i32(0, 502)
+                          .u8(4, 12)
+                          .i32(5, 20101)
+                          .u8(9, 10)
+                          .u8(10, 1)
+                          .u8(11, 2)
+                          .i32(12, 80)
+                          .u8(16, 1)
+                          .text(17, "Wu")
+                          .u8(19, 0)
+                          .i32(45, 0x00FF00)
                           .read<FriendApplyInfo>();
   EXPECT_EQ(502, a.nUserID);
   EXPECT_EQ(20101, a.nCardID);
@@ -247,8 +279,17 @@ TEST(HolderWireRecords, FriendAndRequest) {
 
 TEST(HolderWireRecords, MailHeaderAndChatLines) {
   UserMailInfo m = Image(325)
-                       .i32(0, 77).i32(4, 501).u8(14, 0).i32(15, 6).text(19, "2026-12-24 10:00").u8(35, 0)
-                       .text(36, "Li").u8(38, 0).i32(64, 0xFF).text(69, "hello").u8(74, 0)
+                       .i32(0, 77)
+                       .i32(4, 501)
+                       .u8(14, 0)
+                       .i32(15, 6)
+                       .text(19, "2026-12-24 10:00")
+                       .u8(35, 0)
+                       .text(36, "Li")
+                       .u8(38, 0)
+                       .i32(64, 0xFF)
+                       .text(69, "hello")
+                       .u8(74, 0)
                        .read<UserMailInfo>();
   EXPECT_EQ(77, m.nMailID);
   EXPECT_EQ(501, m.nSendID);
@@ -298,7 +339,8 @@ TEST(HolderWireRecords, ArenaRows) {
   EXPECT_EQ("zone-7", wire::textOf(c.szServerName));
   EXPECT_EQ(3300, c.nCrossScore);
 
-  CrossDistRankInfo z = Image(40).i32(0, 2).text(4, "zone-1").u8(10, 0).i32(36, 98765).read<CrossDistRankInfo>();
+  CrossDistRankInfo z =
+      Image(40).i32(0, 2).text(4, "zone-1").u8(10, 0).i32(36, 98765).read<CrossDistRankInfo>();
   EXPECT_EQ(2, z.nRank);
   EXPECT_EQ("zone-1", wire::textOf(z.szServerName));
   EXPECT_EQ(98765, z.nScore);
@@ -319,8 +361,16 @@ TEST(HolderWireRecords, ArenaRows) {
   EXPECT_EQ(5, b.cbUpGrade);
 
   BoardItem board = Image(76)
-                        .u8(0, 2).u8(1, 9).i32(2, 501).text(6, "Li").u8(8, 0).i32(34, 0xFF).i32(38, 140)
-                        .i32(42, 30105).u8(46, 3).u8(47, 7)
+                        .u8(0, 2)
+                        .u8(1, 9)
+                        .i32(2, 501)
+                        .text(6, "Li")
+                        .u8(8, 0)
+                        .i32(34, 0xFF)
+                        .i32(38, 140)
+                        .i32(42, 30105)
+                        .u8(46, 3)
+                        .u8(47, 7)
                         .read<BoardItem>();
   EXPECT_EQ(2, board.cbKind);
   EXPECT_EQ(9, board.cbPlace);
@@ -330,7 +380,15 @@ TEST(HolderWireRecords, ArenaRows) {
   EXPECT_EQ(3, board.cbUpGrade);
   EXPECT_EQ(7, board.cbCaption);
 
-  userRingInfo ri = Image(28).i32(0, 17).i32(4, 600).u8(8, 5).u8(9, 2).u8(10, 0).u8(11, 1).i32(20, 300).i32(24, 8)
+  userRingInfo ri = Image(28)
+                        .i32(0, 17)
+                        .i32(4, 600)
+                        .u8(8, 5)
+                        .u8(9, 2)
+                        .u8(10, 0)
+                        .u8(11, 1)
+                        .i32(20, 300)
+                        .i32(24, 8)
                         .read<userRingInfo>();
   EXPECT_EQ(17, ri.nRank);
   EXPECT_EQ(600, ri.nScore);
@@ -344,7 +402,13 @@ TEST(HolderWireRecords, ArenaRows) {
 
 TEST(HolderWireRecords, TaskResultAndActivityRecords) {
   TaskInfoEx t = Image(179)
-                     .i32(0, 88001).i32(4, 1009).u8(8, 1).u16(45, 8).i32(47, 12).text(51, "task").u8(55, 0)
+                     .i32(0, 88001)
+                     .i32(4, 1009)
+                     .u8(8, 1)
+                     .u16(45, 8)
+                     .i32(47, 12)
+                     .text(51, "task")
+                     .u8(55, 0)
                      .read<TaskInfoEx>();
   EXPECT_EQ(88001, t.nTaskInstanceID);
   EXPECT_EQ(1009, t.nTaskID);
@@ -354,8 +418,16 @@ TEST(HolderWireRecords, TaskResultAndActivityRecords) {
   EXPECT_EQ("task", wire::textOf(t.szName));
 
   BattleResult br = Image(29)
-                        .u8(0, 1).i32(1, 500).i32(5, 240).u8(9, 1).i32(10, 102).i32(14, 10203).u8(18, 4)
-                        .i32(19, 77).u16(23, 6).i32(25, 30)
+                        .u8(0, 1)
+                        .i32(1, 500)
+                        .i32(5, 240)
+                        .u8(9, 1)
+                        .i32(10, 102)
+                        .i32(14, 10203)
+                        .u8(18, 4)
+                        .i32(19, 77)
+                        .u16(23, 6)
+                        .i32(25, 30)
                         .read<BattleResult>();
   EXPECT_EQ(1, br.cbWin);
   EXPECT_EQ(500, br.nSilver);
@@ -368,7 +440,14 @@ TEST(HolderWireRecords, TaskResultAndActivityRecords) {
   EXPECT_EQ(6, br.nExtraKind);
   EXPECT_EQ(30, br.nExtraAmount);
 
-  TaskCopyInfo cp = Image(1097).i32(0, 9001).text(4, "act").u8(7, 0).i32(68, 14).u8(72, 25).text(73, "d").u8(74, 0)
+  TaskCopyInfo cp = Image(1097)
+                        .i32(0, 9001)
+                        .text(4, "act")
+                        .u8(7, 0)
+                        .i32(68, 14)
+                        .u8(72, 25)
+                        .text(73, "d")
+                        .u8(74, 0)
                         .read<TaskCopyInfo>();
   EXPECT_EQ(9001, cp.nCopyID);
   EXPECT_EQ("act", wire::textOf(cp.szNameGBK));
@@ -377,8 +456,15 @@ TEST(HolderWireRecords, TaskResultAndActivityRecords) {
   EXPECT_EQ("d", wire::textOf(cp.szDecriptGBK));
 
   TaskSceneInfo sc = Image(83)
-                         .i32(0, 900101).text(4, "st").u8(6, 0).i32(68, 9001).u8(72, 6).i32(73, 10).i32(77, 2000)
-                         .u8(81, 3).u8(82, 1)
+                         .i32(0, 900101)
+                         .text(4, "st")
+                         .u8(6, 0)
+                         .i32(68, 9001)
+                         .u8(72, 6)
+                         .i32(73, 10)
+                         .i32(77, 2000)
+                         .u8(81, 3)
+                         .u8(82, 1)
                          .read<TaskSceneInfo>();
   EXPECT_EQ(900101, sc.nSceneID);
   EXPECT_EQ(9001, sc.nCopyID);
