@@ -7,6 +7,7 @@
 #include "trestle/base/RefPtr.h"
 #include "trestle/runtime/ActionManager.h"
 #include "trestle/runtime/Director.h"
+#include "trestle/runtime/DrawRecorder.h"
 #include "trestle/runtime/Scheduler.h"
 #include "trestle/runtime/Touch.h"
 
@@ -304,6 +305,7 @@ void Node::visit() {
   size_t i = 0;
   for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->visit();
   draw();
+  if (DrawRecorder::isEnabled()) DrawRecorder::record(this);
   for (; i < kids.size(); ++i) kids[i]->visit();
 }
 

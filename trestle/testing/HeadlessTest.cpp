@@ -12,6 +12,7 @@
 #include "trestle/base/Ref.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/DisplaySurface.h"
+#include "trestle/runtime/DrawRecorder.h"
 #include "trestle/services/AudioPlayer.h"
 #include "trestle/services/HttpService.h"
 #include "trestle/services/JavaBridge.h"
@@ -29,6 +30,7 @@ void HeadlessTest::resetWorld() {
   // The scene tree first: exits may still post, log or touch services.
   Director::instance().purge();
   MainQueue::instance().clear();
+  DrawRecorder::resetForTests();
   HttpService::resetForTests();
   Notifications::resetForTests();
   AudioPlayer::resetForTests();
