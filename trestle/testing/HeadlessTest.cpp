@@ -1,6 +1,7 @@
 #include "trestle/testing/HeadlessTest.h"
 
 #include "trestle/assets/AssetCatalog.h"
+#include "trestle/assets/AsyncTextureLoader.h"
 #include "trestle/assets/FileSystem.h"
 #include "trestle/assets/SpriteFrameCache.h"
 #include "trestle/assets/TextMetrics.h"
@@ -36,6 +37,7 @@ void HeadlessTest::resetWorld() {
   AudioPlayer::resetForTests();
   KeyValueStore::resetForTests();
   SpriteFrameCache::resetForTests();
+  AsyncTextureLoader::resetForTests();
   TextureCache::resetForTests();
   AssetCatalog::resetForTests();
   FileSystem::resetForTests();
