@@ -3,28 +3,24 @@
 #include <deque>
 
 #include "core/GlobalUserData.h"
-#include "core/ItemRecords.h"
 #include "core/LMMemData.h"
 #include "core/UserInfoRecords.h"
 #include "trestle/base/Log.h"
 
 namespace {
 
-bool composable(const tagFragInfo& entry, const std::function<int(int)>& exchangeNum,
-                const FragRules& rules) {
-  if (!exchangeNum || !rules.haveExtraInfo) return false;
-  int need = exchangeNum(entry.nCardFragID);
-  if (need < 0) return false;
-  double owned = entry.nCount.get();
-  // Compared in floating point: a need of 5 asks for 3 own fragments, not 2.
-  return owned >= need * 0.5 && owned + rules.universalFrags >= need;
+using FragLookup = std::function<const Frag*(int)>;
+
+bool composable(const tagFragInfo& entry, const FragLookup& lookup, const FragRules& rules) {
+  if (!lookup || !rules.haveExtraInfo) return false;
+  const Frag* row = lookup(entry.nCardFragID);
+  return row != nullptr && row->canCompose(entry.nCount, rules.universalFrags);
 }
 
-void sortComposableFirst(std::vector<tagFragInfo>& list, const std::function<int(int)>& exchangeNum,
-                         const FragRules& rules) {
+void sortComposableFirst(std::vector<tagFragInfo>& list, const FragLookup& lookup, const FragRules& rules) {
   std::deque<tagFragInfo> first, second;
   for (const tagFragInfo& e : list) {
-    if (composable(e, exchangeNum, rules))
+    if (composable(e, lookup, rules))
       first.push_front(e);
     else
       second.push_front(e);
@@ -43,21 +39,21 @@ tagFragInfo findEntry(const std::vector<tagFragInfo>& list, int entryId, const c
 }  // namespace
 
 bool UserFragData::bComposerCardFrag(const tagFragInfo& entry, const FragRules& rules) {
-  return composable(entry, rules.cardExchangeNum, rules);
+  return composable(entry, rules.cardFrag, rules);
 }
 
 bool UserFragData::bComposerWeaponFrag(const tagFragInfo& entry, const FragRules& rules) {
-  return composable(entry, rules.weaponExchangeNum, rules);
+  return composable(entry, rules.weaponFrag, rules);
 }
 
 void UserFragData::sortCardFrag(const FragRules& rules) {
   trestle::log("sortCardFrag size()=%d", static_cast<int>(cardFragVtl.size()));
-  sortComposableFirst(cardFragVtl, rules.cardExchangeNum, rules);
+  sortComposableFirst(cardFragVtl, rules.cardFrag, rules);
 }
 
 void UserFragData::sortWeaponFrag(const FragRules& rules) {
   trestle::log("sortWeaponFrag size()=%d", static_cast<int>(weaponFragVtl.size()));
-  sortComposableFirst(weaponFragVtl, rules.weaponExchangeNum, rules);
+  sortComposableFirst(weaponFragVtl, rules.weaponFrag, rules);
 }
 
 bool UserFragData::bHaveComposeCardFrag(int cardFragBadge, const FragRules& rules) const {
@@ -94,13 +90,11 @@ tagFragInfo UserFragData::getWeaponFragInfoById(int entryId) const {
 
 FragRules UserFragData::playerFragRules() {
   FragRules rules;
-  rules.cardExchangeNum = [](int fragId) {
-    const Frag* row = LMMemData::GetInstance()->findGCardFragById(fragId);
-    return row ? row->ExchangeNum : -1;
+  rules.cardFrag = [](int fragId) -> const Frag* {
+    return LMMemData::GetInstance()->findGCardFragById(fragId);
   };
-  rules.weaponExchangeNum = [](int fragId) {
-    const Frag* row = LMMemData::GetInstance()->findGWeaponFragById(fragId);
-    return row ? row->ExchangeNum : -1;
+  rules.weaponFrag = [](int fragId) -> const Frag* {
+    return LMMemData::GetInstance()->findGWeaponFragById(fragId);
   };
   const tagUserExtraInfo* extra = GlobalUserData::getInstance()->userExtraInfo;
   rules.haveExtraInfo = extra != nullptr;

@@ -8,13 +8,14 @@
 #include <functional>
 #include <vector>
 
+#include "core/ItemRecords.h"
 #include "core/tagFragInfo.h"
 
 struct FragRules {
-  // The fragments one card (or weapon) needs (`ExchangeNum` of the fragment table's row for
-  // that fragment id); a negative value when the table has no such row.
-  std::function<int(int fragId)> cardExchangeNum;
-  std::function<int(int fragId)> weaponExchangeNum;
+  // The row of the card- or weapon-fragment table for a fragment id (its `ExchangeNum` is the
+  // number of fragments one card or weapon needs); null when the table has no such row.
+  std::function<const Frag*(int fragId)> cardFrag;
+  std::function<const Frag*(int fragId)> weaponFrag;
   // Whether the player's extra-info record has arrived, and its universal fragment count.
   bool haveExtraInfo = false;
   int universalFrags = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/UserFragData.h"
@@ -18,13 +19,20 @@ tagFragInfo entry(int id, int fragId, int owned) {
 
 // Fragment table: fragment id -> ExchangeNum; absent ids have no row.
 FragRules rulesWith(std::map<int, int> need, int universal, bool haveExtra = true) {
+  auto table = std::make_shared<std::map<int, Frag>>();
+  for (auto [id, n] : need) {
+    Frag f;
+    f.id = id;
+    f.ExchangeNum = n;
+    (*table)[id] = f;
+  }
   FragRules r;
-  auto lookup = [need](int fragId) {
-    auto it = need.find(fragId);
-    return it == need.end() ? -1 : it->second;
+  auto lookup = [table](int fragId) -> const Frag* {
+    auto it = table->find(fragId);
+    return it == table->end() ? nullptr : &it->second;
   };
-  r.cardExchangeNum = lookup;
-  r.weaponExchangeNum = lookup;
+  r.cardFrag = lookup;
+  r.weaponFrag = lookup;
   r.haveExtraInfo = haveExtra;
   r.universalFrags = universal;
   return r;
