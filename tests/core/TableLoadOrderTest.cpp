@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "AssetDir.h"
+#include "core/CLMXmlData.h"
+#include "core/CardEvolve.h"
 #include "core/LMMemData.h"
+#include "core/LMXml.h"
+#include "core/SkillProperty.h"
 #include "core/TableLoadOrder.h"
 #include "trestle/assets/FileSystem.h"
 #include "trestle/base/Log.h"
@@ -166,6 +170,19 @@ TEST_F(SampleDataTest, TablesAreCoherent) {
   d->readNameXml(sur, given, "data/NameSystem.xml");
   EXPECT_LT(sur.size(), given.size());
   EXPECT_GT(sur.size(), 0u);
+
+  // The per-call tables and the help texts parse and answer too.
+  CLMXmlData perCall;
+  for (const auto& [id, card] : cards) {
+    if (card->skillID <= 0) continue;
+    SkillProperty skill;
+    EXPECT_TRUE(perCall.getSkillById(card->skillID, skill)) << id;
+  }
+  CardEvolve recipe;
+  EXPECT_TRUE(perCall.getCardEvolve(41, 15, 0, 1, recipe));
+  LMXml help;
+  help.OpenXml("data/explain.xml");
+  for (int topic = 3; topic <= 13; ++topic) EXPECT_NE(help.getElementById(topic), nullptr) << topic;
 }
 
 }  // namespace
