@@ -44,6 +44,10 @@ CCTcpClient::CCTcpClient() = default;
 CCTcpClient::CCTcpClient(const LinkConfig& config) : CDataLink(config) {}
 
 CCTcpClient::~CCTcpClient() {
+  {
+    std::lock_guard<std::mutex> lock(g_instanceLock);
+    if (g_instance == this) g_instance = nullptr;
+  }
   m_stop = true;
   m_requestQueue.close();
   {
