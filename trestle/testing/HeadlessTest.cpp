@@ -16,6 +16,7 @@
 #include "trestle/runtime/DrawRecorder.h"
 #include "trestle/services/AudioPlayer.h"
 #include "trestle/services/HttpService.h"
+#include "trestle/services/InputMethod.h"
 #include "trestle/services/JavaBridge.h"
 #include "trestle/services/KeyValueStore.h"
 #include "trestle/services/Notifications.h"
@@ -32,6 +33,7 @@ void HeadlessTest::resetWorld() {
   Director::instance().purge();
   MainQueue::instance().clear();
   DrawRecorder::resetForTests();
+  InputMethod::resetForTests();
   HttpService::resetForTests();
   Notifications::resetForTests();
   AudioPlayer::resetForTests();
