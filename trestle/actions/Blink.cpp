@@ -6,7 +6,9 @@
 
 namespace trestle {
 
-Blink* Blink::create(float duration, unsigned times) { return made(new Blink(duration, times)); }
+Blink* Blink::create(float duration, unsigned times) {
+  return made(new Blink(duration, times));
+}
 
 void Blink::startWithTarget(Node* target) {
   TimedAction::startWithTarget(target);
@@ -25,6 +27,8 @@ void Blink::stop() {
   TimedAction::stop();
 }
 
-Action* Blink::clone() const { return create(duration(), times_); }
+Action* Blink::clone() const {
+  return create(duration(), times_);
+}
 
 }  // namespace trestle

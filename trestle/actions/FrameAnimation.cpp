@@ -15,7 +15,8 @@ namespace {
 constexpr double kFrameEpsilon = 1e-4;
 }  // namespace
 
-FrameAnimation::FrameAnimation(std::vector<RefPtr<SpriteFrame>> frames, float delay, unsigned loops, bool restore)
+FrameAnimation::FrameAnimation(std::vector<RefPtr<SpriteFrame>> frames, float delay, unsigned loops,
+                               bool restore)
     : TimedAction(static_cast<float>(frames.size()) * delay * static_cast<float>(loops ? loops : 1)),
       frames_(std::move(frames)),
       delay_(delay),
@@ -43,8 +44,8 @@ FrameAnimation* FrameAnimation::createWithFrameNames(const std::vector<std::stri
   return create(frames, delay, loops, restoreFirstFrame);
 }
 
-FrameAnimation* FrameAnimation::createWithFiles(const std::vector<std::string>& files, float delay, unsigned loops,
-                                                bool restoreFirstFrame) {
+FrameAnimation* FrameAnimation::createWithFiles(const std::vector<std::string>& files, float delay,
+                                                unsigned loops, bool restoreFirstFrame) {
   std::vector<RefPtr<SpriteFrame>> hold;  // the frames are autoreleased; keep them for create()
   std::vector<SpriteFrame*> frames;
   for (const std::string& file : files) {

@@ -26,8 +26,8 @@ class FrameAnimation : public TimedAction {
                                 bool restoreFirstFrame = false);
   static FrameAnimation* createWithFrameNames(const std::vector<std::string>& names, float delay,
                                               unsigned loops = 1, bool restoreFirstFrame = false);
-  static FrameAnimation* createWithFiles(const std::vector<std::string>& files, float delay, unsigned loops = 1,
-                                         bool restoreFirstFrame = false);
+  static FrameAnimation* createWithFiles(const std::vector<std::string>& files, float delay,
+                                         unsigned loops = 1, bool restoreFirstFrame = false);
   // "animation/%s%d.png"-style names: the format filled with n from `first`
   // to `last` (printf %d; the format must take exactly one int).
   static std::vector<std::string> numberedNames(const char* format, int first, int last);

@@ -43,7 +43,8 @@ Rect AtlasLabel::glyphRect(char c) const {
   if (!texture_) return Rect();
   int columns = texture_->pixelsWide() / glyphW_;
   int rows = texture_->pixelsHigh() / glyphH_;
-  int k = static_cast<int>(static_cast<unsigned char>(c)) - static_cast<int>(static_cast<unsigned char>(first_));
+  int k =
+      static_cast<int>(static_cast<unsigned char>(c)) - static_cast<int>(static_cast<unsigned char>(first_));
   if (columns <= 0 || k < 0 || k >= columns * rows) return Rect();
   return Rect(static_cast<float>((k % columns) * glyphW_), static_cast<float>((k / columns) * glyphH_),
               static_cast<float>(glyphW_), static_cast<float>(glyphH_));

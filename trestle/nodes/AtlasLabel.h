@@ -15,8 +15,8 @@ namespace trestle {
 class AtlasLabel : public Node {
  public:
   // Null when the atlas image cannot be made or a glyph size is not positive.
-  static AtlasLabel* create(const std::string& text, const std::string& atlasFile, int glyphWidth, int glyphHeight,
-                            char firstChar);
+  static AtlasLabel* create(const std::string& text, const std::string& atlasFile, int glyphWidth,
+                            int glyphHeight, char firstChar);
   AtlasLabel() = default;
   bool initWithAtlas(const std::string& text, const std::string& atlasFile, int glyphWidth, int glyphHeight,
                      char firstChar);

@@ -4,7 +4,9 @@
 
 namespace trestle {
 namespace {
-float unit(float v) { return std::max(0.0f, std::min(1.0f, v)); }
+float unit(float v) {
+  return std::max(0.0f, std::min(1.0f, v));
+}
 }  // namespace
 
 ProgressBar* ProgressBar::create(Sprite* sprite) {
@@ -30,11 +32,17 @@ void ProgressBar::setSprite(Sprite* sprite) {
   setContentSize(sprite->contentSize());
 }
 
-void ProgressBar::setMidpoint(Point m) { midpoint_ = Point(unit(m.x), unit(m.y)); }
+void ProgressBar::setMidpoint(Point m) {
+  midpoint_ = Point(unit(m.x), unit(m.y));
+}
 
-void ProgressBar::setBarChangeRate(Point rate) { rate_ = Point(unit(rate.x), unit(rate.y)); }
+void ProgressBar::setBarChangeRate(Point rate) {
+  rate_ = Point(unit(rate.x), unit(rate.y));
+}
 
-void ProgressBar::setPercentage(float percent) { percent_ = std::max(0.0f, std::min(100.0f, percent)); }
+void ProgressBar::setPercentage(float percent) {
+  percent_ = std::max(0.0f, std::min(100.0f, percent));
+}
 
 Rect ProgressBar::visibleFraction() const {
   float p = percent_ / 100.0f;

@@ -52,7 +52,9 @@ void ScrollPane::setContainer(Node* container) {
 
 // --- offsets ----------------------------------------------------------------
 
-Point ScrollPane::contentOffset() const { return container_ ? container_->position() : Point(); }
+Point ScrollPane::contentOffset() const {
+  return container_ ? container_->position() : Point();
+}
 
 Point ScrollPane::minContainerOffset() const {
   if (!container_) return Point();
@@ -61,7 +63,9 @@ Point ScrollPane::minContainerOffset() const {
                std::min(0.0f, viewSize_.height - c.height * container_->scaleY()));
 }
 
-Point ScrollPane::maxContainerOffset() const { return Point(0, 0); }
+Point ScrollPane::maxContainerOffset() const {
+  return Point(0, 0);
+}
 
 Point ScrollPane::clampedOffset(Point offset) const {
   Point lo = minContainerOffset(), hi = maxContainerOffset();
@@ -117,7 +121,9 @@ bool ScrollPane::isVisibleOnScreen() const {
   return true;
 }
 
-bool ScrollPane::isTracking(const Touch* touch) const { return tracking_ && touch && touch->id() == trackedId_; }
+bool ScrollPane::isTracking(const Touch* touch) const {
+  return tracking_ && touch && touch->id() == trackedId_;
+}
 
 bool ScrollPane::touchBegan(Touch* touch) {
   if (!touch || tracking_ || !container_ || !isVisibleOnScreen()) return false;

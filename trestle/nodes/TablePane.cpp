@@ -26,7 +26,9 @@ bool TablePane::initWithDataSource(TablePaneDataSource* source, Size viewSize) {
   return true;
 }
 
-TablePaneDelegate* TablePane::tableDelegate() const { return dynamic_cast<TablePaneDelegate*>(delegate()); }
+TablePaneDelegate* TablePane::tableDelegate() const {
+  return dynamic_cast<TablePaneDelegate*>(delegate());
+}
 
 // --- layout -------------------------------------------------------------------
 
@@ -115,7 +117,9 @@ long TablePane::rowAt(Point inContainer) const {
   return i < n ? static_cast<long>(i) : -1;
 }
 
-void TablePane::offsetChanged() { layoutCells(); }
+void TablePane::offsetChanged() {
+  layoutCells();
+}
 
 void TablePane::layoutCells() {
   // The data source may scroll or reload from inside cellAt; the outer
@@ -218,7 +222,8 @@ void TablePane::touchEnded(Touch* touch) {
   RefPtr<TablePane> keep(this);
   RefPtr<TableCell> cell = touched_;
   dropTouchedCell();
-  if (cell && cell->parent() == container() && touch->location().distance(touch->startLocation()) <= kTapSlop &&
+  if (cell && cell->parent() == container() &&
+      touch->location().distance(touch->startLocation()) <= kTapSlop &&
       viewRectInWorld().containsPoint(touch->location())) {
     if (TablePaneDelegate* d = tableDelegate()) d->cellTouched(this, cell.get(), touch->locationInView());
   }

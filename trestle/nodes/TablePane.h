@@ -97,8 +97,8 @@ class TablePane : public ScrollPane {
 
   TablePaneDataSource* source_ = nullptr;
   FillOrder fill_ = FillOrder::TopDown;
-  bool vertical_ = true;     // layout axis as of the last reload
-  std::vector<float> starts_;  // rowCount() + 1 running sums, empty before a reload
+  bool vertical_ = true;                         // layout axis as of the last reload
+  std::vector<float> starts_;                    // rowCount() + 1 running sums, empty before a reload
   std::map<unsigned, RefPtr<TableCell>> shown_;  // also children of the container
   std::vector<RefPtr<TableCell>> reusable_;
   RefPtr<TableCell> touched_;

@@ -20,9 +20,15 @@ Rect DrawRecord::visiblePart() const {
   return world.intersection(scissor);
 }
 
-void DrawRecorder::enable() { state().on = true; }
-void DrawRecorder::disable() { state().on = false; }
-bool DrawRecorder::isEnabled() { return state().on; }
+void DrawRecorder::enable() {
+  state().on = true;
+}
+void DrawRecorder::disable() {
+  state().on = false;
+}
+bool DrawRecorder::isEnabled() {
+  return state().on;
+}
 
 void DrawRecorder::record(const Node* node) {
   State& s = state();
@@ -32,7 +38,9 @@ void DrawRecorder::record(const Node* node) {
   s.draws.push_back({node, node->objectId(), world, Graphics::isScissorEnabled(), Graphics::scissorRect()});
 }
 
-const std::vector<DrawRecord>& DrawRecorder::draws() { return state().draws; }
+const std::vector<DrawRecord>& DrawRecorder::draws() {
+  return state().draws;
+}
 
 const DrawRecord* DrawRecorder::lastDrawOf(const Node* node) {
   const auto& d = state().draws;
@@ -42,8 +50,12 @@ const DrawRecord* DrawRecorder::lastDrawOf(const Node* node) {
   return nullptr;
 }
 
-void DrawRecorder::clear() { state().draws.clear(); }
+void DrawRecorder::clear() {
+  state().draws.clear();
+}
 
-void DrawRecorder::resetForTests() { state() = State(); }
+void DrawRecorder::resetForTests() {
+  state() = State();
+}
 
 }  // namespace trestle

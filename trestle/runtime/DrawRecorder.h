@@ -18,7 +18,7 @@ struct DrawRecord {
   uint64_t objectId;  // survives the node
   Rect world;         // the node's content rectangle in world points
   bool scissorOn;
-  Rect scissor;       // meaningful when scissorOn
+  Rect scissor;  // meaningful when scissorOn
   // The part of `world` that would reach the screen (all of it without a
   // scissor; empty when clipped away).
   Rect visiblePart() const;

@@ -13,7 +13,8 @@ ScissorScope::ScissorScope(const Rect& world)
   } else {
     inForce_ = parent_;
   }
-  Graphics::setScissorInPoints(inForce_.origin.x, inForce_.origin.y, inForce_.size.width, inForce_.size.height);
+  Graphics::setScissorInPoints(inForce_.origin.x, inForce_.origin.y, inForce_.size.width,
+                               inForce_.size.height);
 }
 
 ScissorScope::~ScissorScope() {

@@ -1,9 +1,8 @@
 // Blink: hidden for the first half of each slice, shown for the second, and
 // the starting visibility back at the end or when stopped.
-#include "trestle/actions/Blink.h"
-
 #include <gtest/gtest.h>
 
+#include "trestle/actions/Blink.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/testing/FrameDriver.h"

@@ -1,13 +1,12 @@
 // Frame animations: frame k shows at k x delay, loops, the first frame
 // restored when asked, frames from the cache or from files.
-#include "trestle/actions/FrameAnimation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "trestle/actions/CompositeActions.h"
+#include "trestle/actions/FrameAnimation.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/nodes/Sprite.h"
 #include "trestle/runtime/Director.h"
@@ -44,7 +43,8 @@ TEST_F(FrameAnimationTest, FrameKShowsAtKTimesTheDelay) {
     unsigned loops;
     bool restore;
   };
-  const Case cases[] = {{"once, keep the last", 1, false}, {"once, restore", 1, true}, {"twice, restore", 2, true}};
+  const Case cases[] = {
+      {"once, keep the last", 1, false}, {"once, restore", 1, true}, {"twice, restore", 2, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Sprite* sprite = makeSprite();
@@ -74,7 +74,8 @@ TEST_F(FrameAnimationTest, ExactFrameBoundariesCount) {
 
 TEST_F(FrameAnimationTest, StoppedEarlyRestoresTheFirstFrame) {
   Sprite* sprite = makeSprite();
-  Action* anim = sprite->runAction(Forever::create(FrameAnimation::createWithFrameNames(names, kDelay, 1, true)));
+  Action* anim =
+      sprite->runAction(Forever::create(FrameAnimation::createWithFrameNames(names, kDelay, 1, true)));
   ticks.step(11);
   EXPECT_EQ(sprite->displayFrameName(), names[5]);
   sprite->stopAction(anim);

@@ -1,14 +1,13 @@
 // Asynchronous image loads: next-frame completion in request order, the
 // per-frame limit, missing images (never / null), requests made by a
 // completion, and the target kept alive meanwhile.
-#include "trestle/assets/AsyncTextureLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "trestle/assets/AsyncTextureLoader.h"
 #include "trestle/assets/TextureCache.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/testing/HeadlessTest.h"
@@ -22,7 +21,8 @@ class Sink : public Ref {
  public:
   explicit Sink(std::vector<std::string>* log) : log_(log), base_(Director::instance().frameCount()) {}
   void loaded(Texture* t) {
-    log_->push_back(std::to_string(Director::instance().frameCount() - base_) + ":" + (t ? t->name() : "null"));
+    log_->push_back(std::to_string(Director::instance().frameCount() - base_) + ":" +
+                    (t ? t->name() : "null"));
     if (t && t->name() == chainFrom) {
       AsyncTextureLoader::instance().addImageAsync(chainTo, this, textureCall(&Sink::loaded));
     }
@@ -52,13 +52,25 @@ TEST_F(AsyncTextureLoaderTest, CompletesInRequestOrderOnTheFramesAfter) {
     std::vector<std::string> expected;  // after 4 frames
   };
   const Case cases[] = {
-      {"all on the next frame", 0, AsyncMissing::NeverComplete, {"c.png", "a.png", "b.png"},
+      {"all on the next frame",
+       0,
+       AsyncMissing::NeverComplete,
+       {"c.png", "a.png", "b.png"},
        {"1:c.png", "1:a.png", "1:b.png"}},
-      {"two per frame", 2, AsyncMissing::NeverComplete, {"a.png", "b.png", "c.png", "d.png", "a.png"},
+      {"two per frame",
+       2,
+       AsyncMissing::NeverComplete,
+       {"a.png", "b.png", "c.png", "d.png", "a.png"},
        {"1:a.png", "1:b.png", "2:c.png", "2:d.png", "3:a.png"}},
-      {"missing never completes", 0, AsyncMissing::NeverComplete, {"a.png", "gone.png", "b.png"},
+      {"missing never completes",
+       0,
+       AsyncMissing::NeverComplete,
+       {"a.png", "gone.png", "b.png"},
        {"1:a.png", "1:b.png"}},
-      {"missing completes with null", 0, AsyncMissing::CompleteWithNull, {"a.png", "gone.png", "b.png"},
+      {"missing completes with null",
+       0,
+       AsyncMissing::CompleteWithNull,
+       {"a.png", "gone.png", "b.png"},
        {"1:a.png", "1:null", "1:b.png"}},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,8 @@
 // Character-atlas labels: sizes from the glyph grid, the missing-atlas
 // branch, and which grid cell a character takes.
-#include "trestle/nodes/AtlasLabel.h"
-
 #include <gtest/gtest.h>
 
+#include "trestle/nodes/AtlasLabel.h"
 #include "trestle/testing/HeadlessTest.h"
 
 namespace trestle {
@@ -12,7 +11,10 @@ namespace {
 class AtlasLabelTest : public HeadlessTest {};
 
 TEST_F(AtlasLabelTest, ContentSizeIsCharactersTimesGlyphs) {
-  assets().image("ui/Comm/healNumber.png", 43 * 12, 58).image("ui/num.png", 450, 55).image("ui/small.png", 270, 45);
+  assets()
+      .image("ui/Comm/healNumber.png", 43 * 12, 58)
+      .image("ui/num.png", 450, 55)
+      .image("ui/small.png", 270, 45);
   struct Case {
     const char* text;
     const char* atlas;

@@ -1,9 +1,8 @@
 // Bar progress timers: the percentage (clamped) and the part of the sprite
 // it shows for the usual midpoint / change-rate settings.
-#include "trestle/nodes/ProgressBar.h"
-
 #include <gtest/gtest.h>
 
+#include "trestle/nodes/ProgressBar.h"
 #include "trestle/testing/HeadlessTest.h"
 
 namespace trestle {

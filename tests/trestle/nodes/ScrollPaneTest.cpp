@@ -1,13 +1,12 @@
 // Scroll pane: the two-axis drag lock, offsets and snapping back, which
 // touches it claims, and clipping to the view (also nested) as the draw
 // recorder sees it.
-#include "trestle/nodes/ScrollPane.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "trestle/nodes/Scene.h"
+#include "trestle/nodes/ScrollPane.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/DisplaySurface.h"
 #include "trestle/runtime/DrawRecorder.h"
@@ -67,10 +66,17 @@ TEST_F(ScrollPaneTest, EachDragLocksToTheAxisOfItsFirstStraightMove) {
   const Case cases[] = {
       {"first move horizontal", ScrollDirection::Both, {{30, 5}, {10, 40}}, DragAxis::Horizontal, {40, 0}},
       {"first move vertical", ScrollDirection::Both, {{3, -20}, {50, -5}}, DragAxis::Vertical, {0, -25}},
-      {"diagonal, then horizontal", ScrollDirection::Both, {{10, 10}, {12, 4}, {-5, 30}}, DragAxis::Horizontal,
+      {"diagonal, then horizontal",
+       ScrollDirection::Both,
+       {{10, 10}, {12, 4}, {-5, 30}},
+       DragAxis::Horizontal,
        {7, 0}},
       {"diagonal only", ScrollDirection::Both, {{10, 10}, {-6, -6}}, DragAxis::None, {0, 0}},
-      {"one-axis pane follows its axis", ScrollDirection::Vertical, {{30, 5}, {10, 40}}, DragAxis::None, {0, 45}},
+      {"one-axis pane follows its axis",
+       ScrollDirection::Vertical,
+       {{30, 5}, {10, 40}},
+       DragAxis::None,
+       {0, 45}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,13 +1,12 @@
 // Table pane: rows in sight and cell reuse, offsets after a reload, the
 // tap report and its slop.
-#include "trestle/nodes/TablePane.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "trestle/nodes/Scene.h"
+#include "trestle/nodes/TablePane.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/DisplaySurface.h"
 #include "trestle/runtime/TouchDispatcher.h"
@@ -37,7 +36,9 @@ class Rows : public TablePaneDataSource, public TablePaneDelegate {
   void cellTouched(TablePane*, TableCell* cell, Point viewPoint) override {
     taps.push_back({cell->index(), viewPoint});
   }
-  void cellHighlighted(TablePane*, TableCell* cell) override { events.push_back("on" + std::to_string(cell->index())); }
+  void cellHighlighted(TablePane*, TableCell* cell) override {
+    events.push_back("on" + std::to_string(cell->index()));
+  }
   void cellUnhighlighted(TablePane*, TableCell* cell) override {
     events.push_back("off" + std::to_string(cell->index()));
   }
@@ -113,11 +114,9 @@ TEST_F(TablePaneTest, DragScrollsTheRowsInSightAndReusesCells) {
     float offsetY;  // after release
   };
   const Case cases[] = {
-      {0, 0, 4, -1550},
-      {250, 2, 6, -1300},
-      {1000, 10, 14, -550},
-      {5000, 15, 19, 0},       // past the end: snaps back to the last rows
-      {-300, 0, 4, -1550},     // past the start: snaps back to the first rows
+      {0, 0, 4, -1550},     {250, 2, 6, -1300},
+      {1000, 10, 14, -550}, {5000, 15, 19, 0},  // past the end: snaps back to the last rows
+      {-300, 0, 4, -1550},                      // past the start: snaps back to the first rows
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drag);
@@ -149,7 +148,13 @@ TEST_F(TablePaneTest, ReloadReturnsToTheStartOfTheFill) {
   };
   const Case cases[] = {
       {"top-down, taller than the view", 20, FillOrder::TopDown, ScrollDirection::Vertical, {0, -1550}, 0, 4},
-      {"top-down, shorter: rows at the top", 3, FillOrder::TopDown, ScrollDirection::Vertical, {0, 150}, 0, 2},
+      {"top-down, shorter: rows at the top",
+       3,
+       FillOrder::TopDown,
+       ScrollDirection::Vertical,
+       {0, 150},
+       0,
+       2},
       {"top-down, two axes", 20, FillOrder::TopDown, ScrollDirection::Both, {0, -1550}, 0, 4},
       {"bottom-up: row 0 at the bottom", 20, FillOrder::BottomUp, ScrollDirection::Vertical, {0, 0}, 0, 4},
       {"horizontal: row 0 at the left", 20, FillOrder::TopDown, ScrollDirection::Horizontal, {0, 0}, 0, 7},
