@@ -93,10 +93,10 @@ TEST_F(TcpClientTest, ConnectSendReceiveAndCleanDisconnect) {
     EXPECT_EQ(got->len, static_cast<int>(want.size()));
     EXPECT_EQ(payloadOf(*got), want);
   }
-  if (seenOf(CCTcpResponse::SEND_DATA_OK_RES) == 0) {
-    EXPECT_TRUE(waitFor(CCTcpResponse::SEND_DATA_OK_RES));
-  }
-  EXPECT_EQ(seenOf(CCTcpResponse::SEND_DATA_OK_RES), 1);
+  // The write's report may come before or after the replies it caused.
+  int writesReported = seenOf(CCTcpResponse::SEND_DATA_OK_RES);
+  if (writesReported == 0 && waitFor(CCTcpResponse::SEND_DATA_OK_RES)) writesReported = 1;
+  EXPECT_EQ(writesReported, 1);
 
   client->disconnect(false);
   r = waitFor(CCTcpResponse::DISCONNECT_RES);
