@@ -46,7 +46,8 @@ struct CountingSink : IDataLinkSink {
 };
 
 double nanosSince(Clock::time_point start) {
-  return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
+  return static_cast<double>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
 }
 
 // memcpy of `bytes` in `pieces` copies, `iterations` times; ns per iteration.

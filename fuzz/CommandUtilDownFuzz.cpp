@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int size = (arg & 0x3F) + 1;
         const int count = r.capCount(arg * 7, size);
         if (count < 0 || count * size > before) std::abort();
-        r.forEachRecord(size, [&](const char* p, int) { touch(p, size, sum); }, count);
+        r.forEachRecord(
+            size, [&](const char* p, int) { touch(p, size, sum); }, count);
         break;
       }
       case 7: {

@@ -46,7 +46,9 @@ int CommandUtilDown::analGetUint8() {
   return p ? p[0] : 0;
 }
 
-int CommandUtilDown::analGetInt8() { return analGetUint8(); }
+int CommandUtilDown::analGetInt8() {
+  return analGetUint8();
+}
 
 const char* CommandUtilDown::analGetBytes(int n) {
   const unsigned char* p = take(n);
@@ -72,14 +74,19 @@ int CommandUtilDown::capCount(int count, int recordSize) const {
   return count < fit ? count : fit;
 }
 
-void CommandUtilDown::appendDisConnect(int reason) { appendDisConnect(*CCTcpClient::getInstance(), reason); }
-
-void CommandUtilDown::appendDisConnect(CCTcpClient& client, int reason) {
-  client.put(new CCTcpRequest(CCTcpRequest::DISCONNECT_REQ, reason == 0 ? CCTcpClient::kDisconnectUser : reason),
-             false);
+void CommandUtilDown::appendDisConnect(int reason) {
+  appendDisConnect(*CCTcpClient::getInstance(), reason);
 }
 
-void CommandUtilDown::appendLogOut() { appendLogOut(*CCTcpClient::getInstance()); }
+void CommandUtilDown::appendDisConnect(CCTcpClient& client, int reason) {
+  client.put(
+      new CCTcpRequest(CCTcpRequest::DISCONNECT_REQ, reason == 0 ? CCTcpClient::kDisconnectUser : reason),
+      false);
+}
+
+void CommandUtilDown::appendLogOut() {
+  appendLogOut(*CCTcpClient::getInstance());
+}
 
 void CommandUtilDown::appendLogOut(CCTcpClient& client) {
   client.put(new CCTcpRequest(CCTcpRequest::DISCONNECT_REQ, 0), false);

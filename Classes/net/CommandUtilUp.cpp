@@ -10,7 +10,9 @@
 CommandUtilUp::CommandUtilUp()
     : m_buffer(new char[kInitialCapacity]), m_length(0), m_capacity(kInitialCapacity) {}
 
-CommandUtilUp::~CommandUtilUp() { delete[] m_buffer; }
+CommandUtilUp::~CommandUtilUp() {
+  delete[] m_buffer;
+}
 
 bool CommandUtilUp::reSizeBuf(int n) {
   if (n <= m_capacity - m_length) return true;
@@ -68,7 +70,9 @@ int CommandUtilUp::appendStr(const char* s) {
   return appendBytes(s, static_cast<int>(n));
 }
 
-void CommandUtilUp::appendSendData(bool keep) { appendSendData(*CCTcpClient::getInstance(), keep); }
+void CommandUtilUp::appendSendData(bool keep) {
+  appendSendData(*CCTcpClient::getInstance(), keep);
+}
 
 void CommandUtilUp::appendSendData(CCTcpClient& client, bool keep) {
   CCTcpRequest* request = CCTcpRequest::makeSend(m_buffer, m_length);

@@ -20,17 +20,25 @@ inline void storeWord(uint8_t* p, uint32_t w) {
   p[3] = static_cast<uint8_t>(w >> 24);
 }
 
-inline int padFor(int bodyLength) { return (4 - bodyLength % 4) % 4; }
+inline int padFor(int bodyLength) {
+  return (4 - bodyLength % 4) % 4;
+}
 
 }  // namespace
 
-CDataLink::CDataLink() { std::memset(m_recvBuffer, 0, sizeof m_recvBuffer); }
+CDataLink::CDataLink() {
+  std::memset(m_recvBuffer, 0, sizeof m_recvBuffer);
+}
 
-CDataLink::CDataLink(const LinkConfig& config) : CDataLink() { m_config = config; }
+CDataLink::CDataLink(const LinkConfig& config) : CDataLink() {
+  m_config = config;
+}
 
 CDataLink::~CDataLink() = default;
 
-void CDataLink::setConfig(const LinkConfig& config) { m_config = config; }
+void CDataLink::setConfig(const LinkConfig& config) {
+  m_config = config;
+}
 
 void CDataLink::clear(IDataLinkSink* sink) {
   m_sink = sink;

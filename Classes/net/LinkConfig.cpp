@@ -123,7 +123,8 @@ bool LinkConfig::parse(const std::string& text, LinkConfig& out, std::string* er
   }
   if (!have[0] || !have[1] || !have[2]) return fail(error, lineNo, "a, b and m are all required");
   if (rows != 16) return fail(error, lineNo, "sendmap needs 16 lines");
-  if (!fromSendMap(map, values[0], values[1], values[2], out)) return fail(error, lineNo, "sendmap is not a permutation");
+  if (!fromSendMap(map, values[0], values[1], values[2], out))
+    return fail(error, lineNo, "sendmap is not a permutation");
   return true;
 }
 

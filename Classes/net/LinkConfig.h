@@ -17,8 +17,8 @@ struct LinkConfig {
   uint8_t recvMap[256] = {};  // its inverse, used on receipt
   uint32_t a = 0;             // G(x) = bits 16..31 of (x * a + b) mod 2^32
   uint32_t b = 0;
-  uint32_t m = 0;             // mask XORed into every derived key
-  bool valid = false;         // false until built from a permutation
+  uint32_t m = 0;      // mask XORed into every derived key
+  bool valid = false;  // false until built from a permutation
 
   // Builds the settings from a send table; false (and `out` invalid) when the
   // table is not a permutation of 0..255.

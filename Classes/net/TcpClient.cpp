@@ -1,9 +1,10 @@
 #include "net/TcpClient.h"
 
-#include <cerrno>
-#include <chrono>
 #include <poll.h>
 #include <sys/socket.h>
+
+#include <cerrno>
+#include <chrono>
 
 #include "net/Network.h"
 #include "net/TcpSocket.h"
@@ -132,7 +133,9 @@ CCTcpResponse* CCTcpClient::get() {
   return response;
 }
 
-CCTcpResponse* CCTcpClient::waitResponse(int timeoutMs) { return m_responseQueue.wait_msg(timeoutMs); }
+CCTcpResponse* CCTcpClient::waitResponse(int timeoutMs) {
+  return m_responseQueue.wait_msg(timeoutMs);
+}
 
 // [SECTION] kept requests
 
@@ -220,7 +223,9 @@ bool CCTcpClient::closeIfCurrent(const std::shared_ptr<TcpSocket>& socket) {
   return current;
 }
 
-void CCTcpClient::respond(int kind, int len) { m_responseQueue.push_msg(new CCTcpResponse(kind, len)); }
+void CCTcpClient::respond(int kind, int len) {
+  m_responseQueue.push_msg(new CCTcpResponse(kind, len));
+}
 
 // [SECTION] request thread
 

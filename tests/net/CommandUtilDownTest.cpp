@@ -1,11 +1,10 @@
-#include "net/CommandUtilDown.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "net/CommandUtilDown.h"
 #include "net/TcpClient.h"
 #include "support/PeerBytes.h"
 #include "support/TestLinkConfig.h"
@@ -119,7 +118,9 @@ TEST(CommandUtilDownTest, CountsFromThePayloadAreCapped) {
   EXPECT_EQ(r.capCount(1, 13), 1);
   EXPECT_EQ(r.recordCount(0), 0);
   int seen = 0;
-  EXPECT_EQ(r.forEachRecord(13, [&](const char*, int index) { EXPECT_EQ(index, seen++); }, claimed), 2);
+  EXPECT_EQ(r.forEachRecord(
+                13, [&](const char*, int index) { EXPECT_EQ(index, seen++); }, claimed),
+            2);
   EXPECT_EQ(r.remaining(), 12);
 }
 

@@ -1,10 +1,9 @@
-#include "net/CommandUtilUp.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "net/CommandUtilUp.h"
 #include "net/TcpClient.h"
 #include "support/PeerBytes.h"
 #include "support/TestLinkConfig.h"
@@ -28,7 +27,8 @@ TEST(CommandUtilUpTest, WritesLittleEndian) {
   EXPECT_EQ(up.appendInt(-2), 4);
   EXPECT_EQ(up.appendStr("ab"), 2);
   EXPECT_EQ(up.appendBytes("\0x", 2), 2);
-  EXPECT_EQ(written(up), bytesOf({0x12, 0x27, 0x00, 0x00, 0x34, 0x12, 0xFE, 0xFE, 0xFF, 0xFF, 0xFF, 'a', 'b', 0, 'x'}));
+  EXPECT_EQ(written(up),
+            bytesOf({0x12, 0x27, 0x00, 0x00, 0x34, 0x12, 0xFE, 0xFE, 0xFF, 0xFF, 0xFF, 'a', 'b', 0, 'x'}));
 }
 
 TEST(CommandUtilUpTest, EmptyAndNullAppendsWriteNothing) {
@@ -52,7 +52,8 @@ TEST(CommandUtilUpTest, GrowsByAtLeast64Bytes) {
   bytewise.appendByte(0);
   EXPECT_EQ(bytewise.getCapacity(), 1216);
   // Bytes written before each growth survive it.
-  for (int i = 1; i <= 1152; ++i) ASSERT_EQ(static_cast<uint8_t>(bytewise.getBuffer()[i - 1]), static_cast<uint8_t>(i));
+  for (int i = 1; i <= 1152; ++i)
+    ASSERT_EQ(static_cast<uint8_t>(bytewise.getBuffer()[i - 1]), static_cast<uint8_t>(i));
 
   CommandUtilUp bulk;
   std::string big(2000, 'z');

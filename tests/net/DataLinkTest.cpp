@@ -1,12 +1,11 @@
 // The packet link: golden byte vectors computed by hand, framing, errors,
 // and round trips against the test peer's independent codec.
-#include "net/DataLink.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "net/DataLink.h"
 #include "net/IDataLinkSink.h"
 #include "support/PeerCodec.h"
 #include "support/TestLinkConfig.h"
@@ -139,8 +138,8 @@ TEST_F(DataLinkTest, ClearRestartsKeysAndOffsets) {
 TEST_F(DataLinkTest, PacketLengths) {
   struct Case {
     int payload;
-    int bodyFirst;   // L of the first packet (key bytes counted)
-    int bodyLater;   // L of later packets
+    int bodyFirst;  // L of the first packet (key bytes counted)
+    int bodyLater;  // L of later packets
   };
   const Case cases[] = {{4, 9, 5}, {5, 10, 6}, {7, 12, 8}, {8, 13, 9}, {100, 105, 101}, {4084, 4089, 4085}};
   for (const Case& c : cases) {

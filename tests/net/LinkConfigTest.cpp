@@ -1,9 +1,8 @@
-#include "net/LinkConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "net/LinkConfig.h"
 #include "trestle/assets/FileSystem.h"
 #include "trestle/testing/LogCapture.h"
 #include "trestle/testing/TempDir.h"

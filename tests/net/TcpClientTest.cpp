@@ -1,8 +1,6 @@
 // The TCP client against the scripted game-server peer on 127.0.0.1. Waits
 // are on conditions (a response arriving, a peer step done) with bounded
 // time-outs; nothing sleeps.
-#include "net/TcpClient.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 
 #include "net/CommandUtilDown.h"
 #include "net/CommandUtilUp.h"
+#include "net/TcpClient.h"
 #include "support/PeerBytes.h"
 #include "support/ScriptedPeer.h"
 #include "support/TestLinkConfig.h"
@@ -25,7 +24,9 @@ namespace {
 constexpr int kWaitMs = 5000;
 using Response = std::unique_ptr<CCTcpResponse>;
 
-Bytes payloadOf(const CCTcpResponse& r) { return Bytes(r.data, r.data + r.len); }
+Bytes payloadOf(const CCTcpResponse& r) {
+  return Bytes(r.data, r.data + r.len);
+}
 
 class TcpClientTest : public ::testing::Test {
  protected:
@@ -77,7 +78,13 @@ TEST_F(TcpClientTest, ConnectSendReceiveAndCleanDisconnect) {
   const Bytes pushB = PayloadWriter(20049).zeros(16).bytes();
   const Bytes split = PayloadWriter(20003).zeros(81 * 3).bytes();
   ScriptedPeer peer(config);
-  peer.run(PeerScript().accept().expectExact(login).send(reply).sendMerged(pushA, pushB).sendSplit(split, 7).waitClientClose());
+  peer.run(PeerScript()
+               .accept()
+               .expectExact(login)
+               .send(reply)
+               .sendMerged(pushA, pushB)
+               .sendSplit(split, 7)
+               .waitClientClose());
 
   connectTo(peer.port());
   Response r = next();
@@ -215,7 +222,8 @@ TEST_F(TcpClientTest, ConnectWhileConnectedClosesFirstAndStartsANewStream) {
 TEST_F(TcpClientTest, RedirectToASecondListener) {
   // The log-in server answers and the client moves to the game server.
   ScriptedPeer servers(config, 2);
-  const Bytes loginReply = PayloadWriter(10001).u8(1).zeros(16).u16(static_cast<unsigned>(servers.port(1))).bytes();
+  const Bytes loginReply =
+      PayloadWriter(10001).u8(1).zeros(16).u16(static_cast<unsigned>(servers.port(1))).bytes();
   servers.run(PeerScript()
                   .accept(0)
                   .expect(10000)
@@ -269,7 +277,11 @@ TEST_F(TcpClientTest, CorruptedPacketIsDroppedAndTheNextArrives) {
 
 TEST_F(TcpClientTest, OversizedPacketClosesTheConnection) {
   ScriptedPeer peer(config);
-  peer.run(PeerScript().accept().expect(10002).sendRaw(testsupport::bytesOf({0xFF, 0xFF, 0xFF, 1, 2, 3})).waitClientClose());
+  peer.run(PeerScript()
+               .accept()
+               .expect(10002)
+               .sendRaw(testsupport::bytesOf({0xFF, 0xFF, 0xFF, 1, 2, 3}))
+               .waitClientClose());
   connectTo(peer.port());
   ASSERT_EQ(next()->cmd, CCTcpResponse::CONNECT_OK_RES);
   send(PayloadWriter(10002));
@@ -312,12 +324,14 @@ TEST_F(TcpClientTest, KeptRequestsAreResentAfterReconnectAndDroppedByTheirReply)
   client->deleteNetData(r.get());
   EXPECT_EQ(client->keptCommands(), std::vector<int>{40000});
   EXPECT_TRUE(peer.waitDone(kWaitMs));
-  EXPECT_EQ(peer.receivedCommands(), (std::vector<int>{20004, 40000, 10005, 20004, 40000})) << "each resent once";
+  EXPECT_EQ(peer.receivedCommands(), (std::vector<int>{20004, 40000, 10005, 20004, 40000}))
+      << "each resent once";
 }
 
 TEST_F(TcpClientTest, RequestsWithoutReplyAreDroppedOnceWritten) {
   ScriptedPeer peer(config);
-  peer.run(PeerScript().accept().waitClientClose().accept().expect(10011).expect(100000).expect(20004).expect(10011));
+  peer.run(PeerScript().accept().waitClientClose().accept().expect(10011).expect(100000).expect(20004).expect(
+      10011));
   connectTo(peer.port());
   ASSERT_EQ(next()->cmd, CCTcpResponse::CONNECT_OK_RES);
   client->disconnect(true);
@@ -352,7 +366,8 @@ class KeptListTest : public ::testing::Test {
       return;
     }
     Bytes b = PayloadWriter(command).i32(command % 97);
-    client.put(CCTcpRequest::makeSend(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size())), keep);
+    client.put(CCTcpRequest::makeSend(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size())),
+               keep);
   }
   void reply(int command) {
     Bytes b = PayloadWriter(command);

@@ -39,7 +39,8 @@ void PeerCodec::feed(const uint8_t* data, size_t n) {
         ++bad_;
         continue;
       }
-      firstKey_ = body[1] | body[3] << 8 | static_cast<uint32_t>(body[6]) << 16 | static_cast<uint32_t>(body[8]) << 24;
+      firstKey_ = body[1] | body[3] << 8 | static_cast<uint32_t>(body[6]) << 16 |
+                  static_cast<uint32_t>(body[8]) << 24;
       Bytes rest;
       for (size_t i = 0; i < body.size(); ++i)
         if (i != 1 && i != 3 && i != 6 && i != 8) rest.push_back(body[i]);

@@ -55,7 +55,9 @@ ScriptedPeer::~ScriptedPeer() {
   for (int fd : listeners_) ::close(fd);
 }
 
-int ScriptedPeer::port(int listener) const { return ports_.at(static_cast<size_t>(listener)); }
+int ScriptedPeer::port(int listener) const {
+  return ports_.at(static_cast<size_t>(listener));
+}
 
 void ScriptedPeer::run(PeerScript script, int deadlineMs) {
   deadlineMs_ = nowMs() + deadlineMs;
@@ -76,7 +78,8 @@ bool ScriptedPeer::waitDone(int timeoutMs) {
 
 bool ScriptedPeer::waitReceived(size_t count, int timeoutMs) {
   std::unique_lock<std::mutex> lock(lock_);
-  return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return received_.size() >= count; });
+  return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                           [&] { return received_.size() >= count; });
 }
 
 bool ScriptedPeer::waitClientClosed(int timeoutMs) {
@@ -117,7 +120,9 @@ long long ScriptedPeer::nowMs() const {
       .count();
 }
 
-bool ScriptedPeer::stopping() const { return stop_ || nowMs() >= deadlineMs_; }
+bool ScriptedPeer::stopping() const {
+  return stop_ || nowMs() >= deadlineMs_;
+}
 
 void ScriptedPeer::fail(const std::string& why) {
   std::lock_guard<std::mutex> lock(lock_);
@@ -189,7 +194,8 @@ bool ScriptedPeer::runStep(const PeerScript::Step& step) {
         return false;
       }
       if (commandOf(payload) != step.number) {
-        fail("expected command " + std::to_string(step.number) + ", got " + std::to_string(commandOf(payload)));
+        fail("expected command " + std::to_string(step.number) + ", got " +
+             std::to_string(commandOf(payload)));
         return false;
       }
       if (step.exact && payload != step.first) {
