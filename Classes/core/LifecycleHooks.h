@@ -1,0 +1,29 @@
+#pragma once
+// Work that the life cycle and the Java part's callbacks hand to layers
+// above core: the reply pump and the main hub register their handlers here
+// (core cannot call them by name). A hook nobody registered does nothing.
+// Main thread only.
+namespace LifecycleHooks {
+
+using SecondsFn = void (*)(int seconds);
+using PlainFn = void (*)();
+
+// The reply pump's stamina catch-up: credits `seconds` spent in the
+// background (never negative) to the stamina clock. The application object
+// calls it once, 0.5 s after each return to the foreground.
+void setStaminaCatchUp(SecondsFn fn);
+void staminaCatchUp(int seconds);
+
+// The reply pump shows no further network dialog (its "dialog shown" flag
+// set), so closing the link on the way back to the log-in screen stays quiet.
+void setNetDialogsOff(PlainFn fn);
+void netDialogsOff();
+
+// The main hub forgets its drag offset, so a later hub starts unscrolled.
+void setHubDragReset(PlainFn fn);
+void hubDragReset();
+
+// Forgets every registration.
+void resetForTests();
+
+}  // namespace LifecycleHooks
