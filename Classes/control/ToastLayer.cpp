@@ -1,6 +1,7 @@
 #include "control/ToastLayer.h"
 
 #include "control/CaptionNode.h"
+#include "core/JavaCalls.h"
 #include "trestle/actions/Call.h"
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/Delay.h"
@@ -13,25 +14,10 @@
 #include "trestle/nodes/Sprite.h"
 #include "trestle/nodes/TextLabel.h"
 #include "trestle/runtime/Director.h"
-#include "trestle/services/JavaBridge.h"
 
 using trestle::Point;
 using trestle::Size;
 using trestle::Sprite;
-
-namespace {
-
-// A native web view would lie above every modal layer, so each toast asks
-// the app's Java part to take it away first. Silent when the method is
-// missing.
-void removeNativeWebView() {
-  trestle::JavaMethod method;
-  trestle::JavaBridge& java = trestle::JavaBridge::instance();
-  if (java.findStatic("com/Halvermoor/Loremantle/kx/WebViewDialog", "reMoveWebView", "()V", method))
-    java.callVoid(method, {});
-}
-
-}  // namespace
 
 ToastLayer* ToastLayer::ToastLayerWithStr(const char* text) {
   return ToastLayerWithStr(text, false, true);
@@ -172,7 +158,8 @@ bool ToastLayer::touchBegan(trestle::Touch* touch) {
 }
 
 void ToastLayer::onEnter() {
-  removeNativeWebView();
+  // A native web view would lie above every modal layer.
+  hideWebView();
   Layer::onEnter();  // registers at -128 before the button menu enters
   startPopUp();
 }
