@@ -228,19 +228,26 @@ std::u16string JniJavaBridge::utf8ToUtf16(const std::string& text) {
   size_t i = 0;
   while (i < n) {
     const unsigned char b = p[i];
+    // The lead byte gives the sequence's length, its payload bits and the
+    // smallest code point that length may carry (anything below is an
+    // overlong form).
     size_t extra = 0;
-    char32_t c = 0;
+    char32_t c = b;
     char32_t min = 0;
-    if (b < 0x80) {
-      c = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      extra = 1, c = b & 0x1F, min = 0x80;
+    if ((b & 0xE0) == 0xC0) {
+      extra = 1;
+      c = b & 0x1F;
+      min = 0x80;
     } else if ((b & 0xF0) == 0xE0) {
-      extra = 2, c = b & 0x0F, min = 0x800;
+      extra = 2;
+      c = b & 0x0F;
+      min = 0x800;
     } else if ((b & 0xF8) == 0xF0) {
-      extra = 3, c = b & 0x07, min = 0x10000;
-    } else {
-      appendUtf16(out, kReplacement);
+      extra = 3;
+      c = b & 0x07;
+      min = 0x10000;
+    } else if (b >= 0x80) {
+      appendUtf16(out, kReplacement);  // a stray continuation byte or 0xF8..0xFF
       ++i;
       continue;
     }
