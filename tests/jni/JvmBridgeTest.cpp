@@ -98,7 +98,13 @@ TEST_F(JvmTest, BridgeCallsReachTheStaticMethodsWithTheirArguments) {
       {"setKXRole astral", [] { setKXRole("𠀋x", -1, 0, ""); }, "kx.Game.setKXRole(𠀋x,-1,0,)"},
       // Bytes that are not UTF-8 arrive as replacement characters, one per
       // broken sequence (the overlong C0 AF is one).
-      {"setKXRole broken", [] { setKXRole("a\xFF\xE5\x89" "b", 1, 1, "\xC0\xAF"); },
+      {"setKXRole broken",
+       [] {
+         setKXRole(
+             "a\xFF\xE5\x89"
+             "b",
+             1, 1, "\xC0\xAF");
+       },
        "kx.Game.setKXRole(a\uFFFD\uFFFDb,1,1,\uFFFD)"},
       {"yelkoInterface", [] { yelkoInterface(4); }, "kx.Game.MyYelkoInterface(4)"},
       {"showUpdataURL", [] { showUpdataURL("http://127.0.0.1/new.apk"); },
