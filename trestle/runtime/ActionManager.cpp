@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "trestle/actions/Action.h"
+#include "trestle/actions/ActionObserver.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/nodes/Node.h"
@@ -162,6 +163,8 @@ void ActionManager::update(float dt) {
       if (sameFrame || item.addedInFrame < frame) work.emplace_back(e->target, item.action);
     }
   }
+  // The testing kit's trace hook (see ActionObserver.h).
+  if (ActionObserver* o = ActionObserver::current()) o->updateBegins(dt);
   for (auto& [node, action] : work) {
     Entry* e = find(node.get());
     if (!e || e->paused) continue;
@@ -174,6 +177,7 @@ void ActionManager::update(float dt) {
     action->step(dt);
     if (action->isDone()) removeAction(action.get());
   }
+  if (ActionObserver* o = ActionObserver::current()) o->updateEnds();
 }
 
 void ActionManager::removeAll() {
