@@ -154,6 +154,9 @@ float Parallel::step(float dt) {
     float partLeft = a->step(dt);
     if (!target()) return 0;
     if (a->isDone()) {
+      // A finished part is stopped at once, as in a sequence, so its end
+      // work (restoring a first frame, a blink's visibility) is not lost.
+      a->stop();
       left = std::min(left, partLeft);
     } else {
       allDone = false;

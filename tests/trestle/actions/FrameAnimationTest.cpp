@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "trestle/actions/CompositeActions.h"
+#include "trestle/actions/Delay.h"
 #include "trestle/actions/FrameAnimation.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/nodes/Sprite.h"
@@ -63,6 +64,17 @@ TEST_F(FrameAnimationTest, FrameKShowsAtKTimesTheDelay) {
     EXPECT_EQ(sprite->displayFrameName(), c.restore ? names[0] : names[19]);
     sprite->removeFromParent();
   }
+}
+
+TEST_F(FrameAnimationTest, RestoresTheFirstFrameInsideAParallelGroup) {
+  Sprite* sprite = makeSprite();
+  auto* anim = FrameAnimation::createWithFrameNames(names, kDelay, 1, true);
+  // The group outlives the animation, so the animation ends while the group runs on.
+  sprite->runAction(Parallel::create(anim, Delay::create(40 * kDelay)));
+  ticks.step(1 + 2 * 21);
+  EXPECT_EQ(sprite->runningActionCount(), 1u);
+  EXPECT_EQ(sprite->displayFrameName(), names[0]);
+  sprite->removeFromParent();
 }
 
 TEST_F(FrameAnimationTest, ExactFrameBoundariesCount) {
