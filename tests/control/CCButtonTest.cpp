@@ -8,6 +8,7 @@
 #include "control/ActionListener.h"
 #include "control/CCButton.h"
 #include "trestle/nodes/Layer.h"
+#include "trestle/testing/DeathWatch.h"
 
 namespace control_test {
 namespace {
@@ -187,11 +188,12 @@ TEST_F(CCButtonTest, ListenerMayRemoveTheButton) {
   CCButton* b = button();
   b->setObjectData(&listener);
   EXPECT_EQ(b->getObjectData(), &listener);
+  trestle::DeathWatch watch(b);
   listener.onFire = [b] { b->removeFromParent(true); };
   touch.tap(Point(300, 300));
   frames.advance(0.3);
   EXPECT_EQ(listener.fired, 1);
-  EXPECT_EQ(b->parent(), nullptr);
+  EXPECT_TRUE(watch.destroyed());
 }
 
 TEST_F(CCButtonTest, NoPictureNoButton) {

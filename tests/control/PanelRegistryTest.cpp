@@ -63,16 +63,20 @@ class MislabelledPanel : public MainUi {
   const char* getLeftStr() override { return "returnBtnstr"; }
 };
 
-// A panel that keeps something alive after it left.
+// A panel that keeps something alive after it left (the test frees it
+// afterwards, so the sanitizer's leak check stays quiet).
 class LeakingPanel : public MainUi {
  public:
   LeakingPanel() { init(); }
   const char* getLeftStr() override { return "returnBtnStr"; }
   void onEnter() override {
     MainUi::onEnter();
-    Sprite::createEmpty()->retain();
+    kept = Sprite::createEmpty();
+    kept->retain();
   }
+  static Sprite* kept;
 };
+Sprite* LeakingPanel::kept = nullptr;
 
 // --- the invariant check -------------------------------------------------------
 
@@ -231,8 +235,11 @@ class RegistryCatches : public PanelRegistryTest, public ::testing::WithParamInt
 
 TEST_P(RegistryCatches, AFaultyPanel) {
   const FaultCase& c = GetParam();
-  setCheckLeaks(false);  // the leaking panel leaks on purpose
   std::vector<std::string> found = problems(desc(20, "Faulty", c.make, c.plain, c.left, nullptr, nullptr));
+  if (LeakingPanel::kept) {
+    LeakingPanel::kept->release();
+    LeakingPanel::kept = nullptr;
+  }
   ASSERT_FALSE(found.empty());
   EXPECT_NE(std::find_if(found.begin(), found.end(),
                          [&](const std::string& p) { return p.find(c.problem) != std::string::npos; }),

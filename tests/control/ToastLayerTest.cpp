@@ -56,7 +56,8 @@ class ToastLayerTest : public ControlWorld {
     target->toast = t;
     return t;
   }
-  static Point worldOf(trestle::Node* n) { return trestle::TouchInjector::worldCentre(n); }
+  // Compares pointers only: a toast that closed may be gone already.
+  bool showing(const ToastLayer* t) const { return scene->children().contains(t); }
 
   Target* target = nullptr;
 };
@@ -79,7 +80,7 @@ TEST_P(ToastTaps, CloseOnlyWhereTheRulesSay) {
   trestle::DeathWatch watch(t);
   frames.advance(0.5);  // the pop-up has grown to full size
   touch.tap(c.tap);
-  EXPECT_EQ(t->parent() == nullptr, c.closes);
+  EXPECT_EQ(!showing(t), c.closes);
   frames.step();
   EXPECT_EQ(watch.destroyed(), c.closes);
   EXPECT_TRUE(target->presses.empty());
@@ -104,10 +105,10 @@ TEST_F(ToastLayerTest, AfterSetClickRemoveFalseOnlyAButtonClosesIt) {
   t->addToRunningScene(2000);
   touch.tap(kOutside);
   touch.tap(kInside);
-  ASSERT_NE(t->parent(), nullptr);
+  ASSERT_TRUE(showing(t));
   touch.tapNode(t->button(1));
   EXPECT_EQ(target->presses, (std::vector<std::string>{"closing"}));
-  EXPECT_EQ(t->parent(), nullptr);
+  EXPECT_FALSE(showing(t));
 }
 
 TEST_F(ToastLayerTest, ButtonIsServedBeforeTheToastAtTheSamePriority) {
@@ -115,7 +116,7 @@ TEST_F(ToastLayerTest, ButtonIsServedBeforeTheToastAtTheSamePriority) {
   t->addToRunningScene(10);
   touch.tapNode(t->button(1));
   EXPECT_EQ(target->presses, (std::vector<std::string>{"first:1"}));
-  EXPECT_NE(t->parent(), nullptr) << "a button's callback does not close the prompt by itself";
+  EXPECT_TRUE(showing(t)) << "a button's callback does not close the prompt by itself";
 }
 
 TEST_F(ToastLayerTest, NullSelectorClosesAndCallsNothingElse) {
@@ -124,7 +125,7 @@ TEST_F(ToastLayerTest, NullSelectorClosesAndCallsNothingElse) {
                 "cancelBtnStr.png");
   t->addToRunningScene(10);
   touch.tapNode(t->button(2));
-  EXPECT_EQ(t->parent(), nullptr);
+  EXPECT_FALSE(showing(t));
   EXPECT_TRUE(target->presses.empty());
 }
 
@@ -216,10 +217,10 @@ TEST_F(ToastLayerTest, PopUpRemovesItselfAfterThreePointSixSeconds) {
   frames.advance(0.35);
   EXPECT_FLOAT_EQ(t->background()->scale(), 1.0f);
   frames.advance(3.2);  // 3.55 s
-  ASSERT_NE(t->parent(), nullptr);
+  ASSERT_TRUE(showing(t));
   EXPECT_LT(t->background()->scale(), 1.0f);
   frames.advance(0.1);  // 3.65 s
-  EXPECT_EQ(t->parent(), nullptr);
+  EXPECT_FALSE(showing(t));
   frames.step();
   EXPECT_TRUE(watch.destroyed());
 }
@@ -250,7 +251,7 @@ TEST_F(ToastLayerTest, WaitOverlayKeepsTheButtonsFromReacting) {
   ASSERT_TRUE((new NetPopUpBox)->addToParent());
   touch.tapNode(t->button(1));
   EXPECT_TRUE(target->presses.empty());
-  EXPECT_NE(t->parent(), nullptr);
+  EXPECT_TRUE(showing(t));
 }
 
 TEST_F(ToastLayerTest, NoBoxPictureNoToast) {
