@@ -290,6 +290,16 @@ INSTANTIATE_TEST_SUITE_P(Table, RegistryRefuses,
                                            RefusalCase{"no factory", 7, false, "no factory"}),
                          [](const auto& info) { return caseName(info.param.what); });
 
+TEST_F(PanelRegistryTest, PanelsDescribeThemselvesInOneBraceList) {
+  // The form a panel's source file uses with PanelRegistration.
+  PanelDesc d{35,           "MaketLayer", makePanel<ListPanel>, false, "returnBtnStr",
+              "shopTopStr", nullptr,      {"list/row.png"},     {}};
+  PanelRegistry registry;
+  ASSERT_TRUE(registry.add(d));
+  EXPECT_EQ(registry.find(35)->images, (std::vector<std::string>{"list/row.png"}));
+  checkRegistry(registry);
+}
+
 TEST_F(PanelRegistryTest, ListsByIdAndNamesTheIdsStillMissing) {
   PanelRegistry registry;
   registry.add(desc(40, "B", makePanel<PlainPanel>, true, nullptr, nullptr, nullptr));
