@@ -1,0 +1,3 @@
+#include "net/FightFlag.h"
+
+bool isFight = false;

@@ -1,0 +1,10 @@
+// Every command family's reply table. A new family adds one line.
+#include "net/ReplyIndex.h"
+#include "net/SessionRoutes.h"
+
+const std::vector<const ReplyFamily*>& gameReplyFamilies() {
+  static const std::vector<const ReplyFamily*> families = {
+      &sessionReplies(),
+  };
+  return families;
+}

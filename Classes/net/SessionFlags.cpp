@@ -1,0 +1,6 @@
+#include "net/SessionFlags.h"
+
+SessionFlags& SessionFlags::instance() {
+  static SessionFlags flags;
+  return flags;
+}

@@ -1,0 +1,204 @@
+// The whole log-in road against the scripted servers: the log-in server on
+// one port names the game server on a second; the pump follows the
+// redirect, logs in and the pushes fill the player state and open the
+// in-game scene. Then the new-account road with a refused and an accepted
+// name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SessionTestKit.h"
+#include "core/BattleCardID.h"
+#include "core/GlobalUserData.h"
+#include "core/LMTeam.h"
+#include "core/OwnCardData.h"
+#include "core/UserCard_V5.h"
+#include "core/UserInfoRecords.h"
+#include "core/WireField.h"
+#include "net/AnalyPackange.h"
+#include "net/ChannelId.h"
+#include "net/LoginCommands.h"
+#include "net/SessionFlags.h"
+#include "support/ScriptedPeer.h"
+#include "support/TestLinkConfig.h"
+#include "trestle/runtime/Director.h"
+
+using testsupport::PayloadWriter;
+using testsupport::PeerScript;
+using testsupport::ScriptedPeer;
+using Kind = RecordingNetDialogs::Kind;
+
+namespace sessiontest {
+namespace {
+
+constexpr int kChannel = 2301;
+const Bytes kGbkName = {0xC0, 0xEE, 0xE5, 0xD0, 0xD2, 0xA3};  // 李逍遥
+
+Bytes userRecordPush(int userId, int level) {
+  PayloadWriter w(20001);
+  w.i32(0x77).i32(userId).u8(level).i32(40).u16(200).i32(1500).i32(8000).i32(66).u8(100);
+  w.i32(4321).u8(3).i32(10).i32(20).i32(60).i32(80).i32(45);
+  Bytes name(28, 0);
+  std::copy(kGbkName.begin(), kGbkName.end(), name.begin());
+  return w.raw(name).i32(0xFF).bytes();
+}
+
+Bytes card(int itemId, int cardId, bool captain) {
+  UserCard_V5 c;
+  c.nItemID = itemId;
+  c.nCardID = cardId;
+  c.nEquipWeaponID = -1;
+  c.cbCaptain = captain ? 1 : 0;
+  const auto* p = reinterpret_cast<const uint8_t*>(&c);
+  return Bytes(p, p + sizeof c);
+}
+
+class LoginFlowTest : public SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    setChannelId(kChannel);
+    runPlainScene();
+    startLink(config);
+  }
+  void TearDown() override {
+    setChannelId(kDefaultChannelId);
+    SessionTest::TearDown();
+  }
+  GlobalUserData& user() { return *GlobalUserData::getInstance(); }
+
+  Bytes loginBytes() const { return PayloadWriter(10000).u16(6).u16(0).u8(1).u8(0).i32(kChannel).bytes(); }
+  Bytes gameLoginBytes() const {
+    const std::string imei = kDeviceImei;
+    Bytes model(27, 0);
+    const std::string m = kDeviceModel;
+    std::copy(m.begin(), m.end(), model.begin());
+    return PayloadWriter(10002)
+        .u8(static_cast<unsigned>(imei.size()))
+        .text(imei)
+        .u16(720)
+        .u16(1280)
+        .u16(6)
+        .u16(0)
+        .raw(model)
+        .u8(1)
+        .i32(kChannel)
+        .bytes();
+  }
+  static Bytes redirectTo(int port) {
+    Bytes address(16, 0);
+    const std::string host = "127.0.0.1";
+    std::copy(host.begin(), host.end(), address.begin());
+    return PayloadWriter(10001).u8(1).raw(address).u16(static_cast<unsigned>(port)).bytes();
+  }
+  static Bytes logon(int result, int step, int speed, int role) {
+    return PayloadWriter(10003).u8(result).u8(0).u8(step).u8(speed).u8(0).u8(role).bytes();
+  }
+  // The log-in screen's enter button: the zone's address, then the pump.
+  void enterGame(int port) {
+    wire::copyText(user().host, "127.0.0.1");
+    user().port = port;
+    pump().initConNet();
+  }
+
+  LinkConfig config = testsupport::shuffledLinkConfig(2105);
+};
+
+TEST_F(LoginFlowTest, FromTheLogInServerToTheInGameScene) {
+  // The line-up as the server keeps it: card 101, then the captain 202.
+  user().battleCardId = new BattleCardID();
+  user().battleCardId->battleCard[0] = 101;
+  user().battleCardId->battleCard[1] = 202;
+
+  ScriptedPeer peer(config, 2);
+  Bytes extra(16, 0);
+  extra[2] = 1;
+  const Bytes cards = PayloadWriter(20003)
+                          .raw(card(101, 1001, false))
+                          .raw(card(202, 1002, true))
+                          .raw(card(303, 1003, false))
+                          .bytes();
+  peer.run(PeerScript()
+               .accept(0)
+               .expectExact(loginBytes())
+               .send(redirectTo(peer.port(1)))
+               .waitClientClose()
+               .accept(1)
+               .expectExact(gameLoginBytes())
+               .send(logon(1, 4, 2, 1))
+               .send(userRecordPush(4242, 12))
+               .send(PayloadWriter(20049).raw(extra).bytes())
+               .send(cards)
+               .waitClientClose(),
+           15000);
+  enterGame(peer.port(0));
+  ASSERT_TRUE(runUntil([&] { return screens.inGameScenes == 1; }, 20))
+      << ::testing::PrintToString(peer.receivedCommands()) << ::testing::PrintToString(peer.failures());
+
+  EXPECT_EQ(peer.receivedCommands(), (std::vector<int>{10000, 10002}));
+  EXPECT_EQ(peer.connectionsAccepted(), 2);
+  EXPECT_TRUE(logs().contains("response->len==DISCONNECTUSER"));
+  EXPECT_EQ(pump().connectState, AnalyPackange::kIdle);
+  EXPECT_TRUE(dialogs.shown().empty());
+
+  ASSERT_NE(user().userData, nullptr);
+  EXPECT_EQ(user().userData->nUserID, 4242);
+  EXPECT_EQ(user().userData->cbLevel, 12);
+  EXPECT_EQ(user().userData->nGold, 66);
+  EXPECT_STREQ(user().userData->szName, "李逍遥");
+  ASSERT_NE(user().userExtraInfo, nullptr);
+  EXPECT_EQ(user().userExtraInfo->cbNewMail, 1);
+  ASSERT_NE(user().ownCardData, nullptr);
+  EXPECT_EQ(user().ownCardData->count(), 3);
+  EXPECT_EQ(user().team->id[0], 202);  // the captain first
+  EXPECT_EQ(user().team->id[1], 101);
+  EXPECT_EQ(user().newStep, 4);
+  EXPECT_EQ(user().maxFightSpeed, 2);
+  EXPECT_FALSE(SessionFlags::instance().isEntry);
+  EXPECT_TRUE(logs().contains("GAME_LOGON_RET_SUCCESS"));
+}
+
+TEST_F(LoginFlowTest, ANewAccountChoosesARoleAndANameTheServerFirstRefuses) {
+  ScriptedPeer peer(config, 2);
+  Bytes name(32, 0);
+  std::copy(kGbkName.begin(), kGbkName.end(), name.begin());
+  const Bytes registration = PayloadWriter(10004).i32(1001).raw(name).i32(kChannel).u8(0).bytes();
+  peer.run(PeerScript()
+               .accept(0)
+               .expect(10000)
+               .send(redirectTo(peer.port(1)))
+               .waitClientClose()
+               .accept(1)
+               .expect(10002)
+               .send(logon(13, 0, 1, 1))
+               .expectExact(registration)
+               .send(PayloadWriter(10015).bytes())
+               .expectExact(registration)
+               .send(userRecordPush(5150, 1))
+               .send(PayloadWriter(20003).raw(card(7, 1001, true)).bytes())
+               .waitClientClose(),
+           15000);
+  trestle::Scene* scene = trestle::Director::instance().runningScene();
+  enterGame(peer.port(0));
+  ASSERT_TRUE(runUntil([&] { return screens.roleChoices == 1; }, 20));
+  EXPECT_TRUE(SessionFlags::instance().isEntry);
+  EXPECT_FALSE(user().bStoryIntro);
+
+  // The role choice and name screen (stand-in) send the name.
+  scene->addChild(NameScreenStandIn::create(&calls), 0, ChooseNameLayerCalls::kTag);
+  registerGameUp("李逍遥", 1001, 0);
+  EXPECT_NE(scene->getChildByTag(NetDialogs::kWaitOverlayTag), nullptr);
+  ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Prompt) == 1; }));
+  EXPECT_EQ(dialogs.last(Kind::Prompt)->text, "注册界面该用户名含有敏感字");
+  EXPECT_EQ(calls, CallLog{"Name::setItemEnabel(1)"});
+  EXPECT_EQ(scene->getChildByTag(NetDialogs::kWaitOverlayTag), nullptr);
+
+  registerGameUp("李逍遥", 1001, 0);
+  ASSERT_TRUE(runUntil([&] { return screens.inGameScenes == 1; }));
+  EXPECT_EQ(user().userData->nUserID, 5150);
+  EXPECT_FALSE(SessionFlags::instance().isEntry);
+  EXPECT_EQ(peer.receivedCommands(), (std::vector<int>{10000, 10002, 10004, 10004}));
+}
+
+}  // namespace
+}  // namespace sessiontest

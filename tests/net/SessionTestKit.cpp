@@ -1,0 +1,186 @@
+#include "SessionTestKit.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "core/GlobalUserData.h"
+#include "core/UserInfoRecords.h"
+#include "net/AnalyPackange.h"
+#include "net/FightFlag.h"
+#include "net/SessionFlags.h"
+#include "net/TcpClient.h"
+#include "net/TcpRequest.h"
+#include "net/TcpResponse.h"
+#include "trestle/nodes/LayerMultiplexer.h"
+#include "trestle/runtime/Director.h"
+#include "trestle/runtime/Scheduler.h"
+
+namespace sessiontest {
+
+namespace {
+
+template <typename T>
+T* finish(T* node) {
+  if (!node->init()) {
+    delete node;
+    return nullptr;
+  }
+  node->autorelease();
+  return node;
+}
+
+}  // namespace
+
+std::string linkConfigText(const LinkConfig& config) {
+  char line[64];
+  std::string text;
+  std::snprintf(line, sizeof line, "a = 0x%08X\nb = 0x%08X\nm = 0x%08X\n", config.a, config.b, config.m);
+  text += line;
+  for (int row = 0; row < 16; ++row) {
+    text += "sendmap =";
+    for (int col = 0; col < 16; ++col) {
+      std::snprintf(line, sizeof line, " %02X", config.sendMap[row * 16 + col]);
+      text += line;
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+InGameSceneStandIn* InGameSceneStandIn::create(CallLog* log) {
+  auto* scene = new InGameSceneStandIn;
+  scene->log_ = log;
+  return finish(scene);
+}
+
+PanelStandIn* PanelStandIn::create(CallLog* log, int id) {
+  auto* panel = new PanelStandIn;
+  panel->log_ = log;
+  panel->id_ = id;
+  return finish(panel);
+}
+
+LoginScreenStandIn* LoginScreenStandIn::create(CallLog* log) {
+  auto* layer = new LoginScreenStandIn;
+  layer->log_ = log;
+  return finish(layer);
+}
+
+NameScreenStandIn* NameScreenStandIn::create(CallLog* log) {
+  auto* layer = new NameScreenStandIn;
+  layer->log_ = log;
+  return finish(layer);
+}
+
+ChatStandIn* ChatStandIn::create(CallLog* log) {
+  auto* layer = new ChatStandIn;
+  layer->log_ = log;
+  return finish(layer);
+}
+
+void SessionTest::SetUp() {
+  HeadlessTest::SetUp();
+  GlobalUserData::distroyInstance();
+  SessionFlags::instance().reset();
+  isFight = false;
+  NetDialogs::install(&dialogs);
+  SessionScreens::install(&screens);
+  java().setNetworkReachable(true);
+  java().setDeviceImei(std::string(kDeviceImei));
+  java().setDeviceModel(std::string(kDeviceModel));
+}
+
+void SessionTest::TearDown() {
+  AnalyPackange::destroyInstance();
+  CCTcpClient::destroyInstance();
+  GlobalUserData::distroyInstance();
+  SessionFlags::instance().reset();
+  isFight = false;
+  NetDialogs::install(nullptr);
+  SessionScreens::install(nullptr);
+  panels = nullptr;
+  HeadlessTest::TearDown();
+}
+
+AnalyPackange* SessionTest::startLink(const LinkConfig& config) {
+  assets().file(LinkConfig::kAssetName, linkConfigText(config));
+  AnalyPackange* p = AnalyPackange::getInstance();
+  EXPECT_TRUE(CCTcpClient::getInstance()->isStarted());
+  trestle::Director::instance().scheduler().schedule(p, trestle::timer(&AnalyPackange::getPackangeAnalysis),
+                                                     0, false);
+  return p;
+}
+
+CCTcpClient& SessionTest::client() {
+  return *CCTcpClient::getInstance();
+}
+
+AnalyPackange& SessionTest::pump() {
+  return *AnalyPackange::getInstance();
+}
+
+void SessionTest::deliver(const Bytes& payload) {
+  // An allocation of exactly the payload: a read past it is caught.
+  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
+      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
+  pump().packangeAnalysis(*response);
+}
+
+std::vector<SessionTest::Sent> SessionTest::sentRequests() {
+  std::vector<Sent> out;
+  while (CCTcpRequest* r = client().takeRequest()) {
+    Sent s{r->type, r->size, {}};
+    if (r->data && r->size > 0) s.payload.assign(r->data, r->data + r->size);
+    out.push_back(std::move(s));
+    delete r;
+  }
+  return out;
+}
+
+trestle::Scene* SessionTest::runPlainScene() {
+  trestle::Scene* scene = trestle::Scene::create();
+  trestle::Director::instance().runWithScene(scene);
+  return scene;
+}
+
+InGameSceneStandIn* SessionTest::runInGameScene(int showing) {
+  InGameSceneStandIn* scene = InGameSceneStandIn::create(&calls);
+  panels = trestle::LayerMultiplexer::create(PanelStandIn::create(&calls, 0));
+  for (int id = 1; id < 67; ++id) panels->addLayer(PanelStandIn::create(&calls, id));
+  scene->addChild(panels, 0, AnalyPackange::kMultiplexerTag);
+  trestle::Director::instance().runWithScene(scene);
+  if (showing != 0) showPanel(showing);
+  return scene;
+}
+
+void SessionTest::showPanel(int id) {
+  panels->switchTo(static_cast<unsigned>(id));
+}
+
+tagUserInfo& SessionTest::userRecord() {
+  GlobalUserData* user = GlobalUserData::getInstance();
+  if (!user->userData) user->userData = new tagUserInfo();
+  return *user->userData;
+}
+
+bool SessionTest::waitPending(int ms, int count) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (client().pendingResponses() < count) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+bool SessionTest::runUntil(const std::function<bool()>& done, double maxSeconds) {
+  return frames.advanceUntil(
+      [&] {
+        if (done()) return true;
+        waitPending(20);
+        return false;
+      },
+      maxSeconds);
+}
+
+}  // namespace sessiontest
