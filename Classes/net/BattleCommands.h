@@ -1,0 +1,79 @@
+#pragma once
+// The battle commands: entering a stage, the fight's waves, the end of a
+// fight with its rewards and drops, reviving a card and sweeping a cleared
+// stage.
+//
+//   40006 entry -> 40007 (refused: the panel says why)
+//               -> 40007 result 1, then 40009 unasked: the fight scene opens
+//   40008 next wave -> 40009: the waiting fight goes on
+//   40010 end -> 40011: rewards and drops for the result panel
+//   40026 sweep -> 40027: the same rewards without a fight
+//
+// Requests (after the 32-bit command id, little-endian; K = kept for resending):
+//   40006 entryBattleUp       32-byte tagStartBattle                                K
+//   40008 startBattleUp       24-byte ContinueBattle                                K
+//   40010 endBattleUp         nothing                                               K
+//   40012 reviveCardUp        i32 card item id
+//   40026 startSceneSweepUp   i32 chapter id, i32 scene id, i32 assist user id      K
+//
+// Replies (the reader stands after the command id):
+//   40007 entryBattleDown     u8 result -> panel 25, else 29 (not for 1)
+//   40009 startBattleDown     battle record, i32 chapter id (0 means 101), u8 chapter
+//                             kind, i32 activity scene id
+//   40011 endBattleDown       29-byte BattleResult, its drop count x 13-byte DropItem,
+//                             i32 gold
+//   40013 reviveCardDown      u8 result, i32 card item id -> the running fight
+//   40027 startSceneSweepDown u8 result; for 1: as 40011, then i32 gold, i32 sweep tokens
+#include <cstdint>
+
+class CommandUtilDown;
+struct AttackResult;
+struct ContinueBattle;
+struct CCTcpResponse;
+struct tagStartBattle;
+
+// --- what the replies call on the panels (the panels implement these) ------
+
+class ConfirmArmyReplies {  // the line-up confirmation before a fight
+ public:
+  static constexpr int kPanelId = 25;
+  virtual ~ConfirmArmyReplies() = default;
+  // A refused stage entry or sweep.
+  virtual void showMessageBox(int code) = 0;
+};
+
+class BalanceUILayerReplies {  // the battle result panel
+ public:
+  static constexpr int kPanelId = 29;
+  virtual ~BalanceUILayerReplies() = default;
+  // A refused entry (asked for another fight from here) or sweep.
+  virtual void showMessageBox(int code) = 0;
+  // Builds the reward display from the player state's attackResult.
+  virtual void createDropGoods() = 0;
+};
+
+// --- requests ---------------------------------------------------------------
+
+void entryBattleUp(const tagStartBattle* body);
+void startBattleUp(const ContinueBattle* body);
+void endBattleUp();
+void reviveCardUp(int cardItemId);
+void startSceneSweepUp(int chapterId, int sceneId, int assistUserId);
+
+// --- replies ----------------------------------------------------------------
+
+void entryBattleDown(CommandUtilDown& reader, const CCTcpResponse& response);
+void startBattleDown(CommandUtilDown& reader, const CCTcpResponse& response);
+void endBattleDown(CommandUtilDown& reader, const CCTcpResponse& response);
+void reviveCardDown(CommandUtilDown& reader, const CCTcpResponse& response);
+void startSceneSweepDown(CommandUtilDown& reader, const CCTcpResponse& response);
+
+// The client's own drops after the server's: id -1, the unread byte 0xFF.
+constexpr int kGoldDrop = 6;
+constexpr int kSweepTokenDrop = 9;
+// A chapter id of 0 in 40009 stands for the first chapter.
+constexpr int kFirstChapter = 101;
+
+// Steps shared by 40011 and 40027: the result header into `result` and as
+// many drops as its count says (at most what the payload holds).
+void readBattleResult(CommandUtilDown& reader, AttackResult& result);

@@ -1,0 +1,91 @@
+#pragma once
+// The weapon commands: the weapon list and single-weapon pushes, selling,
+// upgrading, equipping and random replacement of weapons.
+//
+// Requests (after the 32-bit command id, little-endian; K = kept for resending):
+//   20008 getUserWeaponUp           nothing (the server pushes 20009 unasked)      K
+//   20014 sellWeaponUp              n x i32 weapon item ids, no count
+//   20016 upgradeWeaponUp           24-byte tagUpgradeWeapon
+//   20018 equipWeaponUp             i32 card item id (-1 takes it off), i32 weapon item id
+//   20022 getOneWeaponUp            nothing (the server pushes 20023 unasked)
+//   20056 weaponExchargeUp          i32 a, i32 b                                   K
+//   20058 weaponExchargeConfirmUp   i32 a, i32 b (the char argument is not sent)   K
+//
+// Replies (the reader stands after the command id):
+//   20009 getUserWeaponDown (push)  n x 12-byte tagNetUserWeapon, replacing the list
+//   20015 sellWeaponDown            u8 result -> panel 16
+//   20017 upgradeWeaponDown         u8 result -> panel 17
+//   20019 equipWeaponDown           u8 result: a toast for 2, 3 and unknown codes,
+//                                   then the first showing of panels 19, 18, 15
+//   20023 getOneWeaponDown (push)   n x 12-byte tagNetUserWeapon, appended
+//   20057 weaponExchargeDown        i8 result [i32 new id when 1] -> panel 59
+//   20059 weaponExchargeConfirmDown nothing read -> panel 59
+#include <cstdint>
+
+class CommandUtilDown;
+struct CCTcpResponse;
+struct tagUpgradeWeapon;
+
+// --- what the replies call on the panels (the panels implement these) ------
+// The weapon list (15, WeaponLayerCalls) and the decompose panel (28,
+// DeComposeChipCalls) are reached through the calls in ItemPanelCalls.h.
+
+class SelWeaponLayerReplies {  // the weapon selection (and selling) panel
+ public:
+  static constexpr int kPanelId = 16;
+  virtual ~SelWeaponLayerReplies() = default;
+  virtual void reFreshList() = 0;
+  virtual void sellDown(uint8_t result) = 0;
+};
+
+class UpWeaponReplies {  // the weapon upgrade panel
+ public:
+  static constexpr int kPanelId = 17;
+  virtual ~UpWeaponReplies() = default;
+  virtual void createUPLV() = 0;
+  virtual void createMatWeapon() = 0;
+  virtual void setPopMenu() = 0;
+  virtual void setTouch(bool enabled) = 0;
+  virtual void AnalysisDown(uint8_t result) = 0;
+};
+
+class WeaponDetailLayerReplies {  // the weapon detail panel
+ public:
+  static constexpr int kPanelId = 18;
+  virtual ~WeaponDetailLayerReplies() = default;
+  virtual void LeftWeapon() = 0;
+};
+
+class EquGodLayerReplies {  // the panel choosing the card that carries a weapon
+ public:
+  static constexpr int kPanelId = 19;
+  virtual ~EquGodLayerReplies() = default;
+  virtual void EquOK() = 0;
+};
+
+class WeaponInHouseReplies {  // the weapon deposit panel
+ public:
+  static constexpr int kPanelId = 51;
+  virtual ~WeaponInHouseReplies() = default;
+  virtual void synList() = 0;
+};
+
+// --- requests ---------------------------------------------------------------
+
+void getUserWeaponUp();
+void sellWeaponUp(int count, const int32_t* weaponItemIds);
+void upgradeWeaponUp(const tagUpgradeWeapon* body);
+void equipWeaponUp(int cardItemId, int weaponItemId);
+void getOneWeaponUp();
+void weaponExchargeUp(int first, int second);
+void weaponExchargeConfirmUp(char unused, int first, int second);
+
+// --- replies ----------------------------------------------------------------
+
+void getUserWeaponDown(CommandUtilDown& reader, const CCTcpResponse& response);
+void sellWeaponDown(CommandUtilDown& reader, const CCTcpResponse& response);
+void upgradeWeaponDown(CommandUtilDown& reader, const CCTcpResponse& response);
+void equipWeaponDown(CommandUtilDown& reader, const CCTcpResponse& response);
+void getOneWeaponDown(CommandUtilDown& reader, const CCTcpResponse& response);
+void weaponExchargeDown(CommandUtilDown& reader, const CCTcpResponse& response);
+void weaponExchargeConfirmDown(CommandUtilDown& reader, const CCTcpResponse& response);
