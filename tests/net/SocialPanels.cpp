@@ -1,0 +1,175 @@
+#include "SocialPanels.h"
+
+#include "core/ApplyFriendData.h"
+#include "core/ArenaLists.h"
+#include "core/UserFriendData.h"
+#include "net/TcpClient.h"
+#include "net/TcpRequest.h"
+#include "net/TcpResponse.h"
+#include "trestle/nodes/Scene.h"
+#include "trestle/runtime/Director.h"
+
+namespace socialtest {
+
+namespace {
+
+template <typename T>
+T* finish(T* node) {
+  node->init();
+  node->autorelease();
+  return node;
+}
+
+}  // namespace
+
+FakePanel* FakePanel::make(int id, Log* log) {
+  return finish(new FakePanel(id, log));
+}
+
+void FakePanel::note(const std::string& call, std::vector<int> args) {
+  std::string line = std::to_string(id_) + " " + call;
+  if (!args.empty()) {
+    line += "(";
+    for (size_t i = 0; i < args.size(); ++i) line += (i ? "," : "") + std::to_string(args[i]);
+    line += ")";
+  }
+  log_->push_back(line);
+}
+
+void FakePanel::getNetAllFriendListData(UserFriendData* friends) {
+  note("getNetAllFriendListData", {friends ? friends->count() : -1});
+}
+
+void FakePanel::getNetAllAddFriendListData(ApplyFriendData* requests) {
+  note("getNetAllAddFriendListData", {requests ? requests->count() : -1});
+}
+
+void FakePanel::setBattleInfoData(RingBattleInfoList* records) {
+  note("setBattleInfoData", {records ? static_cast<int>(records->rows.size()) : -1});
+}
+
+void FakePanel::NetReqAllMaketDataDown(std::vector<MallItemInfo> items) {
+  note("NetReqAllMaketDataDown", {static_cast<int>(items.size())});
+}
+
+void FakePanel::setValueBuyResult(int kind, int result, const std::vector<DropItem>& drops) {
+  note("setValueBuyResult", {kind, result, static_cast<int>(drops.size())});
+}
+
+void FakePanel::setValue(const int32_t (&prices)[kLotteryPrices]) {
+  note("setValue", std::vector<int>(prices, prices + kLotteryPrices));
+}
+
+void FakePanel::resultDown(int result, const int32_t (&ids)[kExtAttrCount],
+                           const int32_t (&further)[kExtAttrCount]) {
+  std::vector<int> args{result};
+  args.insert(args.end(), ids, ids + kExtAttrCount);
+  args.insert(args.end(), further, further + kExtAttrCount);
+  note("resultDown", args);
+}
+
+FakeChat* FakeChat::make(Log* log) {
+  auto* chat = new FakeChat;
+  chat->log_ = log;
+  return finish(chat);
+}
+
+FakeFriendDetail* FakeFriendDetail::make(Log* log) {
+  auto* popup = new FakeFriendDetail;
+  popup->log_ = log;
+  return finish(popup);
+}
+
+void SocialTest::SetUp() {
+  HeadlessTest::SetUp();
+  NetDialogs::install(&dialogs);
+  FightScreens::install(&fights);
+  SignInScreens::install(&calendars);
+  CardDetailScreens::install(&cardDetails);
+  isFight = false;
+  trestle::Scene* scene = trestle::Scene::create();
+  panels = trestle::LayerMultiplexer::create(FakePanel::make(0, &calls));
+  for (int id = 1; id < kPanels; ++id) panels->addLayer(FakePanel::make(id, &calls));
+  scene->addChild(panels, 0, 0);
+  trestle::Director::instance().runWithScene(scene);
+  g = GlobalUserData::getInstance();
+}
+
+void SocialTest::TearDown() {
+  isFight = false;
+  NetDialogs::install(nullptr);
+  FightScreens::install(nullptr);
+  SignInScreens::install(nullptr);
+  CardDetailScreens::install(nullptr);
+  GlobalUserData::distroyInstance();
+  CCTcpClient::destroyInstance();  // requests queued by handlers
+  HeadlessTest::TearDown();
+}
+
+void SocialTest::openChat() {
+  show(MainMenuLayerReplies::kPanelId);
+  panels->getNodeById(MainMenuLayerReplies::kPanelId)
+      ->addChild(FakeChat::make(&calls), 1, ChatLayerCalls::kTag);
+}
+
+void SocialTest::openFriendDetail() {
+  trestle::Director::instance().runningScene()->addChild(FakeFriendDetail::make(&calls), 1,
+                                                         FriendDetailInfoLayerReplies::kTag);
+}
+
+bool SocialTest::deliver(const Bytes& payload) {
+  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
+      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
+  return index().dispatch(*response);
+}
+
+const ReplyIndex& SocialTest::index() {
+  static const ReplyIndex families({&friendReplies(), &mailReplies(), &chatReplies(), &arenaReplies(),
+                                    &crossArenaReplies(), &shopReplies(), &lotteryReplies(), &signInReplies(),
+                                    &taskReplies(), &wareHouseReplies(), &growthReplies()});
+  return families;
+}
+
+std::vector<Bytes> SocialTest::sent() {
+  std::vector<Bytes> out;
+  while (CCTcpRequest* r = CCTcpClient::getInstance()->takeRequest()) {
+    if (r->data && r->size > 0) out.emplace_back(r->data, r->data + r->size);
+    delete r;
+  }
+  return out;
+}
+
+std::vector<std::string> SocialTest::toasts() const {
+  std::vector<std::string> texts;
+  for (const auto& shown : dialogs.shown())
+    if (shown.kind == RecordingNetDialogs::Kind::Toast) texts.push_back(shown.text);
+  return texts;
+}
+
+Bytes fullGbkName() {
+  Bytes name;
+  for (int i = 0; i < 14; ++i) {
+    name.push_back(0xB2);
+    name.push_back(0xE2);
+  }
+  return name;
+}
+
+std::string fullNameAsUtf8() {
+  std::string s;
+  for (int i = 0; i < 9; ++i) s += "\xE6\xB5\x8B";
+  return s;
+}
+
+Bytes battleRecord(int gold) {
+  Bytes b{1, 1, 0, 0};          // wave 1 of 1, no revives, no cards
+  b.insert(b.end(), 12, 0xFF);  // both formations empty
+  b.insert(b.end(), 12, 0);     // start anger
+  b.push_back(0);               // no rounds
+  // Six drop markers (none), the gold, the silver.
+  Bytes closing = PayloadWriter(-1).i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).i32(gold).i32(0).bytes();
+  b.insert(b.end(), closing.begin(), closing.end());
+  return b;
+}
+
+}  // namespace socialtest

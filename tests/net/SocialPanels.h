@@ -1,0 +1,206 @@
+#pragma once
+// A headless in-game scene for the friend, mail, chat, arena, shop, lottery,
+// sign-in, task, warehouse and growth reply tests: the running scene holds
+// a panel multiplexer at tag 0 with all 67 panels, each a stand-in that
+// implements every call those replies make on a panel, and logs it as
+// "<panel id> <call>". The chat popup (on the hub) and the friend detail
+// popup (on the scene) log as "chat <call>" and "friend <call>". Recording
+// toasts, fight screens, sign-in calendars and card popups are installed; the player state is
+// fresh per test; requests the handlers send are taken from the unstarted
+// TCP client.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GlobalUserData.h"
+#include "net/ArenaCommands.h"
+#include "net/CardDetailScreens.h"
+#include "net/ChatCommands.h"
+#include "net/CrossArenaCommands.h"
+#include "net/FightFlag.h"
+#include "net/FightScreens.h"
+#include "net/FriendCommands.h"
+#include "net/GrowthCommands.h"
+#include "net/HubScreenCalls.h"
+#include "net/LotteryCommands.h"
+#include "net/MailCommands.h"
+#include "net/RecordingNetDialogs.h"
+#include "net/ReplyIndex.h"
+#include "net/ShopCommands.h"
+#include "net/SignInCommands.h"
+#include "net/SignInScreens.h"
+#include "net/TaskCommands.h"
+#include "net/WareHouseCommands.h"
+#include "support/PeerBytes.h"
+#include "trestle/nodes/Layer.h"
+#include "trestle/nodes/LayerMultiplexer.h"
+#include "trestle/testing/HeadlessTest.h"
+
+namespace socialtest {
+
+using Log = std::vector<std::string>;
+using testsupport::Bytes;
+using testsupport::PayloadWriter;
+
+class FakePanel : public trestle::Layer,
+                  public FriendLayerReplies,
+                  public FriendAddLayerReplies,
+                  public FriendInviteLayerReplies,
+                  public mailLayerReplies,
+                  public detailMailReplies,
+                  public MainMenuLayerReplies,
+                  public RankHeroLayerReplies,
+                  public RankingListViewReplies,
+                  public AthleticsListViewReplies,
+                  public TitleUpGradeViewReplies,
+                  public ConfirmArmyChallengeReplies,
+                  public CaptainDetailReplies,
+                  public CrossRankReplies,
+                  public CrossRivalReplies,
+                  public ListVisitLayerReplies,
+                  public BattleInfoListLayerReplies,
+                  public CrossScoreRankReplies,
+                  public MaketLayerReplies,
+                  public BuyMaxLayerReplies,
+                  public GameLevelLayerBuyReplies,
+                  public ChipResourceBuyReplies,
+                  public LotteryLayerReplies,
+                  public TaskMoneyLayerReplies,
+                  public CardOutHouseReplies,
+                  public WeaponOutHouseReplies,
+                  public WeaponInHouseCountReplies,
+                  public SkillReplaceLayerReplies,
+                  public SuccinctLayerReplies,
+                  public CardFlyLayerResultReplies {
+ public:
+  static FakePanel* make(int id, Log* log);
+
+  void getNetAllFriendListData(UserFriendData*) override;
+  void getNetAllAddFriendListData(ApplyFriendData*) override;
+  void setNetApplyResult(int result, int kind) override { note("setNetApplyResult", {result, kind}); }
+  void setNetResult(int result) override { note("setNetResult", {result}); }
+  void initUI() override { note("initUI"); }
+  void AnalysisDown(uint8_t result) override { note("AnalysisDown", {result}); }
+  void setTouch(bool on) override { note("setTouch", {on}); }
+  void getGift() override { note("getGift"); }
+  void freshNewNtoChat() override { note("freshNewNtoChat"); }
+  void NetBoarDown(const std::vector<BoardItem>& rows) override { note("NetBoarDown", {int(rows.size())}); }
+  void addAthleticsList() override { note("addAthleticsList"); }
+  void showMessageBox(int code) override { note("showMessageBox", {code}); }
+  void upDataData() override { note("upDataData"); }
+  void showMessageBox1(int code) override { note("showMessageBox1", {code}); }
+  void userCardDetailCallBack() override { note("userCardDetailCallBack"); }
+  void skipCrossModel() override { note("skipCrossModel"); }
+  void callBackFunc() override { note("callBackFunc"); }
+  void setBattleInfoData(RingBattleInfoList* records) override;
+  void NetReqAllMaketDataDown(std::vector<MallItemInfo> items) override;
+  void NetReqAllBuyDataDown(const CapacityInfo&) override { note("NetReqAllBuyDataDown"); }
+  void netDown(int result) override { note("netDown", {result}); }
+  void setValueBuyResult(int kind, int result, const std::vector<DropItem>& drops) override;
+  void setValue(const int32_t (&prices)[kLotteryPrices]) override;
+  void netLotteryDown(int result) override { note("netLotteryDown", {result}); }
+  void NetReqAllTaskDataDown() override { note("NetReqAllTaskDataDown"); }
+  void NetReqDataDown(int id, int result, int type, int rewardId, int amount) override {
+    note("NetReqDataDown", {id, result, type, rewardId, amount});
+  }
+  void synCardList() override { note("synCardList"); }
+  void UpdateSize() override { note("UpdateSize"); }
+  void upDateMoney() override { note("upDateMoney"); }
+  void resetSkill(int result, int id) override { note("resetSkill", {result, id}); }
+  void comfirmSkill(int result) override { note("comfirmSkill", {result}); }
+  void resultDown(int result, const int32_t (&ids)[kExtAttrCount],
+                  const int32_t (&further)[kExtAttrCount]) override;
+  void synSuccinctNet(int result) override { note("synSuccinctNet", {result}); }
+
+  // "<id> <call>(<a>,<b>...)"
+  void note(const std::string& call, std::vector<int> args = {});
+
+ private:
+  FakePanel(int id, Log* log) : id_(id), log_(log) {}
+  int id_;
+  Log* log_;
+};
+
+// The chat popup, a child of the hub.
+class FakeChat : public trestle::Layer, public ChatLayerCalls, public ChatLayerReplies {
+ public:
+  static FakeChat* make(Log* log);
+  void getChatListDown() override { log_->push_back("chat getChatListDown"); }
+  void getChatTime(int left) override { log_->push_back("chat getChatTime(" + std::to_string(left) + ")"); }
+  void getSendChatDown(int result) override {
+    log_->push_back("chat getSendChatDown(" + std::to_string(result) + ")");
+  }
+
+ private:
+  Log* log_ = nullptr;
+};
+
+// The friend detail popup, a child of the running scene.
+class FakeFriendDetail : public trestle::Layer, public FriendDetailInfoLayerReplies {
+ public:
+  static FakeFriendDetail* make(Log* log);
+  void setNetFriendDetailResult(int result, int kind, int count) override {
+    log_->push_back("friend setNetFriendDetailResult(" + std::to_string(result) + "," + std::to_string(kind) +
+                    "," + std::to_string(count) + ")");
+  }
+
+ private:
+  Log* log_ = nullptr;
+};
+
+class SocialTest : public trestle::HeadlessTest {
+ protected:
+  static constexpr int kPanels = 67;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  void show(int id) { panels->switchTo(static_cast<unsigned>(id)); }
+  void openChat();          // the hub showing with the chat popup on it
+  void openFriendDetail();  // the friend detail popup on the running scene
+
+  // Dispatches a received payload (command id first) through the command
+  // index of these families, as the reply pump does; false when no handler
+  // ran (unknown id, shorter than the route's minimum). The payload is
+  // copied into an allocation of exactly its size, so an over-read shows
+  // under the address sanitizer.
+  bool deliver(const Bytes& payload);
+  static const ReplyIndex& index();
+
+  // Requests the handlers or builders queued, each as its payload bytes.
+  std::vector<Bytes> sent();
+  std::vector<std::string> toasts() const;
+
+  Log calls;
+  RecordingNetDialogs dialogs;
+  RecordingFightScreens fights;
+  RecordingSignInScreens calendars;
+  RecordingCardDetailScreens cardDetails;
+  trestle::LayerMultiplexer* panels = nullptr;
+  GlobalUserData* g = nullptr;
+};
+
+// --- payload pieces -----------------------------------------------------------
+
+// The bytes of a packed record.
+template <typename T>
+Bytes bytesOf(const T& record) {
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(&record);
+  return Bytes(p, p + sizeof record);
+}
+
+// A 28-byte GBK name field filled to the last byte, without a closing 0:
+// fourteen two-byte characters "测" (0xB2 0xE2).
+Bytes fullGbkName();
+// The UTF-8 of fullGbkName() cut to 27 bytes at a character boundary:
+// nine "测" (3 bytes each).
+std::string fullNameAsUtf8();
+
+// A minimal battle record the reader accepts: wave 1 of 1, no cards, no
+// rounds, `gold` gold. Its wire size is kBattleRecordBytes.
+constexpr int kBattleRecordBytes = 4 + 24 + 1 + 32;
+Bytes battleRecord(int gold = 0);
+
+}  // namespace socialtest
