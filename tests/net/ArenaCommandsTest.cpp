@@ -65,6 +65,7 @@ TEST_F(ArenaCommandsTest, ChallengeScoreIsReadOnlyWhenAWholeValueFollows) {
   } cases[] = {
       {"none", {}, 0},
       {"one byte", {0x05}, 0},
+      {"two bytes", {0x05, 0x06}, 0},
       {"three bytes", {0x05, 0x06, 0x07}, 0},
       {"four bytes", PayloadWriter(345).bytes(), 345},
   };
