@@ -1,10 +1,9 @@
 #include "core/LoginScreenSeam.h"
 
-#include "trestle/nodes/Layer.h"
+#include "entry/LoginUiLayer.h"
 
 trestle::Layer* newLoginScreenLayer() {
-  // Stand-in until the log-in screen exists: an empty window-sized layer.
-  auto* layer = new trestle::Layer();
-  layer->init();
-  return layer;
+  LoginUiLayer* login = LoginUiLayer::create();
+  login->retain();  // the caller's reference, as if made with new
+  return login;
 }

@@ -1,10 +1,5 @@
 #include "core/StartScreenSeam.h"
 
-#include "trestle/nodes/Layer.h"
+#include "entry/LogoLayer.h"
 
-trestle::Layer* newStartScreenLayer() {
-  // Stand-in until the start screen exists: an empty window-sized layer.
-  auto* layer = new trestle::Layer();
-  layer->init();
-  return layer;
-}
+trestle::Layer* newStartScreenLayer() { return new LogoLayer(); }

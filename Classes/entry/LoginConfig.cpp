@@ -1,0 +1,6 @@
+#include "entry/LoginConfig.h"
+
+LoginConfig& LoginConfig::shared() {
+  static LoginConfig config;
+  return config;
+}

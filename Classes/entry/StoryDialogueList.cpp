@@ -1,0 +1,6 @@
+#include "entry/StoryDialogueList.h"
+
+std::vector<TalkInfo>& storyDialogueList() {
+  static std::vector<TalkInfo> list;
+  return list;
+}
