@@ -1,9 +1,10 @@
 #pragma once
-// What the captain-detail reply (80017) opens for the friend and
-// leaderboard panels: the detail popup of another player's card on the
-// running scene. The card screens implement it and install themselves;
-// until they do, RecordingCardDetailScreens keeps what was asked and tests
-// read it. Main thread only.
+// The card screens' detail popups as other subsystems open them: the
+// captain-detail reply (80017) for the friend and leaderboard panels shows
+// another player's card; the lottery shows a card of the static table. The
+// card screens implement it and install themselves; until they do,
+// RecordingCardDetailScreens keeps what was asked and tests read it. Main
+// thread only.
 #include "net/DetailInfo.h"
 
 class CardDetailScreens {
@@ -15,7 +16,12 @@ class CardDetailScreens {
   // Not owned; null restores the recording one.
   static void install(CardDetailScreens* screens);
 
+  // The detail popup of another player's card on the running scene.
   virtual void openCardDetail(const DetailInfo& card) = 0;
+  // The detail popup of a card of the static card table (not an owned
+  // card) on the running scene; the lottery passes (id, 0, 1, -1, -1).
+  virtual void showBaseCard(int /*cardId*/, int /*refineGrade*/, int /*level*/, int /*extraA*/,
+                            int /*extraB*/) {}
 };
 
 class RecordingCardDetailScreens : public CardDetailScreens {
@@ -25,6 +31,16 @@ class RecordingCardDetailScreens : public CardDetailScreens {
     lastCard = card;
   }
 
+  void showBaseCard(int cardId, int refineGrade, int level, int extraA, int extraB) override {
+    ++baseCards;
+    lastBaseCard = {cardId, refineGrade, level, extraA, extraB};
+  }
+
   int cardDetails = 0;
   DetailInfo lastCard;
+  struct BaseCard {
+    int cardId = 0, refineGrade = 0, level = 0, extraA = 0, extraB = 0;
+  };
+  int baseCards = 0;
+  BaseCard lastBaseCard;
 };

@@ -27,6 +27,7 @@
 #include "net/TcpRequest.h"
 #include "net/WareHouseCommands.h"
 #include "support/PeerBytes.h"
+#include "trestle/testing/CaseName.h"
 #include "trestle/testing/HeadlessTest.h"
 
 namespace {
@@ -170,7 +171,7 @@ TEST_P(SocialRequestsTest, SendsExactBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Builders, SocialRequestsTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.name);
+                           return trestle::caseName(info.param.name);
                          });
 
 }  // namespace
