@@ -5,6 +5,8 @@
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/DisplaySurface.h"
 #include "trestle/runtime/Graphics.h"
+#include "trestle/services/CurlTransport.h"
+#include "trestle/services/HttpService.h"
 #include "trestle/services/JavaBridge.h"
 #include "trestle/services/Notifications.h"
 
@@ -16,6 +18,11 @@ int onLibraryLoad(trestle::JavaBridge* bridge) {
 void nativeInit(int width, int height) {
   if (!trestle::Application::shared()) {
     trestle::DisplaySurface::shared().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    // The web service is reached through the real transport unless the
+    // host (or a test) installed one of its own first. Lives to the end of
+    // the process, like the application object.
+    trestle::HttpService& http = trestle::HttpService::instance();
+    if (!http.transport()) http.setTransport(new trestle::CurlTransport());
     // Lives to the end of the process: the platform owns the app's life.
     auto* app = new GameApplication();
     app->run();

@@ -2,6 +2,8 @@
 // calls.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/GameApplication.h"
 #include "core/GlobalUserData.h"
 #include "core/NativeEntry.h"
@@ -10,6 +12,8 @@
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/DisplaySurface.h"
 #include "trestle/runtime/Graphics.h"
+#include "trestle/services/CurlTransport.h"
+#include "trestle/services/HttpService.h"
 #include "trestle/services/JavaBridge.h"
 #include "trestle/services/Notifications.h"
 #include "trestle/testing/HeadlessTest.h"
@@ -51,6 +55,23 @@ TEST_F(NativeEntryTest, TheFirstCallSizesTheSurfaceAndLaunchesOneApplication) {
   EXPECT_NE(Director::instance().runningScene()->getChildByTag(GameApplication::kStartScreenTag), nullptr);
   EXPECT_EQ(foregroundPosts(), 0);
   EXPECT_EQ(Graphics::reloadDefaultShadersCalls(), 0);
+}
+
+TEST_F(NativeEntryTest, TheFirstCallInstallsTheRealTransportOnlyWhenNoneIsThere) {
+  trestle::HttpTransport* scripted = trestle::HttpService::instance().transport();
+  ASSERT_NE(scripted, nullptr);
+  nativeInit(720, 1280);
+  EXPECT_EQ(trestle::HttpService::instance().transport(), scripted);
+}
+
+TEST_F(NativeEntryTest, AnEmptyServiceGetsTheCurlTransport) {
+  trestle::HttpService& http = trestle::HttpService::instance();
+  trestle::HttpTransport* scripted = http.transport();
+  http.setTransport(nullptr);
+  nativeInit(720, 1280);
+  std::unique_ptr<trestle::HttpTransport> installed(http.transport());
+  EXPECT_NE(dynamic_cast<trestle::CurlTransport*>(installed.get()), nullptr);
+  http.setTransport(scripted);
 }
 
 TEST_F(NativeEntryTest, LaterCallsReloadTheGraphicsAndPostTheComeBackOnceEach) {
