@@ -1,0 +1,21 @@
+#pragma once
+// Plays the demo as a newcomer would: taps through the opening cartoon
+// (the skip button once it shows), waits on the log-in screen until the
+// zone list and the channel's session are in, then taps the enter button
+// once. Touches go through the director's touch dispatcher like a finger's.
+#include <functional>
+#include <string>
+
+class DemoPlayer {
+ public:
+  using Printer = std::function<void(const std::string&)>;
+  explicit DemoPlayer(Printer print) : m_print(std::move(print)) {}
+
+  void frame(unsigned long frameNumber);
+  bool pressedEnter() const { return m_pressedEnter; }
+
+ private:
+  Printer m_print;
+  unsigned long m_nextTap = 0;
+  bool m_pressedEnter = false;
+};

@@ -1,0 +1,188 @@
+// The demo's servers, built on the test kit's loopback HTTP server and
+// scripted game server.
+#include "DemoWorld.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "core/UserCard_V5.h"
+#include "net/LinkConfig.h"
+#include "support/ScriptedPeer.h"
+#include "trestle/testing/LoopbackHttpServer.h"
+
+using testsupport::Bytes;
+using testsupport::PayloadWriter;
+using testsupport::PeerScript;
+using testsupport::ScriptedPeer;
+using trestle::LoopbackHttpServer;
+
+namespace {
+
+constexpr int kDemoUserId = 10001;
+constexpr int kScriptMillis = 300000;  // the game server gives up after five minutes
+
+Bytes redirectTo(int port) {
+  Bytes address(16, 0);
+  const std::string host = "127.0.0.1";
+  std::copy(host.begin(), host.end(), address.begin());
+  return PayloadWriter(10001).u8(1).raw(address).u16(static_cast<unsigned>(port)).bytes();
+}
+
+// Admitted (1), no server text, tutorial finished (255), two speed steps,
+// no skip question, the account has a role.
+Bytes admitted() {
+  return PayloadWriter(10003).u8(1).u8(0).u8(255).u8(2).u8(0).u8(1).bytes();
+}
+
+// The 85-byte user record: key, user id, level, stamina, capacity, exp,
+// coins, gold, max stamina, ... then the 28-byte name and its colour.
+Bytes userRecord() {
+  PayloadWriter w(20001);
+  w.i32(0x5eed).i32(kDemoUserId).u8(8).i32(40).u16(200).i32(1200).i32(5000).i32(60).u8(100);
+  w.i32(1000).u8(3).i32(10).i32(20).i32(60).i32(80).i32(45);
+  Bytes name(28, 0);
+  const std::string demo = "Demo";
+  std::copy(demo.begin(), demo.end(), name.begin());
+  return w.raw(name).i32(0xFFFFFF).bytes();
+}
+
+Bytes card(int itemId, int cardId, bool captain) {
+  UserCard_V5 c;
+  c.nItemID = itemId;
+  c.nCardID = cardId;
+  c.nEquipWeaponID = -1;
+  c.cbCaptain = captain ? 1 : 0;
+  const auto* p = reinterpret_cast<const uint8_t*>(&c);
+  return Bytes(p, p + sizeof c);
+}
+
+const char* commandName(int command) {
+  switch (command) {
+    case 10000:
+      return "log-in (10000)";
+    case 10002:
+      return "game log-in (10002)";
+    case 10005:
+      return "resume (10005)";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+struct DemoWorld::Impl {
+  Impl(const LinkConfig& link, std::string deviceImei, Printer p)
+      : peer(link, 2), imei(std::move(deviceImei)), print(std::move(p)) {}
+
+  LoopbackHttpServer::Reply answer(const LoopbackHttpServer::Request& request) {
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      webSeen.push_back(request.method + " " + request.path);
+    }
+    if (request.path == "/GetPartnerServerList.aspx") {
+      const std::string port = std::to_string(peer.port(0));
+      return {200,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<list><notice show=\"0\"/>"
+              "<zone name=\"演示一区\" ip=\"127.0.0.1\" port=\"" +
+                  port +
+                  "\" status=\"1\"/>"
+                  "<zone name=\"演示二区\" ip=\"127.0.0.1\" port=\"" +
+                  port + "\" status=\"2\"/></list>",
+              "text/xml"};
+    }
+    if (request.path == "/sidInfo.aspx") {
+      return {200, "<r><result value=\"1\"/><account imei=\"" + imei + "\" id=\"demo-1\" name=\"demo\"/></r>",
+              "text/xml"};
+    }
+    return {404, "no such page"};
+  }
+
+  ScriptedPeer peer;
+  std::unique_ptr<LoopbackHttpServer> web;
+  std::string imei;
+  Printer print;
+  std::mutex lock;
+  std::vector<std::string> webSeen;  // filled on the server's threads
+  size_t webPrinted = 0;
+  size_t commandsPrinted = 0;
+};
+
+bool DemoWorld::available() {
+  return true;
+}
+
+DemoWorld::DemoWorld(const LinkConfig& link, std::string imei, Printer print)
+    : m_impl(std::make_unique<Impl>(link, std::move(imei), std::move(print))) {}
+
+DemoWorld::~DemoWorld() {
+  stop();
+}
+
+bool DemoWorld::start(std::string* error) {
+  Impl* impl = m_impl.get();
+  impl->web = std::make_unique<LoopbackHttpServer>(
+      [impl](const LoopbackHttpServer::Request& request) { return impl->answer(request); });
+  if (!impl->web->listening()) {
+    *error = "the demo web service cannot listen on 127.0.0.1";
+    return false;
+  }
+  if (impl->peer.port(0) <= 0 || impl->peer.port(1) <= 0) {
+    *error = "the demo game server cannot listen on 127.0.0.1";
+    return false;
+  }
+  const Bytes cards = PayloadWriter(20003)
+                          .raw(card(1, 1001, true))
+                          .raw(card(2, 1002, false))
+                          .raw(card(3, 1003, false))
+                          .bytes();
+  impl->peer.run(PeerScript()
+                     .accept(0)
+                     .expect(10000)
+                     .send(redirectTo(impl->peer.port(1)))
+                     .waitClientClose()
+                     .accept(1)
+                     .expect(10002)
+                     .send(admitted())
+                     .send(userRecord())
+                     .send(PayloadWriter(20049).zeros(16).bytes())
+                     .send(cards),
+                 kScriptMillis);
+  impl->print("demo: web service at " + impl->web->url("") + ", log-in server on port " +
+              std::to_string(impl->peer.port(0)) + ", game server on port " +
+              std::to_string(impl->peer.port(1)));
+  return true;
+}
+
+std::string DemoWorld::webBase() const {
+  return m_impl->web ? m_impl->web->url("") : "";
+}
+
+void DemoWorld::frame() {
+  Impl* impl = m_impl.get();
+  std::vector<std::string> seen;
+  {
+    std::lock_guard<std::mutex> hold(impl->lock);
+    seen.assign(impl->webSeen.begin() + static_cast<long>(impl->webPrinted), impl->webSeen.end());
+    impl->webPrinted = impl->webSeen.size();
+  }
+  for (const std::string& line : seen) impl->print("demo web service: " + line);
+  const std::vector<int> commands = impl->peer.receivedCommands();
+  for (size_t i = impl->commandsPrinted; i < commands.size(); ++i) {
+    const char* name = commandName(commands[i]);
+    impl->print(std::string("demo game server: received ") +
+                (name ? name : std::to_string(commands[i]).c_str()));
+  }
+  impl->commandsPrinted = commands.size();
+}
+
+bool DemoWorld::scriptDone() const {
+  return m_impl->peer.waitDone(0);
+}
+
+void DemoWorld::stop() {
+  if (!m_impl) return;
+  m_impl->peer.stop();
+  if (m_impl->web) m_impl->web->stop();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The demo's little world on 127.0.0.1: a web service answering the zone
+// list (two zones on one log-in server) and the channel's session check,
+// and the scripted game server: the log-in server names the game server,
+// which admits the player and pushes a user record and a few cards.
+// Builds without the test kit have no demo (available() is false).
+#include <functional>
+#include <memory>
+#include <string>
+
+struct LinkConfig;
+
+class DemoWorld {
+ public:
+  using Printer = std::function<void(const std::string&)>;
+
+  static bool available();
+
+  DemoWorld(const LinkConfig& link, std::string imei, Printer print);
+  ~DemoWorld();
+  DemoWorld(const DemoWorld&) = delete;
+  DemoWorld& operator=(const DemoWorld&) = delete;
+
+  // Starts both servers; false (and why) when they cannot listen.
+  bool start(std::string* error);
+  // The web service's base address ("http://127.0.0.1:<port>").
+  std::string webBase() const;
+  // Prints what the servers received since the last frame.
+  void frame();
+  // Every step of the game server's script has run.
+  bool scriptDone() const;
+  void stop();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
+};

@@ -1,0 +1,23 @@
+// Builds without the test kit: no local servers, so no demo.
+#include "DemoWorld.h"
+#include "net/LinkConfig.h"
+
+struct DemoWorld::Impl {};
+
+bool DemoWorld::available() {
+  return false;
+}
+DemoWorld::DemoWorld(const LinkConfig&, std::string, Printer) {}
+DemoWorld::~DemoWorld() = default;
+bool DemoWorld::start(std::string* error) {
+  *error = "this build has no demo (configure with the tests on)";
+  return false;
+}
+std::string DemoWorld::webBase() const {
+  return "";
+}
+void DemoWorld::frame() {}
+bool DemoWorld::scriptDone() const {
+  return false;
+}
+void DemoWorld::stop() {}

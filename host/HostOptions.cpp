@@ -1,0 +1,77 @@
+#include "HostOptions.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool toLong(const char* text, long* out) {
+  if (!text || !*text) return false;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (*end != '\0' || value < 0) return false;
+  *out = value;
+  return true;
+}
+
+}  // namespace
+
+const char* HostOptions::usage() {
+  return "usage: game_host [--demo] [--frames N] [--until-panel ID] [--data-dir DIR] [--assets DIR]\n"
+         "                 [--config FILE] [--size WxH] [--fresh] [--verbose]\n"
+         "  --demo          run against a local web service and game server with a small world\n"
+         "  --frames N      stop after N frames (60 a second)\n"
+         "  --until-panel   stop when the in-game scene shows panel ID\n"
+         "  --data-dir DIR  settings and cache files (default: the per-user data directory)\n"
+         "  --fresh         empty the data directory first, as on a first run\n"
+         "  --verbose       print every line the game logs\n";
+}
+
+bool HostOptions::parse(int argc, char** argv, std::string* error) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    auto value = [&](const char** out) {
+      if (i + 1 >= argc) return false;
+      *out = argv[++i];
+      return true;
+    };
+    const char* v = nullptr;
+    long number = 0;
+    if (!std::strcmp(arg, "--demo")) {
+      demo = true;
+    } else if (!std::strcmp(arg, "--fresh")) {
+      fresh = true;
+    } else if (!std::strcmp(arg, "--verbose")) {
+      verbose = true;
+    } else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
+      help = true;
+    } else if (!std::strcmp(arg, "--frames")) {
+      if (!value(&v) || !toLong(v, &number)) return *error = "--frames needs a count", false;
+      frames = number;
+    } else if (!std::strcmp(arg, "--until-panel")) {
+      if (!value(&v) || !toLong(v, &number) || number > 66)
+        return *error = "--until-panel needs a panel id 0..66", false;
+      untilPanel = static_cast<int>(number);
+    } else if (!std::strcmp(arg, "--data-dir")) {
+      if (!value(&v)) return *error = "--data-dir needs a directory", false;
+      dataDir = v;
+    } else if (!std::strcmp(arg, "--assets")) {
+      if (!value(&v)) return *error = "--assets needs a directory", false;
+      assets = v;
+    } else if (!std::strcmp(arg, "--config")) {
+      if (!value(&v)) return *error = "--config needs a file", false;
+      config = v;
+    } else if (!std::strcmp(arg, "--size")) {
+      int w = 0, h = 0;
+      if (!value(&v) || std::sscanf(v, "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)
+        return *error = "--size needs WIDTHxHEIGHT", false;
+      width = w;
+      height = h;
+    } else {
+      *error = std::string("unknown argument ") + arg;
+      return false;
+    }
+  }
+  return true;
+}

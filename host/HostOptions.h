@@ -1,0 +1,24 @@
+#pragma once
+// The host's command line.
+//
+//   game_host [--demo] [--frames N] [--until-panel ID] [--data-dir DIR]
+//             [--assets DIR] [--config FILE] [--size WxH] [--fresh] [--verbose]
+#include <string>
+
+struct HostOptions {
+  bool demo = false;
+  long frames = -1;     // stop after this many frames (-1: no limit)
+  int untilPanel = -1;  // stop when the in-game multiplexer shows this panel
+  std::string dataDir;  // "" : the per-user data directory
+  std::string assets = "assets";
+  std::string config = "host/edition.cfg";
+  int width = 720;  // the frame size handed to native-init, in pixels
+  int height = 1280;
+  bool fresh = false;    // empty the data directory first (a first run)
+  bool verbose = false;  // every log line of the game on stderr
+  bool help = false;
+
+  // False (and `error` says why) for an unknown or malformed argument.
+  bool parse(int argc, char** argv, std::string* error);
+  static const char* usage();
+};

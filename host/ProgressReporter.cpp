@@ -1,0 +1,124 @@
+#include "ProgressReporter.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+#include <vector>
+
+#include "SceneWalk.h"
+#include "control/ToastLayer.h"
+#include "entry/HeadCartoonLayer.h"
+#include "entry/LoginUiLayer.h"
+#include "entry/LogoLayer.h"
+#include "trestle/base/Log.h"
+#include "trestle/nodes/LayerMultiplexer.h"
+#include "trestle/nodes/Scene.h"
+#include "trestle/nodes/TextLabel.h"
+#include "trestle/runtime/Director.h"
+
+namespace {
+
+std::string typeName(const trestle::Node* node) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && name ? name : typeid(*node).name();
+  std::free(name);
+  return out;
+}
+
+// The game's lines shown without --verbose: web requests and their
+// replies, the log-in screen's steps, the log-in road on the server link.
+const char* const kInteresting[] = {
+    "WebRequest::httpReqFinished",
+    "LoginUiLayer",
+    "loginUp()",
+    "GAME_LOGON_RET",
+    "response->len==DISCONNECTUSER",
+    "in-game scene requested",
+    "session accepted",
+    "connect is false",
+};
+
+}  // namespace
+
+ProgressReporter::ProgressReporter(Printer print) : m_print(std::move(print)) {}
+
+ProgressReporter::~ProgressReporter() {
+  if (m_logSink >= 0) trestle::removeLogSink(m_logSink);
+}
+
+void ProgressReporter::installLogFilter(bool everything) {
+  Printer print = m_print;
+  m_logSink = trestle::addLogSink([print, everything](const std::string& line) {
+    if (everything) return;  // stderr has them all already
+    for (const char* key : kInteresting) {
+      if (line.find(key) != std::string::npos) {
+        print("  game: " + line);
+        return;
+      }
+    }
+  });
+}
+
+void ProgressReporter::frame(unsigned long frameNumber) {
+  (void)frameNumber;
+  trestle::Scene* scene = trestle::Director::instance().runningScene();
+  if (!scene) return;
+  if (scene != m_scene) {
+    m_scene = scene;
+    std::string children;
+    for (trestle::Ref* r : scene->children()) {
+      auto* child = static_cast<trestle::Node*>(r);
+      children += (children.empty() ? "" : ", ") + typeName(child);
+    }
+    report("scene entered: " + (children.empty() ? std::string("(empty)") : children));
+  }
+  observeScene(scene);
+}
+
+void ProgressReporter::observeScene(trestle::Scene* scene) {
+  if (auto* logo = findFirst<LogoLayer>(scene)) {
+    // From the counts, not the label: the first run's hand-over removes the
+    // label in the frame the last step arrives.
+    if (logo->totalCount() > 0) {
+      const int value = static_cast<int>(static_cast<float>(logo->doneCount()) /
+                                         static_cast<float>(logo->totalCount()) * 100.0f);
+      if (value != m_lastPercentShown &&
+          (value >= m_lastPercentShown + 10 || value == 100 || m_lastPercentShown < 0)) {
+        m_lastPercentShown = value;
+        report("start screen: loading " + std::to_string(value) + "% (" + std::to_string(logo->doneCount()) +
+               " of " + std::to_string(logo->totalCount()) + " steps)");
+      }
+    }
+  }
+  auto* cartoon = findFirst<HeadCartoonLayer>(scene);
+  const int cartoonScene = cartoon ? cartoon->sceneShowing() : 0;
+  if (cartoonScene != m_cartoonScene) {
+    m_cartoonScene = cartoonScene;
+    if (cartoonScene > 0) report("opening cartoon: scene " + std::to_string(cartoonScene));
+  }
+  auto* login = findFirst<LoginUiLayer>(scene);
+  if (login && login != m_login && login->isRunning()) {
+    m_loginSeen = true;
+    report("log-in screen entered");
+  }
+  m_login = login;
+  std::vector<ToastLayer*> toasts;
+  findAll<ToastLayer>(scene, toasts);
+  for (ToastLayer* toast : toasts) {
+    if (m_toastsSeen.insert(toast).second) {
+      std::vector<std::string> texts;
+      shownTexts(toast, texts);
+      std::string text;
+      for (const std::string& t : texts) text += (text.empty() ? "" : " | ") + t;
+      report("toast: " + text);
+    }
+  }
+  auto* panels = dynamic_cast<trestle::LayerMultiplexer*>(scene->getChildByTag(0));
+  const int panel = panels ? static_cast<int>(panels->getCurrentLayerId()) : -1;
+  if (panel != m_panel) {
+    m_panel = panel;
+    if (panel >= 0) report("panel " + std::to_string(panel) + " entered");
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Readable progress of a host run on the terminal: every scene and screen
+// entered, the loading percentage, toasts, the in-game panel showing, and
+// the game's own lines about web requests and the log-in road. Observes
+// the scene graph once a frame; picks the game's log lines through a log
+// sink. Main thread only (the sink may run on any thread; it only prints).
+#include <functional>
+#include <set>
+#include <string>
+
+namespace trestle {
+class Node;
+class Scene;
+}  // namespace trestle
+
+class ProgressReporter {
+ public:
+  using Printer = std::function<void(const std::string&)>;
+
+  explicit ProgressReporter(Printer print);
+  ~ProgressReporter();
+
+  // Prints the game's lines worth a newcomer's attention (all of them with
+  // `everything`).
+  void installLogFilter(bool everything);
+  void frame(unsigned long frameNumber);
+
+  // The in-game multiplexer's panel showing, -1 without one.
+  int currentPanel() const { return m_panel; }
+  bool loginScreenSeen() const { return m_loginSeen; }
+
+ private:
+  void report(const std::string& line) { m_print(line); }
+  void observeScene(trestle::Scene* scene);
+
+  Printer m_print;
+  int m_logSink = -1;
+  const trestle::Scene* m_scene = nullptr;
+  int m_lastPercentShown = -100;
+  int m_cartoonScene = 0;
+  int m_panel = -1;
+  bool m_loginSeen = false;
+  const void* m_login = nullptr;
+  std::set<const void*> m_toastsSeen;
+};

@@ -1,0 +1,185 @@
+// The desktop host: boots the game library the way the phone's platform
+// does (the library-load hook with a Java bridge, native-init with the
+// frame size, then the frame loop at 60 frames a second with real time),
+// with the packaged assets, the settings and writable files in a per-user
+// data directory, the edition's configuration from a file, and progress on
+// the terminal. --demo adds a local web service and game server.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "AssetManifest.h"
+#include "DataDirectory.h"
+#include "DemoPlayer.h"
+#include "DemoWorld.h"
+#include "EditionConfig.h"
+#include "HostJavaBridge.h"
+#include "HostOptions.h"
+#include "ProgressReporter.h"
+#include "core/ChargeType.h"
+#include "core/GlobalUserData.h"
+#include "core/NativeEntry.h"
+#include "core/OwnCardData.h"
+#include "entry/LoginConfig.h"
+#include "net/AnalyPackange.h"
+#include "net/ChannelId.h"
+#include "net/LinkConfig.h"
+#include "net/TcpClient.h"
+#include "net/WebServiceConfig.h"
+#include "trestle/assets/AssetCatalog.h"
+#include "trestle/assets/FileSystem.h"
+#include "trestle/base/Log.h"
+#include "trestle/runtime/Director.h"
+#include "trestle/services/CurlTransport.h"
+#include "trestle/services/HttpService.h"
+
+namespace {
+
+void say(const std::string& line) {
+  std::printf("[host] %s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+// The image sizes of the asset directory, as a manifest in a folder of the
+// data directory that is searched after the assets.
+void declareImages(const std::string& assets, const std::string& dataDir) {
+  trestle::AssetCatalog::instance().setLenient();
+  int count = 0;
+  const std::string text = generateAssetManifest(assets, &count);
+  const std::string dir = dataDir + "asset-manifest/";
+  trestle::FileSystem& files = trestle::FileSystem::instance();
+  if (!files.writeText(dir + trestle::AssetCatalog::kManifestName, text)) {
+    say("cannot write the image manifest into " + dir);
+    return;
+  }
+  files.setAssetRoots({assets, dir});
+  trestle::AssetCatalog::instance().reloadManifests();
+  say("images: " + std::to_string(count) + " sized from " + assets + ", any other at the default size");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HostOptions options;
+  std::string error;
+  if (!options.parse(argc, argv, &error) || options.help) {
+    if (!options.help) std::fprintf(stderr, "game_host: %s\n", error.c_str());
+    std::fputs(HostOptions::usage(), options.help ? stdout : stderr);
+    return options.help ? 0 : 2;
+  }
+  trestle::setLogToStderr(options.verbose);
+
+  EditionConfig edition;
+  if (!edition.load(options.config, &error)) {
+    std::fprintf(stderr, "game_host: %s\n", error.c_str());
+    return 2;
+  }
+
+  // Files: the packaged assets, and the per-user directory for the rest.
+  const std::string dataDir = chooseDataDirectory(options.dataDir);
+  if (options.fresh && !emptyDirectory(dataDir)) {
+    std::fprintf(stderr, "game_host: cannot empty %s\n", dataDir.c_str());
+    return 2;
+  }
+  trestle::FileSystem& files = trestle::FileSystem::instance();
+  files.setWritablePath(dataDir);
+  files.setAssetRoots({options.assets});
+  say("assets from " + options.assets + ", settings and files in " + dataDir);
+  declareImages(options.assets, dataDir);
+
+  // The edition: web services, channel, payment channel.
+  WebServiceConfig& web = WebServiceConfig::shared();
+  web.setBase(WebServiceConfig::kWebService, edition.get("webservice"));
+  web.setBase(LoginConfig::kSessionCheckService, edition.get("sessioncheck"));
+  LoginConfig::shared().partnerId = edition.get("partnerid");
+  setChannelId(edition.getInt("channel", kDefaultChannelId));
+  setChargeType(edition.getInt("chargetype", kDefaultChargeType));
+  // The scrambler settings shared with the game server: the TCP client
+  // reads the same asset when the first connection starts.
+  LinkConfig link;
+  if (!LinkConfig::loadAsset(LinkConfig::kAssetName, link)) {
+    std::fprintf(stderr, "game_host: no game-server settings in %s\n", LinkConfig::kAssetName);
+    return 2;
+  }
+
+  ProgressReporter progress(say);
+  progress.installLogFilter(options.verbose);
+
+  DemoWorld demo(link, edition.get("imei"), say);
+  if (options.demo) {
+    if (!demo.start(&error)) {
+      std::fprintf(stderr, "game_host: %s\n", error.c_str());
+      return 2;
+    }
+    web.setBase(WebServiceConfig::kWebService, demo.webBase());
+    web.setBase(LoginConfig::kSessionCheckService, demo.webBase());
+  }
+  DemoPlayer player(say);
+
+  trestle::CurlTransport transport;
+  trestle::HttpService::instance().setTransport(&transport);
+
+  // The platform's way in: the library-load hook, then native-init.
+  HostJavaBridge java(edition.get("imei"), edition.get("model"), "desktop-session", say);
+  onLibraryLoad(&java);
+  say("native-init with a frame of " + std::to_string(options.width) + " x " +
+      std::to_string(options.height));
+  nativeInit(options.width, options.height);
+
+  // The frame loop: 60 frames a second, each tick given the real time since
+  // the last one (a stall counts as at most a quarter second).
+  trestle::Director& director = trestle::Director::instance();
+  using Clock = std::chrono::steady_clock;
+  const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+  auto last = Clock::now();
+  auto next = last + interval;
+  unsigned long frame = 0;
+  int exitCode = 0;
+  long demoFramesLeft = -1;
+  while (!director.hasEnded()) {
+    if (options.frames >= 0 && static_cast<long>(frame) >= options.frames) {
+      say("stopping after " + std::to_string(frame) + " frames");
+      if (options.demo) exitCode = 1;
+      break;
+    }
+    const auto now = Clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    if (dt > 0.25) dt = 0.25;
+    last = now;
+    director.tick(dt);
+    ++frame;
+    progress.frame(frame);
+    if (options.demo) {
+      demo.frame();
+      player.frame(frame);
+      const GlobalUserData* user = GlobalUserData::getInstance();
+      if (demoFramesLeft < 0 && user->userData && user->ownCardData && user->ownCardData->count() > 0) {
+        say("entered the demo game server: admitted, user record and " +
+            std::to_string(user->ownCardData->count()) + " cards received");
+        demoFramesLeft = 30;  // half a second more for the last lines
+      }
+      if (demoFramesLeft > 0 && --demoFramesLeft == 0) {
+        say("demo done");
+        break;
+      }
+    }
+    if (options.untilPanel >= 0 && progress.currentPanel() == options.untilPanel) {
+      say("panel " + std::to_string(options.untilPanel) + " reached");
+      break;
+    }
+    std::this_thread::sleep_until(next);
+    next += interval;
+    if (next < Clock::now()) next = Clock::now() + interval;
+  }
+  if (director.hasEnded()) say("the game quit");
+  if (options.demo && !progress.loginScreenSeen()) exitCode = 1;
+
+  // Leave as the platform would: the link closed, the servers stopped.
+  AnalyPackange::destroyInstance();
+  CCTcpClient::destroyInstance();
+  demo.stop();
+  trestle::HttpService::instance().setTransport(nullptr);
+  say(exitCode == 0 ? "finished" : "finished without reaching the goal");
+  return exitCode;
+}
