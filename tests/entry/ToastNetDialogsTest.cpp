@@ -1,0 +1,130 @@
+// The network dialogs over the real toasts: a lost connection shows the
+// reconnect prompt once; prompts, toasts and the wait overlay land on the
+// running scene.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "StartWorld.h"
+#include "control/NetPopUpBox.h"
+#include "control/ToastLayer.h"
+#include "core/GlobalUserData.h"
+#include "entry/LoginUiLayer.h"
+#include "entry/ToastNetDialogs.h"
+#include "net/LinkConfig.h"
+#include "support/ScriptedPeer.h"
+#include "support/TestLinkConfig.h"
+#include "trestle/nodes/MenuItem.h"
+#include "trestle/nodes/Scene.h"
+
+namespace start_test {
+namespace {
+
+using trestle::Director;
+
+// "config/link.cfg" text of the given settings.
+std::string linkConfigText(const LinkConfig& config) {
+  char line[64];
+  std::string text;
+  std::snprintf(line, sizeof line, "a = 0x%08X\nb = 0x%08X\nm = 0x%08X\n", config.a, config.b, config.m);
+  text += line;
+  for (int row = 0; row < 16; ++row) {
+    text += "sendmap =";
+    for (int col = 0; col < 16; ++col) {
+      std::snprintf(line, sizeof line, " %02X", config.sendMap[row * 16 + col]);
+      text += line;
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+class DialogsWorld : public StartWorld {
+ protected:
+  void SetUp() override {
+    StartWorld::SetUp();
+    NetDialogs::install(&dialogs);
+    scene = trestle::Scene::create();
+    Director::instance().runWithScene(scene);
+  }
+  void TearDown() override {
+    NetDialogs::install(nullptr);
+    dialogs.removeSharedPrompt();
+    StartWorld::TearDown();
+  }
+  int toastCount() const { return static_cast<int>(trestle::NodeQuery::findAll<ToastLayer>(scene).size()); }
+  // Frames with a little real time between them, for the worker threads.
+  bool runUntil(const std::function<bool()>& done, int maxFrames = 600) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      frames.step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+  }
+
+  ToastNetDialogs dialogs;
+  trestle::Scene* scene = nullptr;
+};
+
+TEST_F(DialogsWorld, ALostConnectionShowsTheReconnectPromptOnce) {
+  const LinkConfig config = testsupport::shuffledLinkConfig(4102);
+  assets().file(LinkConfig::kAssetName, linkConfigText(config));
+  testsupport::ScriptedPeer peer(config);
+  peer.run(testsupport::PeerScript().accept().expect(10000).close(), 10000);
+
+  const std::string port = std::to_string(peer.port());
+  http()
+      .on("POST", LoginUiLayer::kServerListPage)
+      .reply(200, "<l><n v=\"0\"/><z n=\"一区\" a=\"127.0.0.1\" p=\"" + port + "\" s=\"1\"/></l>");
+  http().on("POST", LoginUiLayer::kSessionCheckPage).hold();
+  GlobalUserData* user = GlobalUserData::getInstance();
+  user->channelCode = new char[8];
+  std::strcpy(user->channelCode, "code-1");
+  LoginUiLayer* login = LoginUiLayer::create();
+  scene->addChild(login, 0, LoginUiLayer::kTag);
+  frames.step(2);
+  login->menuCallBack(nullptr, menuTagArg(LoginUiLayer::kEnterTag));
+
+  ASSERT_TRUE(runUntil([&] { return dialogs.hasSharedPrompt(); }))
+      << ::testing::PrintToString(peer.failures());
+  EXPECT_TRUE(peer.waitDone(1000));
+  ToastLayer* prompt = dialogs.sharedPrompt();
+  EXPECT_EQ(prompt->parent(), scene);
+  EXPECT_EQ(prompt->zOrder(), NetDialogs::kSharedPromptZ);
+  EXPECT_FALSE(prompt->isClickRemove());
+  EXPECT_NE(trestle::NodeQuery::findText(prompt, "网络不稳定,游戏连接失败,您可以尝试重新连接或退出游戏。"),
+            nullptr);
+  EXPECT_NE(prompt->button(1), nullptr);
+  EXPECT_NE(prompt->button(2), nullptr);
+
+  runUntil([] { return false; }, 120);  // two seconds more: the watchdog and the link stay quiet
+  EXPECT_EQ(toastCount(), 1);
+}
+
+TEST_F(DialogsWorld, PromptsToastsAndTheOverlayLandOnTheRunningScene) {
+  int pressed = 0;
+  const NetDialogs::PromptId id =
+      dialogs.showPrompt("更新", {{"更新", [&] { ++pressed; }}, {"以后再说", nullptr}}, false);
+  ASSERT_NE(id, 0);
+  ToastLayer* prompt = trestle::NodeQuery::find<ToastLayer>(scene);
+  ASSERT_NE(prompt, nullptr);
+  prompt->button(1)->activate();
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(toastCount(), 1) << "a button does not close its prompt";
+  dialogs.removePrompt(id);
+  EXPECT_EQ(toastCount(), 0);
+
+  dialogs.showToast("操作成功");
+  EXPECT_EQ(toastCount(), 1);
+  EXPECT_TRUE(trestle::NodeQuery::find<ToastLayer>(scene)->isAnimated());
+
+  dialogs.addWaitOverlay();
+  EXPECT_NE(dynamic_cast<NetPopUpBox*>(scene->getChildByTag(NetDialogs::kWaitOverlayTag)), nullptr);
+}
+
+}  // namespace
+}  // namespace start_test
