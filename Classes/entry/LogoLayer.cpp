@@ -7,6 +7,7 @@
 #include "core/SettingsKeys.h"
 #include "core/TableLoadOrder.h"
 #include "core/TimeNow.h"
+#include "entry/EntryServices.h"
 #include "entry/HeadCartoonLayer.h"
 #include "entry/LoginUiLayer.h"
 #include "entry/StoryDialogueList.h"
@@ -83,6 +84,9 @@ std::string LogoLayer::frameName(const AnimationSequence& sequence, int n) {
 }
 
 LogoLayer::LogoLayer() {
+  // The first screen of the app: from here on the server link shows its
+  // dialogs and opens its scenes through the real screens.
+  installEntryServices();
   initWithColor(trestle::Color4(255, 255, 255, 255), trestle::Director::instance().winSize());
   setTouchEnabled(true);
   setTouchPriority(kTouchPriority);

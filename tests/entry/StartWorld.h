@@ -13,6 +13,7 @@
 #include "core/ChargeType.h"
 #include "core/GlobalUserData.h"
 #include "core/LMMemData.h"
+#include "entry/EntryServices.h"
 #include "entry/LoginConfig.h"
 #include "entry/LoginUiLayer.h"
 #include "entry/LogoLayer.h"
@@ -78,6 +79,7 @@ class StartWorld : public trestle::HeadlessTest {
   }
 
   void TearDown() override {
+    uninstallEntryServices();
     AnalyPackange::destroyInstance();
     CCTcpClient::destroyInstance();
     GlobalUserData::distroyInstance();
