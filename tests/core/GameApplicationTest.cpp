@@ -9,12 +9,14 @@
 #include "core/GameApplication.h"
 #include "core/GlobalUserData.h"
 #include "core/LifecycleHooks.h"
+#include "trestle/base/AutoreleasePool.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/DisplaySurface.h"
 #include "trestle/runtime/Scheduler.h"
 #include "trestle/services/AudioPlayer.h"
+#include "trestle/testing/DeathWatch.h"
 #include "trestle/testing/HeadlessTest.h"
 
 using trestle::Director;
@@ -101,10 +103,15 @@ TEST_F(GameApplicationTest, LaunchRunsTheStartScreenAloneInItsScene) {
   ASSERT_EQ(scene->children().count(), 1u);
   auto* start = dynamic_cast<trestle::Layer*>(scene->getChildByTag(GameApplication::kStartScreenTag));
   ASSERT_NE(start, nullptr);
-  EXPECT_EQ(start->refCount(), 1u);  // the scene's, and no other
   EXPECT_TRUE(start->isRunning());
   EXPECT_EQ(app->backgroundTime(), 0);
   EXPECT_EQ(app->foregroundTime(), 0);
+  // The launch keeps no reference of its own: once the scene and what runs
+  // in it are gone, so is the start screen.
+  trestle::DeathWatch gone(start);
+  director.purge();
+  trestle::AutoreleasePool::drainAll();
+  EXPECT_TRUE(gone.destroyed());
 }
 
 struct SoundCase {

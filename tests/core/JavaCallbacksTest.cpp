@@ -14,9 +14,11 @@
 #include "core/LifecycleHooks.h"
 #include "core/UserMailInfoData.h"
 #include "net/TcpClient.h"
+#include "trestle/base/AutoreleasePool.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
+#include "trestle/testing/DeathWatch.h"
 #include "trestle/testing/HeadlessTest.h"
 
 using trestle::Director;
@@ -145,7 +147,11 @@ TEST_F(JavaCallbacksTest, ReturnLoginGameForgetsTheSessionAndOpensANewLoginScree
   ASSERT_EQ(scene->children().count(), 1u);
   auto* login = dynamic_cast<trestle::Layer*>(scene->getChildByTag(JavaCallbacks::kLoginScreenTag));
   ASSERT_NE(login, nullptr);
-  EXPECT_EQ(login->refCount(), 1u);
+  // No reference is kept beside the scene's and those of what runs in it.
+  trestle::DeathWatch gone(login);
+  Director::instance().purge();
+  trestle::AutoreleasePool::drainAll();
+  EXPECT_TRUE(gone.destroyed());
 }
 
 TEST_F(JavaCallbacksTest, ReturnLoginGameLeavesAMailListThatNeverCameAlone) {
