@@ -1,6 +1,6 @@
 #include "entry/InGameSceneSeam.h"
 
-#include "trestle/base/Log.h"
+#include "hub/InGameScene.h"
 
 namespace {
 int g_requests = 0;
@@ -8,7 +8,7 @@ int g_requests = 0;
 
 void openInGameScene() {
   ++g_requests;
-  trestle::log("in-game scene requested (not built in this build)");
+  InGameScene::open();
 }
 
 int inGameSceneRequests() {

@@ -1,0 +1,13 @@
+#pragma once
+// What the in-game scene's bars ask of the card ascension panel (64) before
+// they switch away from it: forget the two cards chosen so far (main and
+// consumed, both back to -1), so a later visit starts with none. The
+// ascension panel implements it; the bars reach it as the panel showing.
+class CardFlyLayerSelection {
+ public:
+  static constexpr int kPanelId = 64;
+  virtual void resetSelCard() = 0;
+
+ protected:
+  ~CardFlyLayerSelection() = default;
+};

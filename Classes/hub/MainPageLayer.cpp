@@ -1,0 +1,32 @@
+#include "hub/MainPageLayer.h"
+
+#include "control/PanelRegistry.h"
+#include "control/PanelSwitch.h"
+#include "core/GlobalUserData.h"
+#include "net/CampaignCommands.h"
+#include "trestle/nodes/Scene.h"
+#include "trestle/runtime/Director.h"
+
+namespace {
+
+const PanelRegistration kRegistration(
+    {0, "MainPageLayer", makePanel<MainPageLayer>, true, nullptr, nullptr, nullptr, {}, {}});
+
+}  // namespace
+
+MainPageLayer::MainPageLayer() {
+  init();
+}
+
+void MainPageLayer::onEnterTransitionDidFinish() {
+  trestle::Layer::onEnterTransitionDidFinish();
+  if (!GlobalUserData::getInstance()->gameCopyData) getUserCopyInfoUp(kAllChapters);
+  switchPanel(kHubPanel);
+}
+
+void MainPageLayer::onExit() {
+  trestle::Layer::onExit();
+  if (GlobalUserData::getInstance()->bGuideOver) return;
+  if (trestle::Scene* scene = trestle::Director::instance().runningScene())
+    scene->removeChildByTag(kGuideTag, true);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Panel 0, the first layer of every panel multiplexer and the target of the
+// bottom bar's home button. It shows nothing: when its entry has finished it
+// asks for the chapter list if the player state has none yet and passes
+// straight on to the hub (panel 65), within the same frame, so it is never
+// drawn.
+#include "net/HubScreenCalls.h"
+#include "trestle/nodes/Layer.h"
+
+class MainPageLayer : public trestle::Layer, public MainPageLayerCalls {
+ public:
+  static constexpr int kHubPanel = 65;
+  static constexpr int kGuideTag = 0xFFFFFF;
+  static constexpr uint8_t kAllChapters = 255;
+
+  // Initialises the panel; the caller holds the creation reference.
+  MainPageLayer();
+
+  void onEnterTransitionDidFinish() override;
+  void onExit() override;
+
+  // The user record changed while this panel shows: nothing of it is shown.
+  void UpdateBattle() override {}
+};

@@ -1,0 +1,207 @@
+// Assembly of the in-game scene: the 67 panels in the order of the panel
+// map, each the class of the map or its placeholder, registered under its
+// id; which panel shows after the log-in and after a fight; and that a
+// replaced scene frees every panel it held.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "SceneWorld.h"
+#include "control/PanelRegistry.h"
+#include "hub/MainPageLayer.h"
+#include "trestle/testing/DeathWatch.h"
+
+namespace scenetest {
+namespace {
+
+// The panel map, written out again here so that the builder is checked
+// against an independent copy.
+const char* const kPanelMap[67] = {
+    "MainPageLayer",
+    "ArticleLayer",
+    "GameCopyLayer",
+    "ShopLayer",
+    "SteategyLayer",
+    "SystemLayer",
+    "mailLayer",
+    "detailMail",
+    "sendMail",
+    "GMLayer",
+    "renameLayer",
+    "sysSetting",
+    "TeamLayer",
+    "GodsLayer",
+    "SellGodsLayer",
+    "WeaponLayer",
+    "SelWeaponLayer",
+    "UpWeapon",
+    "WeaponDetailLayer",
+    "EquGodLayer",
+    "UpLVLayer",
+    "EvolveLayer",
+    "SelUpCardLayer",
+    "GameLevelLayer",
+    "AssistFriendListView",
+    "ConfirmArmy",
+    "CardEvolveChipLayer",
+    "ComposeChip",
+    "DeComposeChip",
+    "BalanceUILayer",
+    "TaskMoneyLayer",
+    "LotteryLayer",
+    "SellCardEvolveChip",
+    "ChipResource",
+    "BuyMaxLayer",
+    "MaketLayer",
+    "AddFriendLayer",
+    "AthleticsListView",
+    "RankingListView",
+    "TitleUpGradeView",
+    "FriendLayer",
+    "FriendAddLayer",
+    "FriendInviteLayer",
+    "FriendDetailInfoLayer",
+    "CardShowLayer",
+    "cardRewardLayer",
+    "gameExplainLayer",
+    "ExplainLayer",
+    "GameNotice",
+    "CardInHouse",
+    "CardOutHouse",
+    "WeaponInHouse",
+    "WeaponOutHouse",
+    "CardDivision",
+    "ListVisitLayer",
+    "CrossRank",
+    "CrossRival",
+    "BattleInfoListLayer",
+    "RankHeroLayer",
+    "ReplayceLayer",
+    "SelReplaceLayer",
+    "SkillReplaceLayer",
+    "CrossScoreRank",
+    "SuccinctLayer",
+    "CardFlyLayer",
+    "MainMenuLayer",
+    "ChargeType",
+};
+
+// What is wrong with the panel at `id` of the multiplexer; "" when it is
+// the class of the map (a registered real panel of that name, of the type
+// its registered factory makes) or a placeholder standing for it.
+std::string checkPanel(trestle::LayerMultiplexer* mux, int id) {
+  trestle::Node* panel = mux->getNodeById(static_cast<unsigned>(id));
+  if (!panel) return "no layer";
+  const std::string expected = kPanelMap[id];
+  const PanelDesc* desc = PanelRegistry::instance().find(id);
+  if (!desc) return "not registered";
+  if (auto* standIn = dynamic_cast<PanelPlaceholder*>(panel)) {
+    if (standIn->standsFor() != expected) return "placeholder for " + standIn->standsFor();
+    if (standIn->panelId() != id) return "placeholder with id " + std::to_string(standIn->panelId());
+    if (std::string(desc->className) != expected + " (placeholder)")
+      return "registered as " + std::string(desc->className);
+    return "";
+  }
+  if (std::string(desc->className) != expected) return "registered as " + std::string(desc->className);
+  trestle::Layer* fresh = desc->make();
+  const bool same = typeid(*fresh) == typeid(*panel);
+  fresh->release();
+  return same ? "" : "not the registered class";
+}
+
+class InGameSceneTest : public SceneWorld {};
+
+TEST_F(InGameSceneTest, SixtySevenPanelsInTheOrderOfThePanelMap) {
+  BaseScene* scene = InGameScene::assemble(-1);
+  auto* mux = dynamic_cast<trestle::LayerMultiplexer*>(scene->getChildByTag(0));
+  ASSERT_NE(mux, nullptr);
+  EXPECT_EQ(mux->zOrder(), 0);
+  EXPECT_EQ(mux->layerCount(), 67u);
+  EXPECT_EQ(mux->getCurrentLayerId(), 0u);
+  EXPECT_NE(dynamic_cast<MainPageLayer*>(mux->getNodeById(0)), nullptr);
+  for (int id = 0; id < 67; ++id)
+    EXPECT_EQ(checkPanel(mux, id), "") << "panel " << id << " " << kPanelMap[id];
+  // The multiplexer holds the only reference of every panel.
+  for (int id = 0; id < 67; ++id) {
+    trestle::Node* panel = mux->getNodeById(static_cast<unsigned>(id));
+    EXPECT_EQ(panel->refCount(), id == 0 ? 2u : 1u) << "panel " << id;  // panel 0 is also a child
+  }
+  EXPECT_EQ(PanelRegistry::instance().size(), 67u);
+  EXPECT_TRUE(PanelRegistry::instance().refusals().empty());
+  EXPECT_TRUE(PanelRegistry::instance().missingIds().empty());
+  scene->release();
+}
+
+TEST_F(InGameSceneTest, SwitchingToEachIdShowsThatPanel) {
+  user();
+  player().gameCopyData = nullptr;
+  openFromLogin();
+  trestle::LayerMultiplexer* mux = panels();
+  for (int id = 0; id < 67; ++id) {
+    showPanel(id);
+    // Panel 0 passes on to the hub within the same frame.
+    const int shown = id == 0 ? 65 : id;
+    EXPECT_EQ(currentPanelId(), shown) << "panel " << id;
+    EXPECT_EQ(currentPanel(), mux->getNodeById(static_cast<unsigned>(shown)));
+    EXPECT_TRUE(currentPanel()->isRunning()) << "panel " << id;
+    EXPECT_EQ(checkPanel(mux, shown), "") << "panel " << id;
+  }
+}
+
+TEST_F(InGameSceneTest, TheLogInLeavesPanelZeroWhichPassesOnToTheHub) {
+  user();
+  openFromLogin();
+  EXPECT_EQ(currentPanelId(), 65);
+  EXPECT_NE(hub(), nullptr);
+  EXPECT_FALSE(panels()->getNodeById(0)->isRunning());
+}
+
+TEST_F(InGameSceneTest, AFightsSceneShowsThePanelTheFightNamesAtOnce) {
+  user();
+  for (int panel : {29, 57, 0}) {
+    openAfterFight(panel);
+    EXPECT_EQ(currentPanelId(), panel == 0 ? 65 : panel) << "panel " << panel;
+  }
+  // The fight's panel was current before the scene entered: it entered once.
+  openAfterFight(29);
+  EXPECT_EQ(placeholder(29)->entries(), 1);
+  EXPECT_EQ(placeholder(0), nullptr);
+}
+
+TEST_F(InGameSceneTest, ReplacingTheSceneTwiceFreesEveryPanelOfTheFirst) {
+  user();
+  openFromLogin();
+  trestle::DeathWatch first;
+  first.watch(running());
+  first.watch(panels());
+  for (unsigned id = 0; id < 67; ++id) first.watch(panels()->getNodeById(id));
+
+  BaseScene* second = openAfterFight(29);
+  EXPECT_TRUE(first.destroyed()) << first.destroyedCount() << " of " << first.watchedCount();
+  EXPECT_EQ(BaseScene::bs, second);
+
+  trestle::DeathWatch secondWatch;
+  for (unsigned id = 0; id < 67; ++id) secondWatch.watch(panels()->getNodeById(id));
+  BaseScene* third = openAfterFight(57);
+  EXPECT_TRUE(secondWatch.destroyed())
+      << secondWatch.destroyedCount() << " of " << secondWatch.watchedCount();
+  // The old scene died after the new one was made, and left the new one
+  // recorded.
+  EXPECT_EQ(BaseScene::bs, third);
+  EXPECT_EQ(running(), third);
+}
+
+TEST_F(InGameSceneTest, TheRecordedSceneIsForgottenOnlyWithItself) {
+  auto* a = new BaseScene();
+  auto* b = new BaseScene();
+  EXPECT_EQ(BaseScene::bs, b);
+  a->release();
+  EXPECT_EQ(BaseScene::bs, b);
+  b->release();
+  EXPECT_EQ(BaseScene::bs, nullptr);
+}
+
+}  // namespace
+}  // namespace scenetest
