@@ -65,13 +65,16 @@ void HeadlessTest::SetUp() {
   java_ = std::make_unique<FakeJava>();
   http_ = std::make_unique<ScriptedHttp>();
   KeyValueStore::instance().setPersistent(options_.persistentStore);
+  restartDirector();
+}
 
-  if (options_.surface) {
-    DisplaySurface& surface = DisplaySurface::shared();
-    surface.setFrameSize(720, 1280);
-    surface.setDesignResolutionSize(720, 1280, ResolutionPolicy::ShowAll);
-    Director::instance().setSurface(&surface);
-  }
+void HeadlessTest::restartDirector() {
+  Director::instance().purge();
+  if (!options_.surface) return;
+  DisplaySurface& surface = DisplaySurface::shared();
+  surface.setFrameSize(720, 1280);
+  surface.setDesignResolutionSize(720, 1280, ResolutionPolicy::ShowAll);
+  Director::instance().setSurface(&surface);
 }
 
 void HeadlessTest::TearDown() {

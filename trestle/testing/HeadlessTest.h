@@ -65,6 +65,12 @@ class HeadlessTest : public ::testing::Test {
   // tests and fixtures that must restart the world mid-test).
   static void resetWorld();
 
+  // A fresh scene tree between the cases of a table: purges the director
+  // (the running scene exits and is released) and, unless the options ask
+  // for no surface, sets the 720 x 1280 surface up again. Services, caches
+  // and seams are left as they are.
+  void restartDirector();
+
  private:
   Options options_;
   long liveAtStart_ = 0;

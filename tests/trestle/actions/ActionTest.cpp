@@ -110,9 +110,9 @@ TEST_F(ActionTest, HalfTimeAndEndStates) {
     // Start values are read when the action starts, not when it is run.
     n->runAction(c.make());
     if (c.prepare) c.prepare(n);
-    frames(15);
+    frames.step(15);
     expectState(stateOf(n), c.half);
-    frames(15);
+    frames.step(15);
     expectState(stateOf(n), c.end);
     EXPECT_EQ(n->runningActionCount(), 0u);
     n->removeFromParent();
@@ -131,9 +131,9 @@ TEST_F(ActionTest, ScaleByThenItsReverseReturnsToTheStartScale) {
     n->setScaleY(c.startY);
     auto* by = ScaleBy::create(0.1f, c.factorX, c.factorY);
     n->runAction(Sequence::create(by, by->reverse()));
-    frames(6);
+    frames.step(6);
     EXPECT_NEAR(n->scaleX(), c.startX * c.factorX, 1e-5);
-    frames(6);
+    frames.step(6);
     EXPECT_NEAR(n->scaleX(), c.startX, 1e-5);
     EXPECT_NEAR(n->scaleY(), c.startY, 1e-5);
     EXPECT_EQ(n->runningActionCount(), 0u);

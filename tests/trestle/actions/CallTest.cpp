@@ -55,11 +55,11 @@ TEST_F(CallTest, ThreeMemberFormsAndTheClosure) {
     Node* n = addNode();
     n->runAction(c.make(r.get()));
     EXPECT_EQ(r->calls, "");
-    frames(1);
+    frames.step(1);
     EXPECT_EQ(r->calls, c.calls);
     EXPECT_EQ(r->node, c.passesNode ? n : nullptr);
     EXPECT_EQ(r->data, c.data);
-    frames(1);
+    frames.step(1);
     EXPECT_EQ(r->calls, c.calls) << "runs once";
     n->removeFromParent();
   }
@@ -72,7 +72,7 @@ TEST_F(CallTest, ReceiverIsRetainedUntilTheActionIsGone) {
   n->runAction(Call::create(r, plain(&Receiver::plainCall)));
   r->release();  // the pending call keeps it
   EXPECT_FALSE(gone.destroyed());
-  frames(1);  // runs, finishes, and the frame's pool drops the action
+  frames.step(1);  // runs, finishes, and the frame's pool drops the action
   EXPECT_TRUE(gone.destroyed());
 }
 
@@ -83,7 +83,7 @@ TEST_F(CallTest, CloneCallsTheSameMember) {
   Node* n = addNode();
   n->runAction(original->clone());
   n->runAction(original.get());
-  frames(1);
+  frames.step(1);
   EXPECT_EQ(r->calls, "plain;plain;");
 }
 

@@ -24,12 +24,12 @@ TEST_F(CompositeActionsTest, ToastSequenceIsAliveAt3_55AndGoneAt3_65) {
   scene_->addChild(toast.get());
   toast->runAction(Sequence::create(ScaleTo::create(0.3f, 1), Delay::create(3), ScaleTo::create(0.3f, 0.001f),
                                     RemoveSelf::create()));
-  frames(18);  // 0.3 s
+  frames.step(18);  // 0.3 s
   EXPECT_FLOAT_EQ(toast->scale(), 1);
-  frames(213 - 18);  // 3.55 s
+  frames.step(213 - 18);  // 3.55 s
   EXPECT_EQ(toast->parent(), scene_);
   EXPECT_GT(toast->scale(), 0.001f);
-  frames(6);  // 3.65 s
+  frames.step(6);  // 3.65 s
   EXPECT_EQ(toast->parent(), nullptr);
   EXPECT_EQ(toast->runningActionCount(), 0u);
 }
@@ -68,7 +68,7 @@ TEST_F(CompositeActionsTest, LeftoverTimePassesAcrossBoundariesInsideAFrame) {
     SCOPED_TRACE(c.name);
     Node* n = addNode();
     n->runAction(c.make());
-    frames(c.frames, c.dt);
+    FrameDriver(c.dt).step(c.frames);
     EXPECT_NEAR(n->position().x, c.x, 1e-3);
     EXPECT_EQ(n->runningActionCount(), c.done ? 0u : 1u);
     n->removeFromParent();
@@ -79,7 +79,7 @@ TEST_F(CompositeActionsTest, InstantActionAtABoundaryRunsInTheFrameTheActionBefo
   Node* n = addNode();
   int calledOnFrame = -1, frame = 0;
   n->runAction(Sequence::create(Delay::create(0.5f), Call::create([&](Node*) { calledOnFrame = frame; })));
-  for (frame = 1; frame <= 40; ++frame) frames(1);
+  for (frame = 1; frame <= 40; ++frame) frames.step(1);
   EXPECT_EQ(calledOnFrame, 30);
 }
 
@@ -91,17 +91,17 @@ TEST_F(CompositeActionsTest, RepeatBobsAndIsStoppedByTag) {
   auto* cycle = Sequence::create(bob, bob->reverse(), bob->clone(), bob->reverse(), Delay::create(2.4f));
   Action* a = n->runAction(Repeat::create(cycle, 0xFFFFFFF));
   a->setTag(10);
-  frames(6);
+  frames.step(6);
   EXPECT_NEAR(n->position().y, 62, 1e-3);
-  frames(6);
+  frames.step(6);
   EXPECT_NEAR(n->position().y, 50, 1e-3);
-  frames(60 * 28);  // ten cycles of 2.8 s later it is still going
+  frames.step(60 * 28);  // ten cycles of 2.8 s later it is still going
   EXPECT_EQ(n->getActionByTag(10), a);
   EXPECT_NEAR(n->position().y, 50, 1e-3);
-  frames(3);
+  frames.step(3);
   n->stopActionByTag(10);
   float y = n->position().y;
-  frames(30);
+  frames.step(30);
   EXPECT_EQ(n->position().y, y);
   EXPECT_EQ(n->runningActionCount(), 0u);
 }
@@ -110,10 +110,10 @@ TEST_F(CompositeActionsTest, RepeatRestartsRelativeActionsAndCounts) {
   Node* n = addNode();
   RefPtr<Repeat> r(Repeat::create(MoveBy::create(0.1f, Point(12, 0)), 3));
   n->runAction(r.get());
-  frames(12);
+  frames.step(12);
   EXPECT_NEAR(n->position().x, 24, 1e-3);
   EXPECT_EQ(r->completed(), 2u);
-  frames(6);
+  frames.step(6);
   EXPECT_NEAR(n->position().x, 36, 1e-3);
   EXPECT_TRUE(r->isDone());
   EXPECT_EQ(n->runningActionCount(), 0u);
@@ -122,13 +122,13 @@ TEST_F(CompositeActionsTest, RepeatRestartsRelativeActionsAndCounts) {
 TEST_F(CompositeActionsTest, ForeverSpinsUntilStopped) {
   Node* n = addNode();
   Action* spin = n->runAction(Forever::create(RotateBy::create(0.5f, 360)));
-  frames(120);
+  frames.step(120);
   EXPECT_NEAR(n->rotation(), 4 * 360, 1e-2);
   EXPECT_FALSE(spin->isDone());
-  frames(15);
+  frames.step(15);
   n->stopAction(spin);
   float r = n->rotation();
-  frames(60);
+  frames.step(60);
   EXPECT_EQ(n->rotation(), r);
   EXPECT_EQ(n->runningActionCount(), 0u);
 }
@@ -138,7 +138,7 @@ TEST_F(CompositeActionsTest, CycleOfOnlyInstantActionsRunsOncePerFrame) {
   int forever = 0, repeat = 0;
   n->runAction(Forever::create(Call::create([&](Node*) { ++forever; })));
   n->runAction(Repeat::create(Sequence::create(Call::create([&](Node*) { ++repeat; }), Show::create()), 3));
-  frames(5);
+  frames.step(5);
   EXPECT_EQ(forever, 5);
   EXPECT_EQ(repeat, 3);
   EXPECT_EQ(n->runningActionCount(), 1u);
@@ -153,7 +153,7 @@ TEST_F(CompositeActionsTest, SequenceFromAnArraySkipsWhatIsNotAnAction) {
   auto* s = Sequence::create(steps.get());
   EXPECT_EQ(s->size(), 2u);
   n->runAction(s);
-  frames(12);
+  frames.step(12);
   EXPECT_NEAR(n->position().x, 5, 1e-3);
   EXPECT_NEAR(n->position().y, 7, 1e-3);
 }
@@ -164,7 +164,7 @@ TEST_F(CompositeActionsTest, StopInsideTheTimelineLeavesTheRestUnrun) {
   n->runAction(Sequence::create(MoveBy::create(0.2f, Point(20, 0)),
                                 Call::create([](Node* node) { node->stopAllActions(); }),
                                 Call::create([&](Node*) { after = true; })));
-  frames(30);
+  frames.step(30);
   EXPECT_FALSE(after);
   EXPECT_NEAR(n->position().x, 20, 1e-3);
 }
@@ -185,10 +185,10 @@ TEST_F(CompositeActionsTest, DurationsReversesAndClones) {
   Node* n = addNode();
   auto* there = Sequence::create(MoveBy::create(0.1f, Point(10, 0)), MoveBy::create(0.1f, Point(0, 10)));
   n->runAction(Sequence::create(there, there->reverse(), there->clone()));
-  frames(24);
+  frames.step(24);
   EXPECT_NEAR(n->position().x, 0, 1e-3);
   EXPECT_NEAR(n->position().y, 0, 1e-3);
-  frames(12);
+  frames.step(12);
   EXPECT_NEAR(n->position().x, 10, 1e-3);
   EXPECT_NEAR(n->position().y, 10, 1e-3);
 }
@@ -203,10 +203,10 @@ TEST_F(CompositeActionsTest, LongTimelineKeepsOneRunningActionAndDoesNotDrift) {
     steps->add(Call::create([&](Node*) { ++calls; }));
   }
   n->runAction(Sequence::create(steps.get()));
-  frames(1199);
+  frames.step(1199);
   EXPECT_EQ(n->runningActionCount(), 1u);
   EXPECT_LT(calls, 1000);
-  frames(1);
+  frames.step(1);
   EXPECT_EQ(calls, 1000);
   EXPECT_NEAR(n->position().x, 1000, 1e-2);
   EXPECT_EQ(n->runningActionCount(), 0u);
@@ -217,7 +217,7 @@ TEST_F(CompositeActionsTest, EmptyCompositesFinishAtOnce) {
   n->runAction(Sequence::createFromList({}));
   n->runAction(Parallel::createFromList({}));
   n->runAction(Repeat::create(Delay::create(1), 0));
-  frames(1);
+  frames.step(1);
   EXPECT_EQ(n->runningActionCount(), 0u);
   EXPECT_EQ(Repeat::create(nullptr, 2), nullptr);
 }

@@ -43,13 +43,13 @@ TEST_F(EasingTest, ExpoOutScaleEndsExactlyOnItsEndValue) {
   Node* n = addNode();
   n->setScale(0.1f);
   n->runAction(EaseExpoOut::create(ScaleTo::create(0.3f, 1)));
-  frames(1);
+  frames.step(1);
   float first = n->scale();
   EXPECT_GT(first, 0.1f);
   EXPECT_LT(first, 1.0f);
-  frames(8);  // half time: most of the way already
+  frames.step(8);  // half time: most of the way already
   EXPECT_NEAR(n->scale(), 0.1f + 0.9f * 0.96875f, 1e-3);
-  frames(9);
+  frames.step(9);
   EXPECT_EQ(n->scale(), 1.0f);
   EXPECT_EQ(n->runningActionCount(), 0u);
 }
@@ -57,7 +57,7 @@ TEST_F(EasingTest, ExpoOutScaleEndsExactlyOnItsEndValue) {
 TEST_F(EasingTest, BounceOutMoveLandsOnTheEndPoint) {
   Node* n = addNode();
   n->runAction(EaseBounceOut::create(MoveTo::create(0.5f, Point(0, -200))));
-  frames(30);
+  frames.step(30);
   EXPECT_EQ(n->position().y, -200);
 }
 

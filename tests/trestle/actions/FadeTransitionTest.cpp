@@ -6,6 +6,7 @@
 
 #include "tests/trestle/runtime/EngineWorld.h"
 #include "trestle/actions/FadeTransition.h"
+#include "trestle/base/AutoreleasePool.h"
 #include "trestle/testing/DeathWatch.h"
 
 namespace trestle {
@@ -38,13 +39,13 @@ TEST_F(FadeTransitionTest, RunsHalfASecondWithTheFadeAsTheRunningScene) {
   auto* fade = FadeTransition::create(FadeTransition::kDefaultDuration, b_);
   DeathWatch fadeGone(fade);
   director().replaceScene(fade);
-  frames_.step();  // the change takes effect: the fade starts
+  frames.step();  // the change takes effect: the fade starts
   EXPECT_EQ(director().runningScene(), fade);
   EXPECT_EQ(log_, (Log{"A:exit-start", "B:entered"}));
 
   // 0.5 s later, to the frame.
   for (int i = 0; i < 29; ++i) {
-    frames_.step();
+    frames.step();
     ASSERT_EQ(director().runningScene(), fade) << "frame " << i;
     ASSERT_EQ(director().runningScene()->getChildByTag(0), nullptr) << "frame " << i;
   }
@@ -52,7 +53,7 @@ TEST_F(FadeTransitionTest, RunsHalfASecondWithTheFadeAsTheRunningScene) {
   EXPECT_FALSE(outgoing_.destroyed());
   EXPECT_EQ(fade->curtainOpacity(), 17);  // clearing again
 
-  frames_.step();
+  frames.step();
   EXPECT_EQ(log_, (Log{"A:exit-start", "B:entered", "A:exit", "A:cleanup", "B:finish"}));
   EXPECT_EQ(director().runningScene(), b_);
   EXPECT_NE(director().runningScene()->getChildByTag(0), nullptr);
@@ -63,23 +64,23 @@ TEST_F(FadeTransitionTest, RunsHalfASecondWithTheFadeAsTheRunningScene) {
 TEST_F(FadeTransitionTest, CurtainIsOpaqueAtHalfTime) {
   auto* fade = FadeTransition::create(0.5f, b_);
   director().replaceScene(fade);
-  frames_.step(16);  // 15 frames of fading
+  frames.step(16);  // 15 frames of fading
   EXPECT_EQ(fade->curtainOpacity(), 255);
 }
 
 TEST_F(FadeTransitionTest, TimeScaleShortensTheFade) {
   scheduler().setTimeScale(2.5f);
   director().replaceScene(FadeTransition::create(0.5f, b_));
-  frames_.step(12);  // start + 11 frames: 0.458 s of scaled time
+  frames.step(12);  // start + 11 frames: 0.458 s of scaled time
   EXPECT_FALSE(has(log_, "B:finish"));
-  frames_.step();
+  frames.step();
   EXPECT_TRUE(has(log_, "B:finish"));
 }
 
 TEST_F(FadeTransitionTest, PurgeInTheMiddleReleasesBothScenes) {
   director().replaceScene(FadeTransition::create(0.5f, b_));
   DeathWatch incoming(b_);
-  frames_.step(10);
+  frames.step(10);
   director().purge();
   AutoreleasePool::drainAll();
   EXPECT_TRUE(outgoing_.destroyed());
@@ -90,10 +91,10 @@ TEST_F(FadeTransitionTest, PurgeInTheMiddleReleasesBothScenes) {
 
 TEST_F(FadeTransitionTest, ReplacingDuringTheFadeFinishesItFirst) {
   director().replaceScene(FadeTransition::create(0.5f, b_));
-  frames_.step(5);
+  frames.step(5);
   auto* c = LoggingScene::create("C", &log_);
   director().replaceScene(c);
-  frames_.step();
+  frames.step();
   EXPECT_EQ(director().runningScene(), c);
   EXPECT_TRUE(outgoing_.destroyed());
   EXPECT_EQ(log_, (Log{"A:exit-start", "B:entered", "A:exit", "A:cleanup", "B:finish", "B:exit-start",

@@ -35,7 +35,7 @@ TEST_F(JumpByTest, PositionAlongTheHops) {
     Node* n = addNode();
     n->setPosition(100, 200);
     n->runAction(JumpBy::create(0.2f, c.delta, c.height, c.jumps));
-    frames(c.frame);
+    frames.step(c.frame);
     EXPECT_NEAR(n->position().x, 100 + c.offset.x, 1e-3);
     EXPECT_NEAR(n->position().y, 200 + c.offset.y, 1e-3);
     n->removeFromParent();
@@ -47,10 +47,10 @@ TEST_F(JumpByTest, LandsExactlyAndItsReverseComesBack) {
   n->setPosition(7, 9);
   RefPtr<JumpBy> jump(JumpBy::create(0.2f, Point(13, 10), 40, 3));
   n->runAction(jump.get());
-  frames(12);
+  frames.step(12);
   EXPECT_EQ(n->position(), Point(20, 19));
   n->runAction(jump->reverse());
-  frames(12);
+  frames.step(12);
   EXPECT_EQ(n->position(), Point(7, 9));
   EXPECT_EQ(n->runningActionCount(), 0u);
 }

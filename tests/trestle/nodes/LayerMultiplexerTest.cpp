@@ -124,7 +124,7 @@ TEST_F(LayerMultiplexerTest, ReplacingTheSceneFreesTheMultiplexerAndEveryLayer) 
   watch.watch(mux_);
   for (Panel* p : panels_) watch.watch(p);
   director().replaceScene(Scene::create());
-  frames_.step();
+  frames.step();
   EXPECT_TRUE(watch.destroyed());
 }
 

@@ -158,7 +158,7 @@ TEST_F(MenuTest, ItemCallbackMayRemoveTheMenu) {
   touch_.tap(Point(300, 300));
   EXPECT_EQ(owner_->presses, (std::vector<int>{3}));
   EXPECT_EQ(menu_->parent(), nullptr);
-  frames_.step();  // the creation reference goes with the frame's pool
+  frames.step();  // the creation reference goes with the frame's pool
   EXPECT_TRUE(watch.destroyed());
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/trestle/runtime/EngineWorld.h"
+#include "trestle/base/AutoreleasePool.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/nodes/Node.h"
 #include "trestle/testing/DeathWatch.h"
@@ -69,7 +70,7 @@ TEST_F(NodeLifecycleTest, ReplaceSceneTakesEffectInTheNextFrame) {
   EXPECT_TRUE(log_.empty());
   EXPECT_NE(director().runningScene(), b);
 
-  frames_.step();
+  frames.step();
   EXPECT_EQ(log_,
             (Log{"A:exit-start", "a1:exit-start", "A:exit", "a1:exit", "A:cleanup", "a1:cleanup",
                  "b1:no-record", "b1:before-children", "b1:entered", "B:entered", "b1:finish", "B:finish"}));
@@ -83,7 +84,7 @@ TEST_F(NodeLifecycleTest, SecondReplaceBeforeTheFrameWins) {
   DeathWatch watch(first);
   director().replaceScene(first);
   director().replaceScene(LoggingScene::create("second", &log_));
-  frames_.step();
+  frames.step();
   EXPECT_EQ(log_, (Log{"second:entered", "second:finish"}));
   EXPECT_TRUE(watch.destroyed());
 }
@@ -99,11 +100,11 @@ TEST_F(NodeLifecycleTest, RemoveWithCleanupStopsTheSubtreeWithoutIt) {
       child, "t", [&](float) { ++fired; }, 0, false);
 
   parent->removeFromParent(false);
-  frames_.step(2);
+  frames.step(2);
   EXPECT_EQ(fired, 0);  // paused while off the screen
   EXPECT_TRUE(scheduler().isScheduled(child, "t"));
   scene->addChild(parent.get());
-  frames_.step(2);
+  frames.step(2);
   EXPECT_EQ(fired, 2);
 
   parent->removeFromParent(true);

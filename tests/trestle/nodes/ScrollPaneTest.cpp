@@ -8,7 +8,6 @@
 #include "trestle/nodes/Scene.h"
 #include "trestle/nodes/ScrollPane.h"
 #include "trestle/runtime/Director.h"
-#include "trestle/runtime/DisplaySurface.h"
 #include "trestle/runtime/DrawRecorder.h"
 #include "trestle/runtime/Graphics.h"
 #include "trestle/testing/HeadlessTest.h"
@@ -41,14 +40,6 @@ class ScrollPaneTest : public HeadlessTest {
     pane->setContentOffset(Point(-300, -300));
     scene->addChild(pane);
     return pane;
-  }
-
-  static void endCase() {
-    Director::instance().purge();
-    DisplaySurface& surface = DisplaySurface::shared();
-    surface.setFrameSize(720, 1280);
-    surface.setDesignResolutionSize(720, 1280, ResolutionPolicy::ShowAll);
-    Director::instance().setSurface(&surface);
   }
 
   CountingDelegate delegate;
@@ -97,7 +88,7 @@ TEST_F(ScrollPaneTest, EachDragLocksToTheAxisOfItsFirstStraightMove) {
     auto next = touch.press(Point(300, 250));
     EXPECT_EQ(pane->lockedAxis(), DragAxis::None);
     next.release();
-    endCase();
+    restartDirector();
   }
 }
 
@@ -151,7 +142,7 @@ TEST_F(ScrollPaneTest, ClaimsOnlyTouchesBeginningInsideTheVisibleView) {
     press.moveTo(c.at + Point(0, 20));
     EXPECT_EQ(pane->contentOffset(), c.claimed ? Point(-300, -280) : Point(-300, -300));
     press.release();
-    endCase();
+    restartDirector();
   }
 }
 

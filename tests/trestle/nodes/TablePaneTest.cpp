@@ -8,7 +8,6 @@
 #include "trestle/nodes/Scene.h"
 #include "trestle/nodes/TablePane.h"
 #include "trestle/runtime/Director.h"
-#include "trestle/runtime/DisplaySurface.h"
 #include "trestle/runtime/TouchDispatcher.h"
 #include "trestle/testing/HeadlessTest.h"
 #include "trestle/testing/TouchInjector.h"
@@ -93,15 +92,6 @@ class TablePaneTest : public HeadlessTest {
     EXPECT_EQ(table->cellAtIndex(last + 1), nullptr);
   }
 
-  // Between the cases of a table: a new scene on the same surface.
-  static void endCase() {
-    Director::instance().purge();
-    DisplaySurface& surface = DisplaySurface::shared();
-    surface.setFrameSize(720, 1280);
-    surface.setDesignResolutionSize(720, 1280, ResolutionPolicy::ShowAll);
-    Director::instance().setSurface(&surface);
-  }
-
   TouchInjector touch{&frames};
 };
 
@@ -133,7 +123,7 @@ TEST_F(TablePaneTest, DragScrollsTheRowsInSightAndReusesCells) {
     if (c.drag >= 250) {
       EXPECT_GT(rows.reused, 0);
     }
-    endCase();
+    restartDirector();
   }
 }
 
@@ -170,7 +160,7 @@ TEST_F(TablePaneTest, ReloadReturnsToTheStartOfTheFill) {
     table->reloadData();
     EXPECT_EQ(table->contentOffset(), c.offset);
     expectShown(table, c.first, c.last);
-    endCase();
+    restartDirector();
   }
 }
 
@@ -225,7 +215,7 @@ TEST_F(TablePaneTest, TapReportsTheCellAndTheViewPoint) {
     } else {
       EXPECT_TRUE(rows.taps.empty());
     }
-    endCase();
+    restartDirector();
   }
 }
 

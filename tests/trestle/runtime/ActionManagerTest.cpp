@@ -12,6 +12,7 @@
 #include "trestle/actions/MoveActions.h"
 #include "trestle/actions/RotateActions.h"
 #include "trestle/actions/ScaleActions.h"
+#include "trestle/base/AutoreleasePool.h"
 #include "trestle/base/MainQueue.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/runtime/ActionManager.h"
@@ -31,7 +32,7 @@ TEST_F(ActionManagerTest, ActionRunInTheSetUpStepsInTheFirstFrame) {
   n->runAction(MoveBy::create(1, Point(60, 0)));
   EXPECT_EQ(n->runningActionCount(), 1u);
   EXPECT_EQ(n->position().x, 0);
-  frames(1);
+  frames.step(1);
   EXPECT_NEAR(n->position().x, 1, 1e-4);
 }
 
@@ -48,11 +49,11 @@ TEST_F(ActionManagerTest, InstantCallsQueuedDuringAFrameAllRunOnTheNextFrame) {
       },
       0, false, 0);
   frame = 1;
-  frames(1);
+  frames.step(1);
   EXPECT_TRUE(ran.empty());
   EXPECT_EQ(n->runningActionCount(), 19u);
   frame = 2;
-  frames(1);
+  frames.step(1);
   ASSERT_EQ(ran.size(), 19u);
   for (int i = 0; i < 19; ++i) EXPECT_EQ(ran[i], 200 + i);
   EXPECT_EQ(n->runningActionCount(), 0u);
@@ -82,10 +83,10 @@ TEST_F(ActionManagerTest, ActionRunDuringAFrameWaitsForTheNextFrameWhereverItCom
     int frame = 0, ranIn = -1;
     c.arrange(n, [&] { n->runAction(Call::create([&](Node*) { ranIn = frame; })); });
     frame = 1;
-    frames(1);
+    frames.step(1);
     EXPECT_EQ(ranIn, -1);
     frame = 2;
-    frames(1);
+    frames.step(1);
     EXPECT_EQ(ranIn, 2);
     n->removeFromParent();
   }
@@ -96,14 +97,14 @@ TEST_F(ActionManagerTest, StopByTagStopsOnlyThatAction) {
   n->runAction(tagged(MoveBy::create(1, Point(60, 0)), 1));
   n->runAction(tagged(ScaleTo::create(1, 2), 2));
   n->runAction(tagged(RotateBy::create(1, 60), 3));
-  frames(30);
+  frames.step(30);
   n->stopActionByTag(2);
   EXPECT_EQ(n->runningActionCount(), 2u);
   EXPECT_EQ(n->getActionByTag(2), nullptr);
   ASSERT_NE(n->getActionByTag(1), nullptr);
   EXPECT_NE(n->getActionByTag(3), nullptr);
   float scaleAtStop = n->scale();
-  frames(40);
+  frames.step(40);
   EXPECT_FLOAT_EQ(n->scale(), scaleAtStop);
   EXPECT_FLOAT_EQ(n->position().x, 60);
   EXPECT_FLOAT_EQ(n->rotation(), 60);
@@ -128,29 +129,29 @@ TEST_F(ActionManagerTest, RunningCountFollowsFinishingActions) {
   n->runAction(Delay::create(0.5f));
   n->runAction(Show::create());
   EXPECT_EQ(n->runningActionCount(), 3u);
-  frames(1);
+  frames.step(1);
   EXPECT_EQ(n->runningActionCount(), 2u);
-  frames(6);
+  frames.step(6);
   EXPECT_EQ(n->runningActionCount(), 1u);
-  frames(24);
+  frames.step(24);
   EXPECT_EQ(n->runningActionCount(), 0u);
 }
 
 TEST_F(ActionManagerTest, NodeThatIsNotRunningStartsPausedAndResumesOnEntry) {
   RefPtr<Node> n(Node::create());
   n->runAction(MoveBy::create(1, Point(60, 0)));
-  frames(30);
+  frames.step(30);
   EXPECT_EQ(n->position().x, 0);
   EXPECT_EQ(n->runningActionCount(), 1u);
   scene_->addChild(n.get());
-  frames(30);
+  frames.step(30);
   EXPECT_NEAR(n->position().x, 30, 1e-3);
   // Leaving the screen without clean-up pauses; coming back resumes.
   n->removeFromParent(false);
-  frames(30);
+  frames.step(30);
   EXPECT_NEAR(n->position().x, 30, 1e-3);
   scene_->addChild(n.get());
-  frames(30);
+  frames.step(30);
   EXPECT_FLOAT_EQ(n->position().x, 60);
   EXPECT_EQ(n->runningActionCount(), 0u);
 }
@@ -158,7 +159,7 @@ TEST_F(ActionManagerTest, NodeThatIsNotRunningStartsPausedAndResumesOnEntry) {
 TEST_F(ActionManagerTest, CleanupStopsTheNodesActions) {
   RefPtr<Node> n(addNode());
   n->runAction(Forever::create(RotateBy::create(0.5f, 360)));
-  frames(2);
+  frames.step(2);
   n->removeFromParent(true);
   EXPECT_EQ(n->runningActionCount(), 0u);
 }
@@ -181,7 +182,7 @@ TEST_F(ActionManagerTest, CallbackThatRemovesItsOwnNodeEndsTheSequenceSafely) {
                                 Call::create([](Node* node) { node->removeFromParent(); }),
                                 Call::create([&](Node*) { afterRan = true; })));
   n->runAction(MoveBy::create(1, Point(10, 0)));
-  frames(10);
+  frames.step(10);
   EXPECT_TRUE(gone.destroyed());
   EXPECT_FALSE(afterRan);
 }
@@ -198,7 +199,7 @@ TEST_F(ActionManagerTest, CallbackThatStopsOtherActionsSkipsThemInTheSameFrame) 
     b->removeFromParent();
   }));
   b->runAction(Call::create([&](Node*) { ++bSteps; }));
-  frames(2);
+  frames.step(2);
   EXPECT_EQ(bSteps, 0);
   EXPECT_TRUE(bGone.destroyed());
 }
@@ -212,7 +213,7 @@ TEST_F(ActionManagerTest, CallbackThatStopsAllActionsOfItsNodeIsSafe) {
                                                 }),
                                                 Delay::create(0.1f))));
   n->runAction(Delay::create(1));
-  frames(10);
+  frames.step(10);
   EXPECT_EQ(ran, 1);
   EXPECT_EQ(n->runningActionCount(), 0u);
 }
@@ -221,12 +222,12 @@ TEST_F(ActionManagerTest, StoppedActionCanBeRunAgainFromItsStart) {
   Node* n = addNode();
   RefPtr<Action> move(MoveBy::create(0.5f, Point(30, 0)));
   n->runAction(move.get());
-  frames(15);
+  frames.step(15);
   n->stopAction(move.get());
   float x = n->position().x;
   EXPECT_NEAR(x, 15, 1e-3);
   n->runAction(move.get());
-  frames(30);
+  frames.step(30);
   EXPECT_NEAR(n->position().x, x + 30, 1e-3);
 }
 
@@ -241,10 +242,10 @@ TEST_F(ActionManagerTest, TimeScaleShortensAOneSecondMoveTo24Frames) {
   Director::instance().scheduler().setTimeScale(2.5f);
   Node* n = addNode();
   n->runAction(MoveBy::create(1, Point(100, 0)));
-  frames(23);
+  frames.step(23);
   EXPECT_LT(n->position().x, 100);
   EXPECT_EQ(n->runningActionCount(), 1u);
-  frames(1);
+  frames.step(1);
   EXPECT_FLOAT_EQ(n->position().x, 100);
   EXPECT_EQ(n->runningActionCount(), 0u);
 }
@@ -253,10 +254,10 @@ TEST_F(ActionManagerTest, NothingStepsWhileTheAnimationIsStopped) {
   Node* n = addNode();
   n->runAction(MoveBy::create(1, Point(60, 0)));
   Director::instance().stopAnimation();
-  frames(30);
+  frames.step(30);
   EXPECT_EQ(n->position().x, 0);
   Director::instance().startAnimation();
-  frames(30);
+  frames.step(30);
   EXPECT_NEAR(n->position().x, 30, 1e-3);
 }
 

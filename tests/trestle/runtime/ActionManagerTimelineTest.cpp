@@ -58,7 +58,7 @@ TEST_F(ActionManagerTimelineTest, CountFollowsTheSideActionsOnEveryFrame) {
   int maxCount = 0;
   while (!timelineDone || inFlight > 0) {
     ASSERT_LT(++frame, 40 * 60) << "the timeline does not end";
-    frames(1);
+    frames.step(1);
     timelineDone = layer->getActionByTag(kTimelineTag) == nullptr;
     unsigned expected = (timelineDone ? 0u : 1u) + static_cast<unsigned>(inFlight);
     ASSERT_EQ(layer->runningActionCount(), expected) << "frame " << frame;
@@ -77,13 +77,13 @@ TEST_F(ActionManagerTimelineTest, CountFollowsTheSideActionsOnEveryFrame) {
 TEST_F(ActionManagerTimelineTest, StoppingTheTimelineByTagLeavesItsSideActions) {
   Node* layer = addNode();
   buildTimeline(layer, 100);
-  frames(61);  // a little past 1 s: side moves are in flight
+  frames.step(61);  // a little past 1 s: side moves are in flight
   ASSERT_GT(inFlight, 0);
   EXPECT_EQ(layer->runningActionCount(), 1u + static_cast<unsigned>(inFlight));
   layer->stopActionByTag(kTimelineTag);
   EXPECT_EQ(layer->runningActionCount(), static_cast<unsigned>(inFlight));
   int startedBefore = started;
-  frames(30);
+  frames.step(30);
   EXPECT_EQ(started, startedBefore);
   EXPECT_EQ(inFlight, 0);
   EXPECT_EQ(layer->runningActionCount(), 0u);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "tests/trestle/runtime/EngineWorld.h"
+#include "trestle/base/AutoreleasePool.h"
+#include "trestle/base/MainQueue.h"
 #include "trestle/runtime/Application.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/DisplaySurface.h"
@@ -115,7 +117,7 @@ TEST_F(DirectorTest, FrameRunsQueueThenTimersThenSceneChangeThenDrainsThePool) {
   auto* temp = Node::create();
   DeathWatch tempGone(temp);
 
-  frames_.step();
+  frames.step();
   EXPECT_EQ(order, (std::vector<std::string>{"queue", "timer sees old", "new scene enters"}));
   EXPECT_TRUE(tempGone.destroyed());
   scheduler().unschedule(nullptr, "timer");
@@ -128,31 +130,31 @@ TEST_F(DirectorTest, NothingRunsWhileStoppedOrEnded) {
       nullptr, "t", [&](float) { ++fired; }, 0, false);
   director().stopAnimation();
   MainQueue::instance().post([&] { ++posted; });
-  int64_t before = clock_.nowMicros();
-  frames_.step(10);
+  int64_t before = clock().nowMicros();
+  frames.step(10);
   EXPECT_EQ(fired, 0);
   EXPECT_EQ(posted, 0);
-  EXPECT_GT(clock_.nowMicros(), before);  // wall time still passes
+  EXPECT_GT(clock().nowMicros(), before);  // wall time still passes
   director().startAnimation();
-  frames_.step();
+  frames.step();
   EXPECT_EQ(fired, 1);
   EXPECT_EQ(posted, 1);
 
   director().end();
   EXPECT_TRUE(director().hasEnded());
-  frames_.step(5);
+  frames.step(5);
   EXPECT_EQ(fired, 1);
   scheduler().unschedule(nullptr, "t");
 }
 
 TEST_F(DirectorTest, ClockMovesWithTheFrames) {
-  int64_t start = clock_.nowMicros();
-  frames_.advance(3.55);
-  EXPECT_EQ(frames_.frames(), 213u);
-  EXPECT_EQ(clock_.nowMicros() - start, 3550000);  // no rounding drift over the frames
+  int64_t start = clock().nowMicros();
+  frames.advance(3.55);
+  EXPECT_EQ(frames.frames(), 213u);
+  EXPECT_EQ(clock().nowMicros() - start, 3550000);  // no rounding drift over the frames
   int seen = 0;
-  EXPECT_TRUE(frames_.advanceUntil([&] { return ++seen > 5; }, 1.0));
-  EXPECT_FALSE(frames_.advanceUntil([] { return false; }, 0.1));
+  EXPECT_TRUE(frames.advanceUntil([&] { return ++seen > 5; }, 1.0));
+  EXPECT_FALSE(frames.advanceUntil([] { return false; }, 0.1));
 }
 
 TEST_F(DirectorTest, GraphicsResetsAreCountedAndPurged) {

@@ -1,68 +1,26 @@
 #pragma once
-// A fresh engine per test: 720 x 1280 design surface, a manual clock the
-// frame driver advances, a touch injector, and a leak check on the live
-// Ref counter at the end.
+// The headless world (HeadlessTest: fresh singletons, 720 x 1280 design
+// surface, manual clock, leak check) with a touch injector on its frame
+// driver and short-hands for the director, used by the engine's own tests.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "trestle/base/AutoreleasePool.h"
-#include "trestle/base/Clock.h"
-#include "trestle/base/MainQueue.h"
-#include "trestle/base/Ref.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/Node.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
-#include "trestle/runtime/DisplaySurface.h"
 #include "trestle/runtime/Scheduler.h"
 #include "trestle/runtime/TouchDispatcher.h"
-#include "trestle/testing/FrameDriver.h"
-#include "trestle/testing/ManualClock.h"
+#include "trestle/testing/CaseName.h"
+#include "trestle/testing/HeadlessTest.h"
 #include "trestle/testing/TouchInjector.h"
 
 namespace trestle {
 
-// A stable test name from a case description (letters and digits, the
-// rest turned into single underscores), for INSTANTIATE_TEST_SUITE_P.
-inline std::string caseName(const std::string& what) {
-  std::string out;
-  for (char ch : what) {
-    bool keep = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
-    if (keep)
-      out += ch;
-    else if (!out.empty() && out.back() != '_')
-      out += '_';
-  }
-  while (!out.empty() && out.back() == '_') out.pop_back();
-  return out.empty() ? "case" : out;
-}
-
-class EngineWorld : public ::testing::Test {
+class EngineWorld : public HeadlessTest {
  protected:
-  void SetUp() override {
-    Director::instance().purge();
-    AutoreleasePool::drainAll();
-    MainQueue::instance().clear();
-    liveAtStart_ = Ref::liveCount();
-    Clock::install(&clock_);
-    DisplaySurface& s = DisplaySurface::shared();
-    s.setFrameSize(720, 1280);
-    s.setDesignResolutionSize(720, 1280, ResolutionPolicy::ShowAll);
-    Director::instance().setSurface(&s);
-  }
-
-  void TearDown() override {
-    Director::instance().purge();
-    AutoreleasePool::drainAll();
-    MainQueue::instance().clear();
-    Clock::install(nullptr);
-    if (checkLeaks_) {
-      EXPECT_EQ(Ref::liveCount(), liveAtStart_) << "objects leaked";
-    }
-  }
-
   Director& director() { return Director::instance(); }
   Scheduler& scheduler() { return Director::instance().scheduler(); }
 
@@ -73,11 +31,7 @@ class EngineWorld : public ::testing::Test {
     return s;
   }
 
-  ManualClock clock_;
-  FrameDriver frames_;
-  TouchInjector touch_{&frames_};
-  long liveAtStart_ = 0;
-  bool checkLeaks_ = true;
+  TouchInjector touch_{&frames};
 };
 
 // Appends "name:event" lines to a shared log for every life-cycle hook.

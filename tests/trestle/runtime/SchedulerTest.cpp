@@ -51,7 +51,7 @@ class SchedulerTest : public EngineWorld {
 
 TEST_F(SchedulerTest, OneSecondTimerFiresOnFrames60And120And180) {
   ticker_->schedule(timer(&Ticker::tick), 1.0f);
-  frames_.step(180);
+  frames.step(180);
   EXPECT_EQ(ticker_->fired, (std::vector<uint64_t>{60, 120, 180}));
   EXPECT_NEAR(ticker_->dts[0], 1.0f, 1e-4);
 }
@@ -76,7 +76,7 @@ TEST_P(SchedulerTimingTest, FiresOnTheExpectedFrames) {
   const TimingCase& c = GetParam();
   scheduler().setTimeScale(c.timeScale);
   scheduler().schedule(ticker_, timer(&Ticker::tick), c.interval, false, c.repeat, c.delay);
-  frames_.step(c.frames);
+  frames.step(c.frames);
   EXPECT_EQ(ticker_->fired, c.expected) << c.what;
 }
 
@@ -113,24 +113,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SchedulerTest, SchedulingAgainChangesOnlyTheInterval) {
   scheduler().schedule(ticker_, timer(&Ticker::tick), 1.0f, false, 1);
-  frames_.step(30);
+  frames.step(30);
   // The 30 frames already counted stay; the repeat count stays.
   scheduler().schedule(ticker_, timer(&Ticker::tick), 2.0f, false);
   EXPECT_EQ(scheduler().timerCount(ticker_), 1u);
-  frames_.step(400);
+  frames.step(400);
   EXPECT_EQ(ticker_->fired, (std::vector<uint64_t>{120, 240}));
 }
 
 TEST_F(SchedulerTest, SelfUnscheduleOnFirstCallFiresOnce) {
   ticker_->schedule(timer(&Ticker::tickOnce), 0.5f);
-  frames_.step(120);
+  frames.step(120);
   EXPECT_EQ(ticker_->fired, (std::vector<uint64_t>{30}));
   EXPECT_EQ(scheduler().timerCount(ticker_), 0u);
 }
 
 TEST_F(SchedulerTest, ScheduleOnceFiresOnceAfterItsDelay) {
   ticker_->scheduleOnce(timer(&Ticker::tick), 3.0f);
-  frames_.step(400);
+  frames.step(400);
   EXPECT_EQ(ticker_->fired, (std::vector<uint64_t>{180}));
 }
 
@@ -139,15 +139,15 @@ TEST_F(SchedulerTest, NodeTimerDoesNotRunWhileOffScreen) {
   off->retain();
   off->schedule(timer(&Ticker::tick), 1.0f);
   EXPECT_TRUE(scheduler().isTargetPaused(off));
-  frames_.step(120);
+  frames.step(120);
   EXPECT_TRUE(off->fired.empty());
 
   scene_->addChild(off);  // frame 120 is done; counting starts with 121
-  frames_.step(60);
+  frames.step(60);
   EXPECT_EQ(off->fired, (std::vector<uint64_t>{180}));
 
   off->removeFromParent(false);  // kept, paused
-  frames_.step(120);
+  frames.step(120);
   EXPECT_EQ(off->fired.size(), 1u);
   EXPECT_EQ(scheduler().timerCount(off), 1u);
   off->release();
@@ -156,7 +156,7 @@ TEST_F(SchedulerTest, NodeTimerDoesNotRunWhileOffScreen) {
 TEST_F(SchedulerTest, RemovingANodeInItsOwnCallbackIsSafe) {
   DeathWatch watch(ticker_);
   ticker_->schedule(timer(&Ticker::removeSelf), 0.5f);
-  frames_.step(31);
+  frames.step(31);
   EXPECT_TRUE(watch.destroyed());
   EXPECT_EQ(scene_->childCount(), 0u);
 }
@@ -168,7 +168,7 @@ TEST_F(SchedulerTest, UnscheduleFromAnEarlierCallbackStopsALaterTimerInTheSameFr
   second->schedule(timer(&Ticker::tick), 1.0f);
   scheduler().schedule(
       ticker_, "stopper", [&](float) { second->unscheduleAll(); }, 1.0f, false);
-  frames_.step(120);
+  frames.step(120);
   EXPECT_EQ(ticker_->fired, (std::vector<uint64_t>{60, 120}));
   EXPECT_TRUE(second->fired.empty());
 }
@@ -181,7 +181,7 @@ TEST_F(SchedulerTest, TimerAddedDuringAStepStartsCountingOnTheNext) {
         scheduler().unschedule(nullptr, "adder");
       },
       0, false);
-  frames_.step(3);
+  frames.step(3);
   EXPECT_EQ(ticker_->otherFired, (std::vector<uint64_t>{2, 3}));
 }
 
@@ -200,17 +200,17 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenRegistration) {
     r->release();
     r->scheduleUpdateWithPriority(priorities[i]);
   }
-  frames_.step(2);
+  frames.step(2);
   EXPECT_EQ(order, (std::vector<int>{1, 3, 2, 0, 1, 3, 2, 0}));
 }
 
 TEST_F(SchedulerTest, PausedTargetKeepsItsTimeAndResumes) {
   ticker_->schedule(timer(&Ticker::tick), 1.0f);
-  frames_.step(30);
+  frames.step(30);
   scheduler().pauseTarget(ticker_);
-  frames_.step(100);
+  frames.step(100);
   scheduler().resumeTarget(ticker_);
-  frames_.step(30);
+  frames.step(30);
   EXPECT_EQ(ticker_->fired, (std::vector<uint64_t>{160}));
 }
 
@@ -219,7 +219,7 @@ TEST_F(SchedulerTest, RetainsTargetsWhileScheduled) {
   DeathWatch watch(pump);
   scheduler().schedule(pump, timer(&Ticker::tick), 0, false);
   pump->release();
-  frames_.step(2);
+  frames.step(2);
   EXPECT_FALSE(watch.destroyed());
   EXPECT_EQ(pump->fired.size(), 2u);
   scheduler().unscheduleAll(pump);

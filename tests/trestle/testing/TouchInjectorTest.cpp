@@ -45,7 +45,7 @@ class TouchInjectorTest : public EngineWorld {
 };
 
 TEST_F(TouchInjectorTest, DragSpreadsItsMovesOverRealFrameTime) {
-  int64_t start = clock_.nowMillis();
+  int64_t start = clock().nowMillis();
   touch_.drag(Point(100, 100), Point(400, 100), 3, 0.7);
   ASSERT_EQ(pad_->events.size(), 5u);
   EXPECT_EQ(pad_->events[0].kind, 'b');
@@ -55,7 +55,7 @@ TEST_F(TouchInjectorTest, DragSpreadsItsMovesOverRealFrameTime) {
   EXPECT_EQ(pad_->events[4].kind, 'e');
   // 0.7 s is 42 frames: the release comes 700 ms after the press.
   EXPECT_EQ(pad_->events[4].ms - start, 700);
-  EXPECT_EQ(frames_.frames(), 42u);
+  EXPECT_EQ(frames.frames(), 42u);
 }
 
 TEST_F(TouchInjectorTest, TapNodeHitsTheWorldCentre) {
