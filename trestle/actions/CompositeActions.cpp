@@ -9,8 +9,7 @@ namespace trestle {
 
 namespace {
 
-template <class Range>
-std::vector<RefPtr<Action>> collect(const Range& range) {
+std::vector<RefPtr<Action>> collect(const std::vector<Action*>& range) {
   std::vector<RefPtr<Action>> out;
   for (Action* a : range) {
     if (a) out.emplace_back(a);
@@ -56,9 +55,7 @@ Sequence* Sequence::create(const RefArray* actions) {
 }
 
 Sequence* Sequence::createFromList(std::initializer_list<Action*> actions) {
-  Sequence* s = made(new Sequence);
-  s->actions_ = collect(actions);
-  return s;
+  return createFromVector(actions);
 }
 
 Sequence* Sequence::createFromVector(const std::vector<Action*>& actions) {
@@ -127,9 +124,7 @@ Parallel* Parallel::create(const RefArray* actions) {
 }
 
 Parallel* Parallel::createFromList(std::initializer_list<Action*> actions) {
-  Parallel* p = made(new Parallel);
-  p->actions_ = collect(actions);
-  return p;
+  return createFromVector(actions);
 }
 
 Parallel* Parallel::createFromVector(const std::vector<Action*>& actions) {

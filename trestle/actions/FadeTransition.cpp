@@ -11,12 +11,7 @@ constexpr double kTolerance = 1e-6;
 
 FadeTransition* FadeTransition::create(float duration, Scene* incoming, Color3 color) {
   auto* f = new FadeTransition;
-  if (!f->initWithDuration(duration, incoming, color)) {
-    delete f;
-    return nullptr;
-  }
-  f->autorelease();
-  return f;
+  return autoreleasedIf(f, f->initWithDuration(duration, incoming, color));
 }
 
 bool FadeTransition::initWithDuration(float duration, Scene* incoming, Color3 color) {

@@ -33,6 +33,19 @@ class Ref {
   uint64_t id_;
 };
 
+// A factory's last step: an object made with new goes to the autorelease
+// pool when its initialisation succeeded; otherwise its creation reference
+// is dropped, which frees it, and the factory answers null.
+template <class T>
+T* autoreleasedIf(T* object, bool initialised) {
+  if (!initialised) {
+    object->release();
+    return nullptr;
+  }
+  object->autorelease();
+  return object;
+}
+
 // Member-function callback types, bound to a Ref-derived target.
 using PlainFn = void (Ref::*)();
 using TimerFn = void (Ref::*)(float dt);

@@ -8,12 +8,7 @@ namespace trestle {
 AtlasLabel* AtlasLabel::create(const std::string& text, const std::string& atlasFile, int glyphWidth,
                                int glyphHeight, char firstChar) {
   auto* l = new AtlasLabel;
-  if (!l->initWithAtlas(text, atlasFile, glyphWidth, glyphHeight, firstChar)) {
-    delete l;
-    return nullptr;
-  }
-  l->autorelease();
-  return l;
+  return autoreleasedIf(l, l->initWithAtlas(text, atlasFile, glyphWidth, glyphHeight, firstChar));
 }
 
 bool AtlasLabel::initWithAtlas(const std::string& text, const std::string& atlasFile, int glyphWidth,

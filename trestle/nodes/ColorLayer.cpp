@@ -10,12 +10,7 @@ ColorLayer* ColorLayer::create(Color4 color) {
 
 ColorLayer* ColorLayer::create(Color4 color, Size size) {
   auto* l = new ColorLayer;
-  if (!l->initWithColor(color, size)) {
-    delete l;
-    return nullptr;
-  }
-  l->autorelease();
-  return l;
+  return autoreleasedIf(l, l->initWithColor(color, size));
 }
 
 bool ColorLayer::initWithColor(Color4 color, Size size) {

@@ -11,12 +11,7 @@ ImageItem* ImageItem::create(Node* normal, Node* selected, Ref* target, ItemFn f
 ImageItem* ImageItem::create(Node* normal, Node* selected, Node* disabled, Ref* target, ItemFn fn) {
   if (!normal) return nullptr;
   auto* item = new ImageItem;
-  if (!item->initWithNodes(normal, selected, disabled, target, fn)) {
-    item->release();
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
+  return autoreleasedIf(item, item->initWithNodes(normal, selected, disabled, target, fn));
 }
 
 ImageItem* ImageItem::createFromFiles(const char* normal, const char* selected, Ref* target, ItemFn fn) {

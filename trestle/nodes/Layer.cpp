@@ -6,12 +6,7 @@ namespace trestle {
 
 Layer* Layer::create() {
   auto* l = new Layer;
-  if (!l->init()) {
-    delete l;
-    return nullptr;
-  }
-  l->autorelease();
-  return l;
+  return autoreleasedIf(l, l->init());
 }
 
 bool Layer::init() {

@@ -7,12 +7,7 @@ namespace trestle {
 
 LayerMultiplexer* LayerMultiplexer::create(Layer* first) {
   auto* m = new LayerMultiplexer;
-  if (!m->initWithLayer(first)) {
-    delete m;
-    return nullptr;
-  }
-  m->autorelease();
-  return m;
+  return autoreleasedIf(m, m->initWithLayer(first));
 }
 
 bool LayerMultiplexer::initWithLayer(Layer* first) {

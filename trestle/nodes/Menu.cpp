@@ -19,12 +19,7 @@ Menu* Menu::create(std::initializer_list<MenuItem*> items) {
 
 Menu* Menu::createWithArray(RefArray* items) {
   auto* m = new Menu;
-  if (!m->initWithArray(items)) {
-    delete m;
-    return nullptr;
-  }
-  m->autorelease();
-  return m;
+  return autoreleasedIf(m, m->initWithArray(items));
 }
 
 bool Menu::initWithArray(RefArray* items) {

@@ -6,12 +6,7 @@ namespace trestle {
 
 MenuItem* MenuItem::create(Ref* target, ItemFn fn) {
   auto* m = new MenuItem;
-  if (!m->initWithCallback(target, fn)) {
-    delete m;
-    return nullptr;
-  }
-  m->autorelease();
-  return m;
+  return autoreleasedIf(m, m->initWithCallback(target, fn));
 }
 
 bool MenuItem::initWithCallback(Ref* target, ItemFn fn) {

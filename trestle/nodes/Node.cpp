@@ -31,12 +31,7 @@ constexpr float kPi = 3.14159265358979323846f;
 
 Node* Node::create() {
   auto* n = new Node;
-  if (!n->init()) {
-    delete n;
-    return nullptr;
-  }
-  n->autorelease();
-  return n;
+  return autoreleasedIf(n, n->init());
 }
 
 Node::Node() = default;

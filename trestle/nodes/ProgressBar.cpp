@@ -11,12 +11,7 @@ float unit(float v) {
 
 ProgressBar* ProgressBar::create(Sprite* sprite) {
   auto* b = new ProgressBar;
-  if (!b->initWithSprite(sprite)) {
-    delete b;
-    return nullptr;
-  }
-  b->autorelease();
-  return b;
+  return autoreleasedIf(b, b->initWithSprite(sprite));
 }
 
 bool ProgressBar::initWithSprite(Sprite* sprite) {

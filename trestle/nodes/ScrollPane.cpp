@@ -11,12 +11,7 @@ namespace trestle {
 
 ScrollPane* ScrollPane::create(Size viewSize, Node* container) {
   auto* p = new ScrollPane;
-  if (!p->initWithViewSize(viewSize, container)) {
-    delete p;
-    return nullptr;
-  }
-  p->autorelease();
-  return p;
+  return autoreleasedIf(p, p->initWithViewSize(viewSize, container));
 }
 
 ScrollPane::ScrollPane() = default;

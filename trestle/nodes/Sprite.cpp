@@ -9,12 +9,7 @@ namespace {
 template <class F>
 Sprite* make(F&& init) {
   auto* s = new Sprite;
-  if (!init(s)) {
-    s->release();
-    return nullptr;
-  }
-  s->autorelease();
-  return s;
+  return autoreleasedIf(s, init(s));
 }
 
 }  // namespace

@@ -4,12 +4,7 @@ namespace trestle {
 
 TableCell* TableCell::create() {
   auto* c = new TableCell;
-  if (!c->init()) {
-    delete c;
-    return nullptr;
-  }
-  c->autorelease();
-  return c;
+  return autoreleasedIf(c, c->init());
 }
 
 }  // namespace trestle

@@ -8,12 +8,7 @@ namespace trestle {
 
 TablePane* TablePane::create(TablePaneDataSource* source, Size viewSize) {
   auto* t = new TablePane;
-  if (!t->initWithDataSource(source, viewSize)) {
-    delete t;
-    return nullptr;
-  }
-  t->autorelease();
-  return t;
+  return autoreleasedIf(t, t->initWithDataSource(source, viewSize));
 }
 
 TablePane::TablePane() = default;

@@ -47,12 +47,7 @@ TextInput* TextInput::create(const std::string& placeholder, const std::string& 
 TextInput* TextInput::create(const std::string& placeholder, Size box, TextAlignH align,
                              const std::string& fontName, float fontSize) {
   auto* t = new TextInput;
-  if (!t->initWithPlaceholder(placeholder, box, align, fontName, fontSize)) {
-    t->release();
-    return nullptr;
-  }
-  t->autorelease();
-  return t;
+  return autoreleasedIf(t, t->initWithPlaceholder(placeholder, box, align, fontName, fontSize));
 }
 
 TextInput::~TextInput() {

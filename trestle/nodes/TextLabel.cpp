@@ -11,12 +11,7 @@ TextLabel* TextLabel::create(const std::string& text, const std::string& fontNam
 TextLabel* TextLabel::create(const std::string& text, const std::string& fontName, float fontSize, Size box,
                              TextAlignH hAlign, TextAlignV vAlign) {
   auto* l = new TextLabel;
-  if (!l->initWithText(text, fontName, fontSize, box, hAlign, vAlign)) {
-    l->release();
-    return nullptr;
-  }
-  l->autorelease();
-  return l;
+  return autoreleasedIf(l, l->initWithText(text, fontName, fontSize, box, hAlign, vAlign));
 }
 
 bool TextLabel::initWithText(const std::string& text, const std::string& fontName, float fontSize, Size box,
