@@ -33,13 +33,6 @@ class ActivityCommandsTest : public HubTest {
     return g->gameActivityCopy->addTaskCopyInfo(std::move(chapter));
   }
 
-  std::vector<Bytes> sent() {
-    std::vector<Bytes> out;
-    while (std::unique_ptr<CCTcpRequest> r{CCTcpClient::getInstance()->takeRequest()})
-      out.emplace_back(r->data, r->data + r->size);
-    return out;
-  }
-
   static std::vector<int> sceneIds(const GameActivitySceneInfo& c) {
     std::vector<int> ids;
     for (const auto& s : c.taskSceneInfos()) ids.push_back(s->nSceneID);

@@ -1,44 +1,36 @@
 #pragma once
-// A headless in-game scene for the reply handler tests: the running scene
-// holds a panel multiplexer at tag 0 with all 67 panels, each a recording
-// stand-in that implements every call the card, weapon, goods, fragment,
-// campaign and battle replies make on a panel. Every call lands in one log
-// as "<panel id> <call>", so a test sees both what was called and on which
-// panel (and that nothing else was). Also installs recording toasts and
-// fight screens, and gives a fresh player state per test.
+// The panel scene (PanelScene.h) for the card, weapon, goods, fragment,
+// campaign and battle replies: each of the 67 panels is a recording
+// stand-in that implements every call these replies make on a panel. Every
+// call lands in one log as "<panel id> <call>", so a test sees both what
+// was called and on which panel (and that nothing else was).
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "PanelScene.h"
 #include "core/GlobalUserData.h"
 #include "net/ActivityCommands.h"
 #include "net/BattleCommands.h"
 #include "net/CampaignRoutes.h"
 #include "net/CardCommands.h"
 #include "net/CardRoutes.h"
-#include "net/CommandUtilDown.h"
 #include "net/FightFlag.h"
-#include "net/FightScreens.h"
 #include "net/FragCommands.h"
 #include "net/GoodsCommands.h"
 #include "net/ItemPanelCalls.h"
-#include "net/RecordingNetDialogs.h"
 #include "net/ReplyIndex.h"
 #include "net/TcpClient.h"
-#include "net/TcpResponse.h"
 #include "net/WeaponCommands.h"
 #include "support/PeerBytes.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/LayerMultiplexer.h"
-#include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
-#include "trestle/testing/HeadlessTest.h"
 
 namespace hubtest {
 
-using Log = std::vector<std::string>;
+using paneltest::Log;
 
 class FakePanel : public trestle::Layer,
                   public UpLVLayerReplies,
@@ -62,12 +54,7 @@ class FakePanel : public trestle::Layer,
                   public ConfirmArmyReplies,
                   public BalanceUILayerReplies {
  public:
-  static FakePanel* make(int id, Log* log) {
-    auto* panel = new FakePanel(id, log);
-    panel->init();
-    panel->autorelease();
-    return panel;
-  }
+  static FakePanel* make(int id, Log* log) { return paneltest::made(new FakePanel(id, log)); }
 
   void getResult(uint8_t r) override { note("getResult(" + std::to_string(r) + ")"); }
   void getResultDown(uint8_t r) override { note("getResultDown(" + std::to_string(r) + ")"); }
@@ -124,61 +111,16 @@ class FakeFightLayer : public FightLayerCalls {
   }
 };
 
-class HubTest : public trestle::HeadlessTest {
+class HubTest : public paneltest::PanelSceneTest {
  protected:
-  static constexpr int kPanels = 67;
-
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    NetDialogs::install(&dialogs);
-    FightScreens::install(&fights);
-    isFight = false;
-    trestle::Scene* scene = trestle::Scene::create();
-    panels = trestle::LayerMultiplexer::create(FakePanel::make(0, &calls));
-    for (int id = 1; id < kPanels; ++id) panels->addLayer(FakePanel::make(id, &calls));
-    scene->addChild(panels, 0, 0);
-    trestle::Director::instance().runWithScene(scene);
-    g = GlobalUserData::getInstance();
-  }
-
-  void TearDown() override {
-    isFight = false;
-    NetDialogs::install(nullptr);
-    FightScreens::install(nullptr);
-    GlobalUserData::distroyInstance();
-    CCTcpClient::destroyInstance();  // requests queued by handlers
-    HeadlessTest::TearDown();
-  }
-
-  void show(int id) { panels->switchTo(static_cast<unsigned>(id)); }
-
-  // Dispatches a received payload (command id first) through the command
-  // index of these families, as the reply pump does; false when no handler
-  // ran (unknown id, shorter than the route's minimum).
-  bool deliver(const testsupport::Bytes& payload) {
-    std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
-        reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-    return index().dispatch(*response);
-  }
+  trestle::Layer* makePanel(int id) override { return FakePanel::make(id, &calls); }
+  const ReplyIndex& replies() const override { return index(); }
 
   static const ReplyIndex& index() {
     static const ReplyIndex families({&cardReplies(), &weaponReplies(), &goodsReplies(), &fragReplies(),
                                       &campaignReplies(), &activityReplies(), &battleReplies()});
     return families;
   }
-
-  std::vector<std::string> toasts() const {
-    std::vector<std::string> texts;
-    for (const auto& shown : dialogs.shown())
-      if (shown.kind == RecordingNetDialogs::Kind::Toast) texts.push_back(shown.text);
-    return texts;
-  }
-
-  Log calls;
-  RecordingNetDialogs dialogs;
-  RecordingFightScreens fights;
-  trestle::LayerMultiplexer* panels = nullptr;
-  GlobalUserData* g = nullptr;
 };
 
 }  // namespace hubtest

@@ -12,7 +12,6 @@
 #include "core/GlobalUserData.h"
 #include "core/LMTeam.h"
 #include "core/OwnCardData.h"
-#include "core/UserCard_V5.h"
 #include "core/UserInfoRecords.h"
 #include "core/WireField.h"
 #include "net/AnalyPackange.h"
@@ -20,12 +19,17 @@
 #include "net/LoginCommands.h"
 #include "net/SessionFlags.h"
 #include "support/ScriptedPeer.h"
+#include "support/SessionPayloads.h"
 #include "support/TestLinkConfig.h"
 #include "trestle/runtime/Director.h"
 
+using testsupport::cardRecord;
+using testsupport::logonReply;
 using testsupport::PayloadWriter;
 using testsupport::PeerScript;
+using testsupport::redirectReply;
 using testsupport::ScriptedPeer;
+using testsupport::userRecordPush;
 using Kind = RecordingNetDialogs::Kind;
 
 namespace sessiontest {
@@ -33,25 +37,6 @@ namespace {
 
 constexpr int kChannel = 2301;
 const Bytes kGbkName = {0xC0, 0xEE, 0xE5, 0xD0, 0xD2, 0xA3};  // 李逍遥
-
-Bytes userRecordPush(int userId, int level) {
-  PayloadWriter w(20001);
-  w.i32(0x77).i32(userId).u8(level).i32(40).u16(200).i32(1500).i32(8000).i32(66).u8(100);
-  w.i32(4321).u8(3).i32(10).i32(20).i32(60).i32(80).i32(45);
-  Bytes name(28, 0);
-  std::copy(kGbkName.begin(), kGbkName.end(), name.begin());
-  return w.raw(name).i32(0xFF).bytes();
-}
-
-Bytes card(int itemId, int cardId, bool captain) {
-  UserCard_V5 c;
-  c.nItemID = itemId;
-  c.nCardID = cardId;
-  c.nEquipWeaponID = -1;
-  c.cbCaptain = captain ? 1 : 0;
-  const auto* p = reinterpret_cast<const uint8_t*>(&c);
-  return Bytes(p, p + sizeof c);
-}
 
 class LoginFlowTest : public SessionTest {
  protected:
@@ -67,33 +52,6 @@ class LoginFlowTest : public SessionTest {
   }
   GlobalUserData& user() { return *GlobalUserData::getInstance(); }
 
-  Bytes loginBytes() const { return PayloadWriter(10000).u16(6).u16(0).u8(1).u8(0).i32(kChannel).bytes(); }
-  Bytes gameLoginBytes() const {
-    const std::string imei = kDeviceImei;
-    Bytes model(27, 0);
-    const std::string m = kDeviceModel;
-    std::copy(m.begin(), m.end(), model.begin());
-    return PayloadWriter(10002)
-        .u8(static_cast<unsigned>(imei.size()))
-        .text(imei)
-        .u16(720)
-        .u16(1280)
-        .u16(6)
-        .u16(0)
-        .raw(model)
-        .u8(1)
-        .i32(kChannel)
-        .bytes();
-  }
-  static Bytes redirectTo(int port) {
-    Bytes address(16, 0);
-    const std::string host = "127.0.0.1";
-    std::copy(host.begin(), host.end(), address.begin());
-    return PayloadWriter(10001).u8(1).raw(address).u16(static_cast<unsigned>(port)).bytes();
-  }
-  static Bytes logon(int result, int step, int speed, int role) {
-    return PayloadWriter(10003).u8(result).u8(0).u8(step).u8(speed).u8(0).u8(role).bytes();
-  }
   // The log-in screen's enter button: the zone's address, then the pump.
   void enterGame(int port) {
     wire::copyText(user().host, "127.0.0.1");
@@ -114,19 +72,19 @@ TEST_F(LoginFlowTest, FromTheLogInServerToTheInGameScene) {
   Bytes extra(16, 0);
   extra[2] = 1;
   const Bytes cards = PayloadWriter(20003)
-                          .raw(card(101, 1001, false))
-                          .raw(card(202, 1002, true))
-                          .raw(card(303, 1003, false))
+                          .raw(cardRecord(101, 1001, false))
+                          .raw(cardRecord(202, 1002, true))
+                          .raw(cardRecord(303, 1003, false))
                           .bytes();
   peer.run(PeerScript()
                .accept(0)
-               .expectExact(loginBytes())
-               .send(redirectTo(peer.port(1)))
+               .expectExact(loginRequest(kChannel))
+               .send(redirectReply("127.0.0.1", peer.port(1)))
                .waitClientClose()
                .accept(1)
-               .expectExact(gameLoginBytes())
-               .send(logon(1, 4, 2, 1))
-               .send(userRecordPush(4242, 12))
+               .expectExact(gameLoginRequest(kChannel))
+               .send(logonReply(1, 4, 2, 0, 1))
+               .send(userRecordPush(4242, 12, kGbkName))
                .send(PayloadWriter(20049).raw(extra).bytes())
                .send(cards)
                .waitClientClose(),
@@ -144,7 +102,7 @@ TEST_F(LoginFlowTest, FromTheLogInServerToTheInGameScene) {
   ASSERT_NE(user().userData, nullptr);
   EXPECT_EQ(user().userData->nUserID, 4242);
   EXPECT_EQ(user().userData->cbLevel, 12);
-  EXPECT_EQ(user().userData->nGold, 66);
+  EXPECT_EQ(user().userData->nGold, 88);
   EXPECT_STREQ(user().userData->szName, "李逍遥");
   ASSERT_NE(user().userExtraInfo, nullptr);
   EXPECT_EQ(user().userExtraInfo->cbNewMail, 1);
@@ -160,22 +118,21 @@ TEST_F(LoginFlowTest, FromTheLogInServerToTheInGameScene) {
 
 TEST_F(LoginFlowTest, ANewAccountChoosesARoleAndANameTheServerFirstRefuses) {
   ScriptedPeer peer(config, 2);
-  Bytes name(32, 0);
-  std::copy(kGbkName.begin(), kGbkName.end(), name.begin());
-  const Bytes registration = PayloadWriter(10004).i32(1001).raw(name).i32(kChannel).u8(0).bytes();
+  const Bytes registration =
+      PayloadWriter(10004).i32(1001).raw(testsupport::fixedText(kGbkName, 32)).i32(kChannel).u8(0).bytes();
   peer.run(PeerScript()
                .accept(0)
                .expect(10000)
-               .send(redirectTo(peer.port(1)))
+               .send(redirectReply("127.0.0.1", peer.port(1)))
                .waitClientClose()
                .accept(1)
                .expect(10002)
-               .send(logon(13, 0, 1, 1))
+               .send(logonReply(13, 0, 1, 0, 1))
                .expectExact(registration)
                .send(PayloadWriter(10015).bytes())
                .expectExact(registration)
-               .send(userRecordPush(5150, 1))
-               .send(PayloadWriter(20003).raw(card(7, 1001, true)).bytes())
+               .send(userRecordPush(5150, 1, kGbkName))
+               .send(PayloadWriter(20003).raw(cardRecord(7, 1001, true)).bytes())
                .waitClientClose(),
            15000);
   trestle::Scene* scene = trestle::Director::instance().runningScene();

@@ -15,8 +15,10 @@
 #include "net/SessionFlags.h"
 #include "net/TcpClient.h"
 #include "net/TcpRequest.h"
+#include "support/SessionPayloads.h"
 #include "trestle/runtime/Director.h"
 
+using testsupport::logonReply;
 using testsupport::PayloadWriter;
 using Kind = RecordingNetDialogs::Kind;
 
@@ -27,9 +29,7 @@ const Bytes kGbkMaintenance = {0xB7, 0xFE, 0xCE, 0xF1, 0xC6, 0xF7, 0xCE, 0xAC, 0
 const char* const kUtf8Maintenance = "服务器维护中";
 
 Bytes address16(const std::string& text) {
-  Bytes b(16, 0);
-  std::copy(text.begin(), text.end(), b.begin());
-  return b;
+  return testsupport::fixedText(text, 16);
 }
 
 std::string textOf(const char* field, size_t size) {
@@ -45,10 +45,6 @@ class LoginRepliesTest : public SessionTest {
     for (const Sent& s : sentRequests())
       if (s.type == CCTcpRequest::DISCONNECT_REQ) reasons.push_back(s.size);
     return reasons;
-  }
-  static Bytes logonReply(int result, const Bytes& text, int step, int speed = 2, int skipAsk = 0,
-                          int role = 0) {
-    return PayloadWriter(10003).u8(result).raw(text).u8(0).u8(step).u8(speed).u8(skipAsk).u8(role).bytes();
   }
 };
 
@@ -146,7 +142,7 @@ TEST_F(LoginRepliesTest, LoginGameDownResultsAndTutorialStep) {
     SessionFlags::instance().bResumeFailed = c.resumeFailed;
     screens = RecordingSessionScreens();
     user().bStoryIntro = !c.storyIntro;
-    deliver(logonReply(c.result, {}, c.step, 2, 1, c.role));
+    deliver(logonReply(c.result, c.step, 2, 1, c.role));
     EXPECT_EQ(SessionFlags::instance().isEntry, c.entry);
     EXPECT_EQ(screens.storyIntros, c.story);
     EXPECT_EQ(screens.roleChoices, c.roleChoice);
@@ -181,7 +177,7 @@ TEST_F(LoginRepliesTest, RefusedGameLogInFreesTheLogInScreenWhereverItStands) {
     dialogs.clear();
     pump().bNetDialogShown = 0;
     wire::copyText(user().host, "10.1.1.1");
-    deliver(logonReply(11, kGbkMaintenance, 0));
+    deliver(logonReply(11, 0, 2, 0, 0, kGbkMaintenance));
     ASSERT_NE(dialogs.last(Kind::Toast), nullptr);
     EXPECT_EQ(dialogs.last(Kind::Toast)->text, kUtf8Maintenance);
     EXPECT_EQ(pump().bNetDialogShown, 1);
@@ -194,7 +190,7 @@ TEST_F(LoginRepliesTest, RefusedGameLogInFreesTheLogInScreenWhereverItStands) {
 TEST_F(LoginRepliesTest, RefusedGameLogInWithoutTheLogInScreenOnlyTellsTheText) {
   runPlainScene();
   wire::copyText(user().host, "10.1.1.1");
-  deliver(logonReply(11, kGbkMaintenance, 0));
+  deliver(logonReply(11, 0, 2, 0, 0, kGbkMaintenance));
   ASSERT_NE(dialogs.last(Kind::Toast), nullptr);
   EXPECT_EQ(pump().bNetDialogShown, 0);
   EXPECT_STREQ(user().host, "10.1.1.1");

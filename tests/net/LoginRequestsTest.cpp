@@ -10,6 +10,7 @@
 #include "net/LoginCommands.h"
 #include "net/TcpClient.h"
 #include "net/TcpRequest.h"
+#include "support/SessionPayloads.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/services/KeyValueStore.h"
 
@@ -41,16 +42,12 @@ class LoginRequestsTest : public SessionTest {
       if (c == command) return true;
     return false;
   }
-  static Bytes model27(const std::string& model) {
-    Bytes b(27, 0);
-    for (size_t i = 0; i < model.size() && i < 27; ++i) b[i] = static_cast<uint8_t>(model[i]);
-    return b;
-  }
+  static Bytes model27(const std::string& model) { return testsupport::fixedText(model, 27); }
 };
 
 TEST_F(LoginRequestsTest, LoginUpAsksTheLogInServerAndIsKept) {
   loginUp();
-  EXPECT_EQ(onlySent(), PayloadWriter(10000).u16(6).u16(0).u8(1).u8(0).i32(2301).bytes());
+  EXPECT_EQ(onlySent(), loginRequest(2301));
   EXPECT_TRUE(kept(10000));
   EXPECT_TRUE(logs().contains("loginUp() CHANNELMANAGEMENT===[2301]"));
 }
@@ -58,17 +55,7 @@ TEST_F(LoginRequestsTest, LoginUpAsksTheLogInServerAndIsKept) {
 TEST_F(LoginRequestsTest, LoginGameUpSendsDeviceImeiWindowAndModel) {
   loginGameUp();
   const std::string imei = kDeviceImei;
-  EXPECT_EQ(onlySent(), PayloadWriter(10002)
-                            .u8(static_cast<unsigned>(imei.size()))
-                            .text(imei)
-                            .u16(720)
-                            .u16(1280)
-                            .u16(6)
-                            .u16(0)
-                            .raw(model27(kDeviceModel))
-                            .u8(1)
-                            .i32(2301)
-                            .bytes());
+  EXPECT_EQ(onlySent(), gameLoginRequest(2301));
   EXPECT_FALSE(kept(10002));
   // The IMEI is the account's identity: the log shows only its tail.
   EXPECT_FALSE(logs().contains(imei));

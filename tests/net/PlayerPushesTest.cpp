@@ -10,10 +10,10 @@
 #include "core/GlobalUserData.h"
 #include "core/LMTeam.h"
 #include "core/OwnCardData.h"
-#include "core/UserCard_V5.h"
 #include "core/UserInfoRecords.h"
 #include "net/FightFlag.h"
 #include "net/SessionFlags.h"
+#include "support/SessionPayloads.h"
 #include "trestle/runtime/Director.h"
 
 using testsupport::PayloadWriter;
@@ -23,25 +23,8 @@ namespace {
 
 const Bytes kGbkName = {0xC0, 0xEE, 0xE5, 0xD0, 0xD2, 0xA3};  // 李逍遥
 
-Bytes userRecordBytes(int userId, int level, const Bytes& name) {
-  PayloadWriter w(20001);
-  w.i32(0x5A5A0001).i32(userId).u8(level).i32(37).u16(120).i32(900).i32(5000).i32(88).u8(120);
-  w.i32(12345).u8(4).i32(60).i32(50).i32(200).i32(300).i32(77);
-  Bytes field(28, 0);
-  std::copy(name.begin(), name.begin() + std::min<size_t>(name.size(), 28), field.begin());
-  w.raw(field).i32(0x0000FF00);
-  return w.bytes();
-}
-
 Bytes card(int itemId, int cardId, bool captain) {
-  UserCard_V5 c;
-  c.nItemID = itemId;
-  c.nCardID = cardId;
-  c.cbLevel = 5;
-  c.nEquipWeaponID = -1;
-  c.cbCaptain = captain ? 1 : 0;
-  const auto* p = reinterpret_cast<const uint8_t*>(&c);
-  return Bytes(p, p + sizeof c);
+  return testsupport::cardRecord(itemId, cardId, captain, 5);
 }
 
 class PlayerPushesTest : public SessionTest {
@@ -64,7 +47,7 @@ class PlayerPushesTest : public SessionTest {
 };
 
 TEST_F(PlayerPushesTest, UserRecordIsCopiedWithItsNameInUtf8) {
-  deliver(userRecordBytes(4242, 12, kGbkName));
+  deliver(testsupport::userRecordPush(4242, 12, kGbkName));
   ASSERT_NE(user().userData, nullptr);
   const tagUserInfo& r = *user().userData;
   EXPECT_EQ(r.nHead, 0x5A5A0001);
@@ -81,7 +64,7 @@ TEST_F(PlayerPushesTest, UserRecordIsCopiedWithItsNameInUtf8) {
 TEST_F(PlayerPushesTest, ANameFillingItsFieldIsConvertedWithinIt) {
   Bytes name;
   for (int i = 0; i < 14; ++i) name.insert(name.end(), {0xD6, 0xD0});  // 28 bytes, no closing 0
-  deliver(userRecordBytes(1, 1, name));
+  deliver(testsupport::userRecordPush(1, 1, name));
   const tagUserInfo& r = *user().userData;
   // Nine characters of three UTF-8 bytes fit 28 bytes with the closing 0.
   EXPECT_EQ(std::string(r.szName, strnlen(r.szName, 28)).size(), 27u);
@@ -95,7 +78,7 @@ TEST_F(PlayerPushesTest, LevelTenUnlocksTheSecondBattleSpeed) {
   };
   for (const Case& c : {Case{9, 1, 1}, Case{10, 1, 2}, Case{10, 0, 2}, Case{15, 3, 3}, Case{10, 2, 2}}) {
     user().maxFightSpeed = c.before;
-    deliver(userRecordBytes(1, c.level, {}));
+    deliver(testsupport::userRecordPush(1, c.level, {}));
     EXPECT_EQ(user().maxFightSpeed, c.after) << "level " << c.level << " from " << c.before;
   }
 }
@@ -115,18 +98,18 @@ TEST_F(PlayerPushesTest, UserRecordRefreshesTheBarsAndTheShowingPanel) {
   for (const Case& c : cases) {
     showPanel(c.panel);
     calls.clear();
-    deliver(userRecordBytes(1, 1, {}));
+    deliver(testsupport::userRecordPush(1, 1, {}));
     EXPECT_EQ(calls, c.calls) << "panel " << c.panel;
   }
   isFight = true;
   calls.clear();
-  deliver(userRecordBytes(1, 1, {}));
+  deliver(testsupport::userRecordPush(1, 1, {}));
   EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(PlayerPushesTest, UserRecordOutsideTheInGameSceneRefreshesNothing) {
   runPlainScene();
-  deliver(userRecordBytes(1, 1, {}));
+  deliver(testsupport::userRecordPush(1, 1, {}));
   EXPECT_TRUE(calls.empty());
   EXPECT_NE(user().userData, nullptr);
 }

@@ -1,13 +1,10 @@
 // The exact bytes and the keep flag of every request builder of the card,
-// weapon, goods, fragment, campaign and battle commands, taken from an
-// unstarted TCP client's request queue. The expected payloads are written
-// with the peer's own writer, apart from the client's request buffer.
+// weapon, goods, fragment, campaign and battle commands (BuilderTable.h).
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <string>
 
+#include "BuilderTable.h"
 #include "core/BattleEntryRecords.h"
 #include "core/GameActivityInfo.h"
 #include "core/GlobalUserData.h"
@@ -21,26 +18,14 @@
 #include "net/TcpClient.h"
 #include "net/TcpRequest.h"
 #include "net/WeaponCommands.h"
-#include "support/PeerBytes.h"
-#include "trestle/testing/HeadlessTest.h"
 
 namespace {
 
+using buildertest::BuilderCase;
+using buildertest::BuilderTest;
+using buildertest::ids;
 using testsupport::Bytes;
 using testsupport::PayloadWriter;
-
-struct Case {
-  const char* name;
-  std::function<void()> build;
-  Bytes expected;  // empty: nothing is sent
-  bool kept;
-};
-
-PayloadWriter ids(int command, std::initializer_list<int> values) {
-  PayloadWriter w(command);
-  for (int v : values) w.i32(v);
-  return w;
-}
 
 tagUpgradeCard levelUp() {
   tagUpgradeCard body;  // every id -1
@@ -85,7 +70,7 @@ int32_t* goodsCounts() {
   return counts;
 }
 
-const Case kCases[] = {
+const BuilderCase kCases[] = {
     // cards
     {"setCaptain", [] { setCaptainUp(305); }, ids(20004, {305}), true},
     {"setCaptainNone", [] { setCaptainUp(-1); }, {}, false},
@@ -163,38 +148,14 @@ const Case kCases[] = {
     {"startSceneSweep", [] { startSceneSweepUp(101, 10104, 77); }, ids(40026, {101, 10104, 77}), true},
 };
 
-class BuilderTest : public trestle::HeadlessTest {
- protected:
-  void TearDown() override {
-    GlobalUserData::distroyInstance();
-    CCTcpClient::destroyInstance();
-    HeadlessTest::TearDown();
-  }
-};
-
-class RequestBuildersTest : public BuilderTest, public ::testing::WithParamInterface<Case> {};
+class RequestBuildersTest : public buildertest::BuilderTableTest {};
 
 TEST_P(RequestBuildersTest, SendsExactBytes) {
-  const Case& c = GetParam();
-  CCTcpClient* client = CCTcpClient::getInstance();
-  c.build();
-  std::unique_ptr<CCTcpRequest> request(client->takeRequest());
-  if (c.expected.empty()) {
-    EXPECT_EQ(request, nullptr);
-    EXPECT_EQ(client->keptCount(), 0);
-    return;
-  }
-  ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->type, CCTcpRequest::SEND_DATA_REQ);
-  EXPECT_EQ(Bytes(request->data, request->data + request->size), c.expected);
-  EXPECT_EQ(client->takeRequest(), nullptr) << "one request only";
-  EXPECT_EQ(client->keptCount(), c.kept ? 1 : 0);
+  expectQueued();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllBuilders, RequestBuildersTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.name);
-                         });
+                         buildertest::builderCaseName);
 
 // 40024 asks for an activity chapter's stage table only while the cache
 // does not hold one.

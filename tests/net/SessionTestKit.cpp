@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "PanelScene.h"
 #include "core/GlobalUserData.h"
 #include "core/UserInfoRecords.h"
 #include "net/AnalyPackange.h"
@@ -12,25 +13,12 @@
 #include "net/TcpClient.h"
 #include "net/TcpRequest.h"
 #include "net/TcpResponse.h"
+#include "support/SessionPayloads.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/Scheduler.h"
 
 namespace sessiontest {
-
-namespace {
-
-template <typename T>
-T* finish(T* node) {
-  if (!node->init()) {
-    delete node;
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
-}
-
-}  // namespace
 
 std::string linkConfigText(const LinkConfig& config) {
   char line[64];
@@ -51,32 +39,32 @@ std::string linkConfigText(const LinkConfig& config) {
 InGameSceneStandIn* InGameSceneStandIn::create(CallLog* log) {
   auto* scene = new InGameSceneStandIn;
   scene->log_ = log;
-  return finish(scene);
+  return paneltest::made(scene);
 }
 
 PanelStandIn* PanelStandIn::create(CallLog* log, int id) {
   auto* panel = new PanelStandIn;
   panel->log_ = log;
   panel->id_ = id;
-  return finish(panel);
+  return paneltest::made(panel);
 }
 
 LoginScreenStandIn* LoginScreenStandIn::create(CallLog* log) {
   auto* layer = new LoginScreenStandIn;
   layer->log_ = log;
-  return finish(layer);
+  return paneltest::made(layer);
 }
 
 NameScreenStandIn* NameScreenStandIn::create(CallLog* log) {
   auto* layer = new NameScreenStandIn;
   layer->log_ = log;
-  return finish(layer);
+  return paneltest::made(layer);
 }
 
 ChatStandIn* ChatStandIn::create(CallLog* log) {
   auto* layer = new ChatStandIn;
   layer->log_ = log;
-  return finish(layer);
+  return paneltest::made(layer);
 }
 
 void SessionTest::SetUp() {
@@ -120,6 +108,25 @@ AnalyPackange& SessionTest::pump() {
   return *AnalyPackange::getInstance();
 }
 
+Bytes SessionTest::loginRequest(int channel) {
+  return testsupport::PayloadWriter(10000).u16(6).u16(0).u8(1).u8(0).i32(channel).bytes();
+}
+
+Bytes SessionTest::gameLoginRequest(int channel) {
+  const std::string imei = kDeviceImei;
+  return testsupport::PayloadWriter(10002)
+      .u8(static_cast<unsigned>(imei.size()))
+      .text(imei)
+      .u16(720)
+      .u16(1280)
+      .u16(6)
+      .u16(0)
+      .raw(testsupport::fixedText(kDeviceModel, 27))
+      .u8(1)
+      .i32(channel)
+      .bytes();
+}
+
 void SessionTest::deliver(const Bytes& payload) {
   // An allocation of exactly the payload: a read past it is caught.
   std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
@@ -146,9 +153,8 @@ trestle::Scene* SessionTest::runPlainScene() {
 
 InGameSceneStandIn* SessionTest::runInGameScene(int showing) {
   InGameSceneStandIn* scene = InGameSceneStandIn::create(&calls);
-  panels = trestle::LayerMultiplexer::create(PanelStandIn::create(&calls, 0));
-  for (int id = 1; id < 67; ++id) panels->addLayer(PanelStandIn::create(&calls, id));
-  scene->addChild(panels, 0, AnalyPackange::kMultiplexerTag);
+  panels = paneltest::addPanels(scene, AnalyPackange::kMultiplexerTag,
+                               [this](int id) { return PanelStandIn::create(&calls, id); });
   trestle::Director::instance().runWithScene(scene);
   if (showing != 0) showPanel(showing);
   return scene;

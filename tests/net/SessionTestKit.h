@@ -146,6 +146,12 @@ class SessionTest : public trestle::HeadlessTest {
   CCTcpClient& client();
   AnalyPackange& pump();
 
+  // What this world's client sends to log in: 10000 to the log-in server,
+  // 10002 (the device's IMEI and model, the 720 x 1280 window) to the game
+  // server, both with the channel id.
+  static Bytes loginRequest(int channel);
+  static Bytes gameLoginRequest(int channel);
+
   // Runs a received packet through the pump's dispatcher.
   void deliver(const Bytes& payload);
   struct Sent {

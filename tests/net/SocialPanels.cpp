@@ -3,27 +3,13 @@
 #include "core/ApplyFriendData.h"
 #include "core/ArenaLists.h"
 #include "core/UserFriendData.h"
-#include "net/TcpClient.h"
-#include "net/TcpRequest.h"
-#include "net/TcpResponse.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
 
 namespace socialtest {
 
-namespace {
-
-template <typename T>
-T* finish(T* node) {
-  node->init();
-  node->autorelease();
-  return node;
-}
-
-}  // namespace
-
 FakePanel* FakePanel::make(int id, Log* log) {
-  return finish(new FakePanel(id, log));
+  return paneltest::made(new FakePanel(id, log));
 }
 
 void FakePanel::note(const std::string& call, std::vector<int> args) {
@@ -71,39 +57,25 @@ void FakePanel::resultDown(int result, const int32_t (&ids)[kExtAttrCount],
 FakeChat* FakeChat::make(Log* log) {
   auto* chat = new FakeChat;
   chat->log_ = log;
-  return finish(chat);
+  return paneltest::made(chat);
 }
 
 FakeFriendDetail* FakeFriendDetail::make(Log* log) {
   auto* popup = new FakeFriendDetail;
   popup->log_ = log;
-  return finish(popup);
+  return paneltest::made(popup);
 }
 
 void SocialTest::SetUp() {
-  HeadlessTest::SetUp();
-  NetDialogs::install(&dialogs);
-  FightScreens::install(&fights);
+  PanelSceneTest::SetUp();
   SignInScreens::install(&calendars);
   CardDetailScreens::install(&cardDetails);
-  isFight = false;
-  trestle::Scene* scene = trestle::Scene::create();
-  panels = trestle::LayerMultiplexer::create(FakePanel::make(0, &calls));
-  for (int id = 1; id < kPanels; ++id) panels->addLayer(FakePanel::make(id, &calls));
-  scene->addChild(panels, 0, 0);
-  trestle::Director::instance().runWithScene(scene);
-  g = GlobalUserData::getInstance();
 }
 
 void SocialTest::TearDown() {
-  isFight = false;
-  NetDialogs::install(nullptr);
-  FightScreens::install(nullptr);
   SignInScreens::install(nullptr);
   CardDetailScreens::install(nullptr);
-  GlobalUserData::distroyInstance();
-  CCTcpClient::destroyInstance();  // requests queued by handlers
-  HeadlessTest::TearDown();
+  PanelSceneTest::TearDown();
 }
 
 void SocialTest::openChat() {
@@ -117,33 +89,11 @@ void SocialTest::openFriendDetail() {
                                                          FriendDetailInfoLayerReplies::kTag);
 }
 
-bool SocialTest::deliver(const Bytes& payload) {
-  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
-      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-  return index().dispatch(*response);
-}
-
 const ReplyIndex& SocialTest::index() {
   static const ReplyIndex families({&friendReplies(), &mailReplies(), &chatReplies(), &arenaReplies(),
                                     &crossArenaReplies(), &shopReplies(), &lotteryReplies(), &signInReplies(),
                                     &taskReplies(), &wareHouseReplies(), &growthReplies()});
   return families;
-}
-
-std::vector<Bytes> SocialTest::sent() {
-  std::vector<Bytes> out;
-  while (CCTcpRequest* r = CCTcpClient::getInstance()->takeRequest()) {
-    if (r->data && r->size > 0) out.emplace_back(r->data, r->data + r->size);
-    delete r;
-  }
-  return out;
-}
-
-std::vector<std::string> SocialTest::toasts() const {
-  std::vector<std::string> texts;
-  for (const auto& shown : dialogs.shown())
-    if (shown.kind == RecordingNetDialogs::Kind::Toast) texts.push_back(shown.text);
-  return texts;
 }
 
 Bytes fullGbkName() {

@@ -1,19 +1,18 @@
 #pragma once
-// A headless in-game scene for the friend, mail, chat, arena, shop, lottery,
-// sign-in, task, warehouse and growth reply tests: the running scene holds
-// a panel multiplexer at tag 0 with all 67 panels, each a stand-in that
-// implements every call those replies make on a panel, and logs it as
-// "<panel id> <call>". The chat popup (on the hub) and the friend detail
-// popup (on the scene) log as "chat <call>" and "friend <call>". Recording
-// toasts, fight screens, sign-in calendars and card popups are installed; the player state is
-// fresh per test; requests the handlers send are taken from the unstarted
-// TCP client.
+// The panel scene (PanelScene.h) for the friend, mail, chat, arena, shop,
+// lottery, sign-in, task, warehouse and growth replies: each of the 67
+// panels is a stand-in that implements every call those replies make on a
+// panel, and logs it as "<panel id> <call>". The chat popup (on the hub)
+// and the friend detail popup (on the scene) log as "chat <call>" and
+// "friend <call>". Recording sign-in calendars and card popups are
+// installed as well.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "PanelScene.h"
 #include "core/GlobalUserData.h"
 #include "net/ArenaCommands.h"
 #include "net/CardDetailScreens.h"
@@ -36,11 +35,10 @@
 #include "support/PeerBytes.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/LayerMultiplexer.h"
-#include "trestle/testing/HeadlessTest.h"
 
 namespace socialtest {
 
-using Log = std::vector<std::string>;
+using paneltest::Log;
 using testsupport::Bytes;
 using testsupport::PayloadWriter;
 
@@ -150,36 +148,19 @@ class FakeFriendDetail : public trestle::Layer, public FriendDetailInfoLayerRepl
   Log* log_ = nullptr;
 };
 
-class SocialTest : public trestle::HeadlessTest {
+class SocialTest : public paneltest::PanelSceneTest {
  protected:
-  static constexpr int kPanels = 67;
-
   void SetUp() override;
   void TearDown() override;
+  trestle::Layer* makePanel(int id) override { return FakePanel::make(id, &calls); }
+  const ReplyIndex& replies() const override { return index(); }
+  static const ReplyIndex& index();
 
-  void show(int id) { panels->switchTo(static_cast<unsigned>(id)); }
   void openChat();          // the hub showing with the chat popup on it
   void openFriendDetail();  // the friend detail popup on the running scene
 
-  // Dispatches a received payload (command id first) through the command
-  // index of these families, as the reply pump does; false when no handler
-  // ran (unknown id, shorter than the route's minimum). The payload is
-  // copied into an allocation of exactly its size, so an over-read shows
-  // under the address sanitizer.
-  bool deliver(const Bytes& payload);
-  static const ReplyIndex& index();
-
-  // Requests the handlers or builders queued, each as its payload bytes.
-  std::vector<Bytes> sent();
-  std::vector<std::string> toasts() const;
-
-  Log calls;
-  RecordingNetDialogs dialogs;
-  RecordingFightScreens fights;
   RecordingSignInScreens calendars;
   RecordingCardDetailScreens cardDetails;
-  trestle::LayerMultiplexer* panels = nullptr;
-  GlobalUserData* g = nullptr;
 };
 
 // --- payload pieces -----------------------------------------------------------

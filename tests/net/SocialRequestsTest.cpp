@@ -1,16 +1,13 @@
 // The exact bytes and the keep flag of every request builder of the friend,
 // mail, chat, arena, cross-server, shop, lottery, sign-in, task, warehouse
-// and growth commands (and the payment reports they sit beside), taken from
-// an unstarted TCP client's request queue. The expected payloads are
-// written with the peer's own writer, apart from the client's buffer.
+// and growth commands (and the payment reports they sit beside), in the
+// table form of BuilderTable.h.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 
+#include "BuilderTable.h"
 #include "core/ChargeType.h"
-#include "core/GlobalUserData.h"
 #include "net/ArenaCommands.h"
 #include "net/ChargeUp.h"
 #include "net/ChatCommands.h"
@@ -23,30 +20,14 @@
 #include "net/ShopCommands.h"
 #include "net/SignInCommands.h"
 #include "net/TaskCommands.h"
-#include "net/TcpClient.h"
-#include "net/TcpRequest.h"
 #include "net/WareHouseCommands.h"
-#include "support/PeerBytes.h"
-#include "trestle/testing/CaseName.h"
-#include "trestle/testing/HeadlessTest.h"
 
 namespace {
 
+using buildertest::BuilderCase;
+using buildertest::ids;
 using testsupport::Bytes;
 using testsupport::PayloadWriter;
-
-struct Case {
-  const char* name;
-  std::function<void()> build;
-  Bytes expected;
-  bool kept;
-};
-
-PayloadWriter ids(int command, std::initializer_list<int> values) {
-  PayloadWriter w(command);
-  for (int v : values) w.i32(v);
-  return w;
-}
 
 const int32_t kSlots[6] = {11, 12, -1, 14, 15, 99};
 const int32_t kItems[3] = {301, 302, 303};
@@ -62,7 +43,7 @@ std::string chat64() {
   return s;
 }
 
-const Case kCases[] = {
+const BuilderCase kCases[] = {
     // friends
     {"FriendList", [] { getFriendListUp(0, 255); }, PayloadWriter(50000).u8(0).u8(255), true},
     {"ApplyList", [] { getApplyFriendUp(); }, PayloadWriter(50002), true},
@@ -148,30 +129,12 @@ const Case kCases[] = {
     {"Ascend", [] { cardFlyUp(65, 66); }, ids(210004, {65, 66}), true},
 };
 
-class SocialRequestsTest : public trestle::HeadlessTest, public ::testing::WithParamInterface<Case> {
- protected:
-  void TearDown() override {
-    GlobalUserData::distroyInstance();
-    CCTcpClient::destroyInstance();
-    HeadlessTest::TearDown();
-  }
-};
+class SocialRequestsTest : public buildertest::BuilderTableTest {};
 
 TEST_P(SocialRequestsTest, SendsExactBytes) {
-  const Case& c = GetParam();
-  CCTcpClient* client = CCTcpClient::getInstance();
-  c.build();
-  std::unique_ptr<CCTcpRequest> request(client->takeRequest());
-  ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->type, CCTcpRequest::SEND_DATA_REQ);
-  EXPECT_EQ(Bytes(request->data, request->data + request->size), c.expected);
-  EXPECT_EQ(client->keptCount(), c.kept ? 1 : 0);
-  EXPECT_EQ(client->takeRequest(), nullptr);  // one request per call
+  expectQueued();
 }
 
-INSTANTIATE_TEST_SUITE_P(Builders, SocialRequestsTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return trestle::caseName(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Builders, SocialRequestsTest, ::testing::ValuesIn(kCases), buildertest::builderCaseName);
 
 }  // namespace

@@ -8,12 +8,11 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "SocialPanels.h"
 #include "core/AttackResult.h"
 #include "core/UserMailInfoData.h"
-#include "net/TcpClient.h"
-#include "net/TcpRequest.h"
 
 namespace {
 
@@ -114,22 +113,13 @@ std::map<int, Bytes> samples() {
 }
 
 // Panels the replies may call, and some that none of them does.
-const int kPanelsShown[] = {3,  6,  7,  23, 24, 25, 29, 30, 31, 33, 34, 35, 37, 38, 39, 40,
+const std::vector<int> kPanelsShown = {3,  6,  7,  23, 24, 25, 29, 30, 31, 33, 34, 35, 37, 38, 39, 40,
                             41, 42, 50, 51, 52, 54, 55, 56, 57, 58, 61, 62, 63, 64, 65};
 
-class SocialTruncatedRepliesTest : public SocialTest {
- protected:
-  void drainRequests() {
-    while (std::unique_ptr<CCTcpRequest> r{CCTcpClient::getInstance()->takeRequest()}) {
-    }
-    CCTcpClient::getInstance()->deleteAllNetData();
-  }
-};
+class SocialTruncatedRepliesTest : public SocialTest {};
 
 TEST_F(SocialTruncatedRepliesTest, EveryRouteHasASample) {
-  const std::map<int, Bytes> all = samples();
-  for (int command : index().commands()) EXPECT_TRUE(all.count(command)) << command;
-  EXPECT_EQ(all.size(), index().size());
+  expectASamplePerRoute(samples());
 }
 
 TEST_F(SocialTruncatedRepliesTest, EveryCutWithThePanelsShowing) {
@@ -138,25 +128,7 @@ TEST_F(SocialTruncatedRepliesTest, EveryCutWithThePanelsShowing) {
   g->attackResult->battleResult.nGiftMailID = 7;
   openChat();
   openFriendDetail();
-  const int panelCount = static_cast<int>(sizeof kPanelsShown / sizeof kPanelsShown[0]);
-  for (const auto& [command, whole] : samples()) {
-    const ReplyRoute* route = index().find(command);
-    ASSERT_NE(route, nullptr) << command;
-    // Every cut, the showing panel turning with the length; then the whole
-    // reply with each panel.
-    for (size_t n = 4; n < whole.size() + panelCount; ++n) {
-      const size_t length = n < whole.size() ? n : whole.size();
-      show(kPanelsShown[n % panelCount]);
-      const Bytes cut(whole.begin(), whole.begin() + length);
-      EXPECT_EQ(deliver(cut), static_cast<int>(length) - 4 >= route->minBytes)
-          << command << " cut to " << length;
-      isFight = true;  // and again as a fight runs
-      deliver(cut);
-      isFight = false;
-    }
-    drainRequests();
-    calls.clear();
-  }
+  deliverEveryCut(samples(), kPanelsShown);
 }
 
 }  // namespace

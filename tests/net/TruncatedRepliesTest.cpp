@@ -12,7 +12,6 @@
 #include "HubPanels.h"
 #include "core/GameActivityInfo.h"
 #include "core/GameCopyData.h"
-#include "net/TcpRequest.h"
 
 namespace {
 
@@ -88,7 +87,7 @@ std::map<int, Bytes> samples() {
 }
 
 // Panels the replies may call, and one that none of them does.
-const int kPanelsShown[] = {1, 2, 10, 14, 15, 16, 17, 18, 19, 20, 21, 25, 27, 28, 29, 32, 44, 51, 59, 64};
+const std::vector<int> kPanelsShown = {1, 2, 10, 14, 15, 16, 17, 18, 19, 20, 21, 25, 27, 28, 29, 32, 44, 51, 59, 64};
 
 class TruncatedRepliesTest : public HubTest {
  protected:
@@ -102,42 +101,17 @@ class TruncatedRepliesTest : public HubTest {
     cached->taskCopyInfo()->nCopyID = 9001;
     g->gameActivityCopy->addTaskCopyInfo(std::move(cached));
   }
-
-  void drainRequests() {
-    while (std::unique_ptr<CCTcpRequest> r{CCTcpClient::getInstance()->takeRequest()}) {
-    }
-    CCTcpClient::getInstance()->deleteAllNetData();
-  }
 };
 
 TEST_F(TruncatedRepliesTest, EveryRouteHasASample) {
-  const std::map<int, Bytes> all = samples();
-  for (int command : index().commands()) EXPECT_TRUE(all.count(command)) << command;
-  EXPECT_EQ(all.size(), index().size());
+  expectASamplePerRoute(samples());
 }
 
 TEST_F(TruncatedRepliesTest, EveryCutWithThePanelsShowing) {
   prepareHolders();
   hubtest::FakeFightLayer layer;
   fights.fightLayer = &layer;
-  const int panelCount = static_cast<int>(sizeof kPanelsShown / sizeof kPanelsShown[0]);
-  for (const auto& [command, whole] : samples()) {
-    const ReplyRoute* route = index().find(command);
-    ASSERT_NE(route, nullptr) << command;
-    // Every cut, the showing panel turning with the length; then the whole
-    // reply with each panel.
-    for (size_t n = 4; n < whole.size() + panelCount; ++n) {
-      const size_t length = n < whole.size() ? n : whole.size();
-      show(kPanelsShown[n % panelCount]);
-      const Bytes cut(whole.begin(), whole.begin() + length);
-      EXPECT_EQ(deliver(cut), static_cast<int>(length) - 4 >= route->minBytes)
-          << command << " cut to " << length;
-      isFight = true;  // and again as a fight runs
-      deliver(cut);
-      isFight = false;
-    }
-    drainRequests();
-  }
+  deliverEveryCut(samples(), kPanelsShown);
 }
 
 }  // namespace
