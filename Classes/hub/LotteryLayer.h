@@ -1,0 +1,128 @@
+#pragma once
+// Panel 31, the lottery: draws of hero cards or weapons, one or ten at a
+// time, for friendship points or for gold (gold draws are sold as universal
+// fragments with a card or weapon on top). The screen waits for the prices
+// (90002 -> 90003), checks the balance and the bag room, sends the draw
+// (90000) and plays its reply (90001) in a LotteryResultLayer. A bag that
+// is too small offers the card or weapon lists, selling, or 5 more slots
+// (11004, answered by 11005).
+//
+// Draw buttons (menu tags), what they cost and the kind byte sent:
+//   10 friendship points, card    prices 2 / 3   kind 1
+//   11 gold, card                 prices 0 / 1   kind 0
+//   12 friendship points, weapon  prices 6 / 7   kind 3
+//   13 gold, weapon               prices 4 / 5   kind 2
+// A press opens the one-or-ten prompt (tag 10 on the panel); while it is
+// open further presses change nothing, so its buttons buy what it offered.
+//
+// Step 4 of the tutorial points at the gold card draw, then at the
+// prompt's first button, through overlays tagged 1 on the running scene.
+#include <cstdint>
+#include <vector>
+
+#include "control/MainUi.h"
+#include "control/MenuDeleGate.h"
+#include "net/HubScreenCalls.h"
+#include "net/LotteryCommands.h"
+#include "trestle/base/RefPtr.h"
+
+class CMenuUi;
+class ToastLayer;
+namespace trestle {
+class Sprite;
+class TextLabel;
+}  // namespace trestle
+
+class LotteryLayer : public MainUi,
+                     public MenuDeleGate,
+                     public LotteryLayerReplies,
+                     public LotteryLayerCalls {
+ public:
+  using LotteryLayerReplies::kPanelId;
+  static constexpr int kShopMenuPanel = 3;
+  static constexpr int kMallPanel = 35;
+  static constexpr int kCardListPanel = 13;
+  static constexpr int kCardSellPanel = 14;
+  static constexpr int kWeaponListPanel = 15;
+  static constexpr int kWeaponSellPanel = 16;
+  static constexpr int kPointsCardTag = 10;
+  static constexpr int kGoldCardTag = 11;
+  static constexpr int kPointsWeaponTag = 12;
+  static constexpr int kGoldWeaponTag = 13;
+  static constexpr int kPromptTag = 10;  // the one-or-ten prompt on the panel
+  static constexpr int kGuideTag = 1;    // the tutorial's step-4 pointer on the running scene
+  static constexpr int kPromptZ = 100;
+  static constexpr int kRoomLimit = 250;
+  static constexpr int kBigBgTag = 20;
+  static constexpr int kSmallBgTag = 21;
+  static constexpr const char* kBigBgImage = "lotteryAnim/lotteryBigBg.png";
+  static constexpr const char* kSmallBgImage = "lotteryAnim/lotterysmallBg.png";
+  static constexpr const char* kBannerImage = "ui/infoBanner.png";
+  static constexpr const char* kGoldIcon = "ui/myuanbao.png";
+  static constexpr const char* kFont = "Thonburi-Bold";
+
+  LotteryLayer();
+  bool init() override;
+
+  const char* getLeftStr() override { return "returnBtnStr"; }
+  const char* getMidStr() override { return "lotteryStr"; }
+  const char* getRight() override { return nullptr; }
+
+  void onEnter() override;
+  void onExit() override;
+
+  void menuCallBack(trestle::Node* item, void* tag) override;
+
+  // Replies.
+  void setValue(const int32_t (&prices)[kLotteryPrices]) override;
+  void setValueBuyResult(int kind, int result, const std::vector<DropItem>& drops) override;
+  void netLotteryDown(int result) override;
+  void setFriendPointChange() override;
+  // The fragments label follows the universal fragment count.
+  void setFreshFlag();
+
+  // The prompt's one and ten.
+  void buymenuCallBntOne(trestle::Ref* sender);
+  void buymenuCallBntTen(trestle::Ref* sender);
+  void buyDodeal(int count, int tag);
+  void buyTongyi(bool byPoints, bool isCard, int count, int kind);
+  // The bag-full prompts and their buttons.
+  void carFull();
+  void weaonFull();
+  void callBackCardCapacity(trestle::Ref* sender);
+  void callBackWeaponCapacity(trestle::Ref* sender);
+  void callBackBuyCardCapacity(trestle::Ref* sender);
+  void callBackBuyWeaponCapacity(trestle::Ref* sender);
+  void buymenuCallBntChongZhi(trestle::Ref* sender);
+  void closePrompt(trestle::Ref* sender);
+
+  int price(int index) const { return index >= 0 && index < kLotteryPrices ? m_prices[index] : 0; }
+  int selectedTag() const { return m_selectedTag; }
+  bool pricesArrived() const { return m_smallBg != nullptr; }
+  trestle::Sprite* smallBackground() const { return m_smallBg; }
+  CMenuUi* drawMenu() const { return m_drawMenu; }
+  trestle::TextLabel* pointsLabel() const { return m_pointsLabel; }
+  trestle::TextLabel* fragmentsLabel() const { return m_fragLabel; }
+  // The prompt or toast shown last, while it is on the screen; else null.
+  ToastLayer* prompt() const;
+
+ private:
+  void initUI();
+  void publicUI();
+  void placeDrawButton(int tag, trestle::Point at, bool weapons);
+  // The bag prompt of cards or weapons.
+  void bagFull(bool cards);
+  void askExpand(bool cards);
+  void showToast(const char* text);
+  void present(ToastLayer* prompt, int tag = -1);
+  void showRechargePrompt(int price);
+
+  int32_t m_prices[kLotteryPrices] = {};
+  trestle::RefPtr<ToastLayer> m_prompt;
+  int m_selectedTag = 0;
+  trestle::Sprite* m_smallBg = nullptr;  // the draw menu and the counters; child of the background
+  CMenuUi* m_drawMenu = nullptr;
+  trestle::TextLabel* m_pointsLabel = nullptr;
+  trestle::TextLabel* m_fragLabel = nullptr;
+  bool m_tutorialPending = false;
+};
