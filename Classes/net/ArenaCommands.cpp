@@ -8,7 +8,6 @@
 #include "net/AnalyPackange.h"
 #include "net/BattleInfo.h"
 #include "net/CommandUtilDown.h"
-#include "net/CommandUtilUp.h"
 #include "net/FightScreens.h"
 #include "net/HandlerHelpers.h"
 #include "net/CardDetailScreens.h"
@@ -54,19 +53,11 @@ void userCardDetailCallBack() {
 // [SECTION] Requests
 
 void getBoarUp(uint8_t kind) {
-  CommandUtilUp up;
-  up.appendInt(18000);
-  up.appendByte(static_cast<char>(kind));
-  up.appendSendData(true);
+  request::sendSmall(18000, {kind}, true);
 }
 
 void getRankListUp(uint8_t start, uint8_t count) {
-  CommandUtilUp up;
-  up.appendInt(80000);
-  up.appendByte(static_cast<char>(start));
-  up.appendByte(static_cast<char>(count));
-  up.appendByte(1);
-  up.appendSendData(true);
+  request::sendSmall(80000, {start, count, 1}, true);
 }
 
 void getUserRingInfoUp() {
@@ -74,26 +65,16 @@ void getUserRingInfoUp() {
 }
 
 void getRIVALUsersListUp() {
-  CommandUtilUp up;
-  up.appendInt(80004);
-  up.appendByte(1);
-  up.appendSendData(true);
+  request::sendSmall(80004, {1}, true);
 }
 
 void startChallengeUp1(int rivalUserId, const int32_t* slots) {
   if (!slots) return;
-  CommandUtilUp up;
-  up.appendInt(80006);
-  up.appendInt(rivalUserId);
-  for (int i = 0; i < kBattleSlots; ++i) up.appendInt(slots[i]);
-  up.appendSendData(true);
+  request::sendList(80006, rivalUserId, slots, kBattleSlots, true);
 }
 
 void payAttackTimesUp(uint8_t count) {
-  CommandUtilUp up;
-  up.appendInt(80008);
-  up.appendByte(static_cast<char>(count));
-  up.appendSendData(false);
+  request::sendSmall(80008, {count}, false);
 }
 
 void upGradeRingUp() {

@@ -6,7 +6,6 @@
 #include "core/GameCopyData.h"
 #include "core/GlobalUserData.h"
 #include "net/CommandUtilDown.h"
-#include "net/CommandUtilUp.h"
 #include "net/HandlerHelpers.h"
 #include "net/RequestHelpers.h"
 #include "net/TcpResponse.h"
@@ -22,10 +21,7 @@ constexpr int kCardBytes = static_cast<int>(sizeof(UserCard_V5));
 // [SECTION] Requests
 
 void getUserCopyInfoUp(uint8_t selector) {
-  CommandUtilUp up;
-  up.appendInt(40000);
-  up.appendByte(static_cast<char>(selector));
-  up.appendSendData(true);
+  request::sendSmall(40000, {selector}, true);
 }
 
 void getDuserSceneUp(int chapterId) {

@@ -60,11 +60,7 @@ void getOneCardUp() {
 
 void cardEvolveUp(int cardItemId, const int32_t* materials) {
   if (!materials) return;
-  CommandUtilUp up;
-  up.appendInt(20032);
-  up.appendInt(cardItemId);
-  for (int i = 0; i < 5; ++i) up.appendInt(materials[i]);
-  up.appendSendData(false);
+  request::sendList(20032, cardItemId, materials, 5, false);
 }
 
 void getRenameCountUp() {

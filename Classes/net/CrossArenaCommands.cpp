@@ -9,7 +9,6 @@
 #include "net/AnalyPackange.h"
 #include "net/ArenaCommands.h"
 #include "net/CommandUtilDown.h"
-#include "net/CommandUtilUp.h"
 #include "net/HandlerHelpers.h"
 #include "net/ReplyIndex.h"
 #include "net/RequestHelpers.h"
@@ -60,11 +59,7 @@ void readBattleList(CommandUtilDown& reader, const CCTcpResponse& response, Ring
 // [SECTION] Requests
 
 void getCrossRankUp(uint8_t start, uint8_t count) {
-  CommandUtilUp up;
-  up.appendInt(160000);
-  up.appendByte(static_cast<char>(start));
-  up.appendByte(static_cast<char>(count));
-  up.appendSendData(true);
+  request::sendSmall(160000, {start, count}, true);
 }
 
 void getCrossRingInfoUp() {
@@ -76,18 +71,11 @@ void getCrossRivalusersUp() {
 
 void challengeCrossRivalUp(int rivalUserId, const int32_t* slots) {
   if (!slots) return;
-  CommandUtilUp up;
-  up.appendInt(160006);
-  up.appendInt(rivalUserId);
-  for (int i = 0; i < kBattleSlots; ++i) up.appendInt(slots[i]);
-  up.appendSendData(true);
+  request::sendList(160006, rivalUserId, slots, kBattleSlots, true);
 }
 
 void payAttackCrossTimesUp(uint8_t count) {
-  CommandUtilUp up;
-  up.appendInt(160008);
-  up.appendByte(static_cast<char>(count));
-  up.appendSendData(true);
+  request::sendSmall(160008, {count}, true);
 }
 
 void getCommonRingBattleListUp(int userId) {

@@ -7,7 +7,6 @@
 #include "core/UserFriendData.h"
 #include "net/AnalyPackange.h"
 #include "net/CommandUtilDown.h"
-#include "net/CommandUtilUp.h"
 #include "net/HandlerHelpers.h"
 #include "net/ReplyIndex.h"
 #include "net/RequestHelpers.h"
@@ -44,11 +43,7 @@ void tellApplyResult(CommandUtilDown& reader, int kind) {
 // [SECTION] Requests
 
 void getFriendListUp(uint8_t start, uint8_t count) {
-  CommandUtilUp up;
-  up.appendInt(50000);
-  up.appendByte(static_cast<char>(start));
-  up.appendByte(static_cast<char>(count));
-  up.appendSendData(true);
+  request::sendSmall(50000, {start, count}, true);
 }
 
 void getApplyFriendUp() {

@@ -32,11 +32,7 @@ int textLength(const char* text, int limit) {
 // [SECTION] Requests
 
 void getMailListUp(uint8_t page, uint8_t pageSize) {
-  CommandUtilUp up;
-  up.appendInt(60000);
-  up.appendByte(static_cast<char>(page));
-  up.appendByte(static_cast<char>(pageSize));
-  up.appendSendData(true);
+  request::sendSmall(60000, {page, pageSize}, true);
 }
 
 void getMailDetailUp(int mailId) {

@@ -6,6 +6,8 @@
 //   request::send(20050, {cardItemId}, true);       // id and 32-bit fields
 //   request::send(40016, {}, true);                 // the id alone
 //   request::sendList(20012, ids, n, false);        // id and n ids, no count
+//   request::sendList(80006, rival, slots, 6, true); // id, one field, n ids
+//   request::sendSmall(80000, {start, count, 1}, true); // id and 8-bit fields
 //   request::sendRecord(20006, body, false);        // id and a packed record
 //
 // Builders whose fields are not all 32-bit fill a CommandUtilUp themselves.
@@ -21,6 +23,10 @@ void send(int command, std::initializer_list<int32_t> fields, bool keep);
 // without a count field); nothing after the id for a null list or a count
 // of 0 or less.
 void sendList(int command, const int32_t* values, int count, bool keep);
+// The command id, the 32-bit `first`, then the list as sendList has it.
+void sendList(int command, int32_t first, const int32_t* values, int count, bool keep);
+// The command id, then each field as one byte.
+void sendSmall(int command, std::initializer_list<uint8_t> fields, bool keep);
 // The command id, then n raw bytes.
 void sendBytes(int command, const void* bytes, int n, bool keep);
 

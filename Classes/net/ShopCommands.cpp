@@ -45,11 +45,7 @@ void showReceiptText(CommandUtilDown& reader) {
 // [SECTION] Requests
 
 void getMarketListUp() {
-  CommandUtilUp up;
-  up.appendInt(11000);
-  up.appendByte(0);
-  up.appendByte(1);
-  up.appendSendData(true);
+  request::sendSmall(11000, {0, 1}, true);
 }
 
 void getBuyMaxUp() {
