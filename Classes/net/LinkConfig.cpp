@@ -5,18 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "net/SettingLine.h"
 #include "trestle/assets/FileSystem.h"
 #include "trestle/base/Log.h"
 
 namespace {
-
-std::string trim(const std::string& s) {
-  size_t begin = 0;
-  size_t end = s.size();
-  while (begin < end && std::isspace(static_cast<unsigned char>(s[begin]))) ++begin;
-  while (end > begin && std::isspace(static_cast<unsigned char>(s[end - 1]))) --end;
-  return s.substr(begin, end - begin);
-}
 
 // Decimal or 0x-hexadecimal, the whole token, within 32 bits.
 bool parseU32(const std::string& token, uint32_t& out) {
@@ -101,12 +94,12 @@ bool LinkConfig::parse(const std::string& text, LinkConfig& out, std::string* er
     if (line.size() > kMaxLineChars) return fail(error, lineNo, "line too long");
     size_t hash = line.find('#');
     if (hash != std::string::npos) line.resize(hash);
-    line = trim(line);
+    line = trimmedSetting(line);
     if (line.empty()) continue;
-    size_t eq = line.find('=');
-    if (eq == std::string::npos) return fail(error, lineNo, "expected key = value");
-    std::string key = trim(line.substr(0, eq));
-    std::string value = trim(line.substr(eq + 1));
+    const SettingLine setting = splitSetting(line);
+    if (!setting.hasEquals) return fail(error, lineNo, "expected key = value");
+    const std::string& key = setting.key;
+    const std::string& value = setting.value;
     if (key == "sendmap") {
       if (rows == 16) return fail(error, lineNo, "more than 16 sendmap lines");
       if (!parseRow(value, map + rows * 16)) return fail(error, lineNo, "sendmap needs 16 hex bytes");

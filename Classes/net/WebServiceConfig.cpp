@@ -3,18 +3,11 @@
 #include <cctype>
 #include <memory>
 
+#include "net/SettingLine.h"
 #include "trestle/assets/FileSystem.h"
 #include "trestle/base/Log.h"
 
 namespace {
-
-std::string trim(const std::string& s) {
-  size_t begin = 0;
-  size_t end = s.size();
-  while (begin < end && std::isspace(static_cast<unsigned char>(s[begin]))) ++begin;
-  while (end > begin && std::isspace(static_cast<unsigned char>(s[end - 1]))) --end;
-  return s.substr(begin, end - begin);
-}
 
 bool startsWith(const std::string& s, const char* prefix) {
   return s.rfind(prefix, 0) == 0;
@@ -86,14 +79,12 @@ bool WebServiceConfig::parse(const std::string& text, std::string* error) {
   while (at <= text.size()) {
     size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
-    const std::string row = trim(text.substr(at, end - at));
+    const std::string row = trimmedSetting(text.substr(at, end - at));
     ++line;
     at = end + 1;
     if (row.empty() || row[0] == '#') continue;
-    const size_t eq = row.find('=');
-    const std::string key = eq == std::string::npos ? std::string() : trim(row.substr(0, eq));
-    const std::string value = eq == std::string::npos ? std::string() : trim(row.substr(eq + 1));
-    if (key.empty() || !read.setBase(key, value)) {
+    const SettingLine setting = splitSetting(row);
+    if (setting.key.empty() || !read.setBase(setting.key, setting.value)) {
       if (error) *error = "line " + std::to_string(line) + ": expected \"key = http(s)://host...\"";
       return false;
     }
