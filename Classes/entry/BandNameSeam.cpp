@@ -1,8 +1,12 @@
 #include "entry/BandNameSeam.h"
 
+#include "entry/BandName.h"
 #include "trestle/base/Log.h"
 
-trestle::Node* newBandNameLayer(bool) {
-  trestle::log("BandName: not available in this build");
-  return nullptr;
+trestle::Node* newBandNameLayer(bool enterGameMode) {
+  trestle::log("BandName: the bind popup, enter-game mode %d", enterGameMode ? 1 : 0);
+  auto* popup = new BandName();
+  popup->setEnterGame(enterGameMode);
+  popup->autorelease();
+  return popup;
 }

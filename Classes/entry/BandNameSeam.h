@@ -1,12 +1,11 @@
 #pragma once
 // Where the log-in screen gets the account-binding popup for a device
-// without an IMEI and without a remembered account. The popup belongs to
-// the e-mail account screens; until they exist this answers null and the
-// enter button does nothing more.
+// without an IMEI and without a remembered account: the e-mail account
+// screens' bind popup (BandName) in enter-game mode, so that a successful
+// binding goes on into the game.
 namespace trestle {
 class Node;
 }
 
-// A new popup in enter-game mode (a successful binding goes on into the
-// game), autoreleased, or null.
+// A new popup in the given mode, autoreleased.
 trestle::Node* newBandNameLayer(bool enterGameMode);

@@ -14,10 +14,19 @@
 #include "control/PanelDesc.h"
 #include "control/PanelRegistry.h"
 #include "entry/LoginUiLayer.h"
+#include "hub/ArticleLayer.h"
+#include "hub/ExplainLayer.h"
+#include "hub/GameNotice.h"
 #include "hub/MainMenuLayer.h"
 #include "hub/MainPageLayer.h"
 #include "hub/PanelPlaceholder.h"
+#include "hub/ShopLayer.h"
+#include "hub/SteategyLayer.h"
+#include "hub/SystemLayer.h"
 #include "hub/TaskMoneyLayer.h"
+#include "hub/gameExplainLayer.h"
+#include "hub/renameLayer.h"
+#include "hub/sysSetting.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 
@@ -33,17 +42,17 @@ constexpr int kPanelCount = PanelRegistry::kPanelCount;
 // The panel map, by id.
 constexpr PanelSlot kPanels[kPanelCount] = {
     /*  0 */ {"MainPageLayer", makePanel<MainPageLayer>},  // the multiplexer's first layer
-    /*  1 */ {"ArticleLayer", nullptr},
+    /*  1 */ {"ArticleLayer", makePanel<ArticleLayer>},
     /*  2 */ {"GameCopyLayer", nullptr},
-    /*  3 */ {"ShopLayer", nullptr},
-    /*  4 */ {"SteategyLayer", nullptr},
-    /*  5 */ {"SystemLayer", nullptr},
+    /*  3 */ {"ShopLayer", makePanel<ShopLayer>},
+    /*  4 */ {"SteategyLayer", makePanel<SteategyLayer>},
+    /*  5 */ {"SystemLayer", makePanel<SystemLayer>},
     /*  6 */ {"mailLayer", nullptr},
     /*  7 */ {"detailMail", nullptr},
     /*  8 */ {"sendMail", nullptr},
     /*  9 */ {"GMLayer", nullptr},
-    /* 10 */ {"renameLayer", nullptr},
-    /* 11 */ {"sysSetting", nullptr},
+    /* 10 */ {"renameLayer", makePanel<renameLayer>},
+    /* 11 */ {"sysSetting", makePanel<sysSetting>},
     /* 12 */ {"TeamLayer", nullptr},
     /* 13 */ {"GodsLayer", nullptr},
     /* 14 */ {"SellGodsLayer", nullptr},
@@ -78,9 +87,9 @@ constexpr PanelSlot kPanels[kPanelCount] = {
     /* 43 */ {"FriendDetailInfoLayer", nullptr},
     /* 44 */ {"CardShowLayer", nullptr},
     /* 45 */ {"cardRewardLayer", nullptr},
-    /* 46 */ {"gameExplainLayer", nullptr},
-    /* 47 */ {"ExplainLayer", nullptr},
-    /* 48 */ {"GameNotice", nullptr},
+    /* 46 */ {"gameExplainLayer", makePanel<gameExplainLayer>},
+    /* 47 */ {"ExplainLayer", makePanel<ExplainLayer>},
+    /* 48 */ {"GameNotice", makePanel<GameNotice>},
     /* 49 */ {"CardInHouse", nullptr},
     /* 50 */ {"CardOutHouse", nullptr},
     /* 51 */ {"WeaponInHouse", nullptr},

@@ -1,0 +1,8 @@
+#include "hub/GiftLayerSeam.h"
+
+#include "trestle/base/Log.h"
+
+trestle::Node* newGiftLayer() {
+  trestle::log("GiftLayer: not available in this build");
+  return nullptr;
+}

@@ -1,0 +1,37 @@
+#include "hub/SteategyLayer.h"
+
+#include "control/PageTableView.h"
+#include "control/PanelRegistry.h"
+#include "control/PanelSwitch.h"
+
+namespace {
+
+const IconMenuPanel::IconRow kRows[] = {
+    {3, {"menuIcon/GameExplain.png", "menuIcon/CardShow.png"}, 2},
+};
+
+const PanelRegistration kRegistration({SteategyLayer::kPanelId,
+                                       "SteategyLayer",
+                                       makePanel<SteategyLayer>,
+                                       false,
+                                       "returnBtnStr",
+                                       "strategyStr",
+                                       nullptr,
+                                       {SteategyLayer::kBanner, "menuIcon/GameExplain.png",
+                                        "menuIcon/CardShow.png", PageTableView::kBadgeImage},
+                                       {}});
+
+}  // namespace
+
+SteategyLayer::SteategyLayer() {
+  init();
+}
+
+std::vector<IconMenuPanel::IconRow> SteategyLayer::iconRows() const {
+  return std::vector<IconRow>(std::begin(kRows), std::end(kRows));
+}
+
+void SteategyLayer::onIcon(int tag) {
+  if (tag == 3) switchPanel(kHelpTopicsPanel);
+  if (tag == 4) switchPanel(kCardShowPanel);
+}

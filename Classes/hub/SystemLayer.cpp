@@ -1,0 +1,110 @@
+#include "hub/SystemLayer.h"
+
+#include "control/PageTableView.h"
+#include "control/PanelRegistry.h"
+#include "control/PanelSwitch.h"
+#include "core/ChargeType.h"
+#include "core/GlobalUserData.h"
+#include "core/UserInfoRecords.h"
+#include "entry/BandName.h"
+#include "entry/ModifyPW.h"
+#include "net/SignInCommands.h"
+#include "trestle/nodes/Scene.h"
+#include "trestle/runtime/Director.h"
+
+namespace {
+
+const IconMenuPanel::IconRow kFriendRow = {3, {"menuIcon/Friend.png", "menuIcon/Mail.png"}, 2};
+const IconMenuPanel::IconRow kServiceRow = {5, {"menuIcon/GMMessage.png", "menuIcon/GameNotice.png"}, 2};
+const IconMenuPanel::IconRow kPlayerRow = {7, {"menuIcon/ReName.png", "menuIcon/SysSetting.png"}, 2};
+const IconMenuPanel::IconRow kAccountRow = {9, {"menuIcon/Banding.png", "menuIcon/ModifyPW.png"}, 2};
+const IconMenuPanel::IconRow kLastRow = {11, {"menuIcon/everyArri.png", "menuIcon/ReturnLogon.png"}, 2};
+const IconMenuPanel::IconRow kSignInAlone = {11, {"menuIcon/everyArri.png", nullptr}, 1};
+
+const PanelRegistration kRegistration(
+    {SystemLayer::kPanelId,
+     "SystemLayer",
+     makePanel<SystemLayer>,
+     false,
+     nullptr,
+     "systemBtnStr",
+     nullptr,
+     {"menuIcon/Friend.png", "menuIcon/Mail.png", "menuIcon/GMMessage.png", "menuIcon/GameNotice.png",
+      "menuIcon/ReName.png", "menuIcon/SysSetting.png", "menuIcon/Banding.png", "menuIcon/ModifyPW.png",
+      "menuIcon/everyArri.png", "menuIcon/ReturnLogon.png", PageTableView::kBadgeImage,
+      MainUi::kNewInfoImage},
+     {}});
+
+// Adds a popup to the running scene and drops the creation reference.
+void openPopup(trestle::Node* popup) {
+  trestle::Scene* scene = trestle::Director::instance().runningScene();
+  if (scene) scene->addChild(popup, SystemLayer::kPopupZ);
+  popup->release();
+}
+
+}  // namespace
+
+SystemLayer::SystemLayer() {
+  init();
+}
+
+bool SystemLayer::hidesAccountRow(int chargeType) {
+  switch (chargeType) {
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<IconMenuPanel::IconRow> SystemLayer::iconRows() const {
+  if (hidesAccountRow(getChargeType())) return {kFriendRow, kServiceRow, kPlayerRow, kSignInAlone};
+  return {kFriendRow, kServiceRow, kPlayerRow, kAccountRow, kLastRow};
+}
+
+bool SystemLayer::hasBadge(int tag) const {
+  const tagUserExtraInfo* extra = GlobalUserData::getInstance()->userExtraInfo;
+  if (!extra) return false;
+  if (tag == 3) return extra->cbNewFriend != 0;
+  if (tag == 4) return extra->cbNewMail == 1;
+  return false;
+}
+
+void SystemLayer::onIcon(int tag) {
+  switch (tag) {
+    case 3:
+      switchPanel(kFriendPanel);
+      break;
+    case 4:
+      switchPanel(kMailPanel);
+      break;
+    case 5:
+      switchPanel(kGmPanel);
+      break;
+    case 6:
+      switchPanel(kNoticePanel);
+      break;
+    case 7:
+      switchPanel(kRenamePanel);
+      break;
+    case 8:
+    case 12:
+      switchPanel(kSettingsPanel);
+      break;
+    case 9:
+      openPopup(new BandName());
+      break;
+    case 10:
+      openPopup(new ModifyPW());
+      break;
+    case 11:
+      getSignInfoUp();
+      break;
+    default:
+      break;
+  }
+}
