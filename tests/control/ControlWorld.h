@@ -10,24 +10,13 @@
 #include "core/LMMemData.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
+#include "trestle/testing/CaseName.h"
 #include "trestle/testing/HeadlessTest.h"
 #include "trestle/testing/TouchInjector.h"
 
 namespace control_test {
 
-// A stable test name from a case description.
-inline std::string caseName(const std::string& what) {
-  std::string out;
-  for (char ch : what) {
-    bool keep = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
-    if (keep)
-      out += ch;
-    else if (!out.empty() && out.back() != '_')
-      out += '_';
-  }
-  while (!out.empty() && out.back() == '_') out.pop_back();
-  return out.empty() ? "case" : out;
-}
+using trestle::caseName;
 
 class ControlWorld : public trestle::HeadlessTest {
  protected:

@@ -23,6 +23,7 @@
 #include "net/WebServiceConfig.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
+#include "trestle/testing/CaseName.h"
 #include "trestle/testing/HeadlessTest.h"
 #include "trestle/testing/NodeQuery.h"
 #include "trestle/testing/TouchInjector.h"
@@ -35,19 +36,7 @@ constexpr const char* kDeviceImei = "861234567890123";
 constexpr const char* kWebService = "http://ws.test";
 constexpr const char* kSessionService = "http://sid.test";
 
-// A stable test name from a case description.
-inline std::string caseName(const std::string& what) {
-  std::string out;
-  for (char ch : what) {
-    bool keep = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
-    if (keep)
-      out += ch;
-    else if (!out.empty() && out.back() != '_')
-      out += '_';
-  }
-  while (!out.empty() && out.back() == '_') out.pop_back();
-  return out.empty() ? "case" : out;
-}
+using trestle::caseName;
 
 class StartWorld : public trestle::HeadlessTest {
  protected:
