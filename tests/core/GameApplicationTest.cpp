@@ -3,6 +3,7 @@
 // to stamina once, 0.5 s after the return.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "trestle/runtime/DisplaySurface.h"
 #include "trestle/runtime/Scheduler.h"
 #include "trestle/services/AudioPlayer.h"
+#include "trestle/testing/CaseName.h"
 #include "trestle/testing/DeathWatch.h"
 #include "trestle/testing/HeadlessTest.h"
 
@@ -61,6 +63,10 @@ struct FrameCase {
   float scaleX, scaleY;
   int screenWidth, screenHeight;  // truncated to whole pixels
 };
+// Listed by its name (gtest would print the raw bytes, pointers included).
+void PrintTo(const FrameCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FramePolicyTest : public GameApplicationTest, public ::testing::WithParamInterface<FrameCase> {};
 
@@ -91,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                   480},
         FrameCase{"Design720x1280", 720, 1280, ResolutionPolicy::ShowAll, 1, 1, 720, 1280},
         FrameCase{"Full1080x1920", 1080, 1920, ResolutionPolicy::ShowAll, 1.5f, 1.5f, 1080, 1920}),
-    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return trestle::caseName(info.param.name); });
 
 TEST_F(GameApplicationTest, LaunchRunsTheStartScreenAloneInItsScene) {
   launch(720, 1280);
@@ -118,6 +124,10 @@ struct SoundCase {
   const char* name;
   bool music, effects;
 };
+// Listed by its name (gtest would print the raw bytes, pointers included).
+void PrintTo(const SoundCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SoundSettingsTest : public GameApplicationTest, public ::testing::WithParamInterface<SoundCase> {};
 
@@ -144,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, SoundSettingsTest,
     ::testing::Values(SoundCase{"BothOn", true, true}, SoundCase{"MusicOnly", true, false},
                       SoundCase{"EffectsOnly", false, true}, SoundCase{"BothOff", false, false}),
-    [](const ::testing::TestParamInfo<SoundCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SoundCase>& info) { return trestle::caseName(info.param.name); });
 
 TEST_F(GameApplicationTest, NothingRunsWhileAway) {
   launch(720, 1280);
@@ -165,6 +175,10 @@ struct AwayCase {
   double away;  // wall-clock seconds between the two moves
   int credited;
 };
+// Listed by its name (gtest would print the raw bytes, pointers included).
+void PrintTo(const AwayCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TimeAwayTest : public GameApplicationTest, public ::testing::WithParamInterface<AwayCase> {};
 
@@ -191,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Away, TimeAwayTest,
                                            // The clock was set back while away: no time, not less stamina.
                                            AwayCase{"ClockSetBack", -3600, 0}),
                          [](const ::testing::TestParamInfo<AwayCase>& info) {
-                           return std::string(info.param.name);
+                           return trestle::caseName(info.param.name);
                          });
 
 TEST_F(GameApplicationTest, AReturnWithoutABackgroundCreditsNothing) {

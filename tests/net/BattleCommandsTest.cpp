@@ -3,6 +3,7 @@
 // of a sweep (40027), and revives (40013).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <climits>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "core/LMMemData.h"
 #include "net/AnalyPackange.h"
 #include "net/OpeningBattle.h"
+#include "trestle/testing/CaseName.h"
 
 namespace {
 
@@ -57,6 +59,10 @@ struct KindCase {
   int fightMode;
   int copyType;  // 77: left as it was
 };
+// Listed by its name (gtest would print the raw bytes, pointers included).
+void PrintTo(const KindCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const KindCase kKinds[] = {
     {"Ordinary", 1, 0, 1}, {"Activity", 2, 1, 2}, {"Elite", 3, 0, 3},
@@ -78,7 +84,7 @@ TEST_P(FightKindTest, KindGivesFightModeAndChapterKind) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FightKindTest, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<KindCase>& info) {
-                           return std::string(info.param.name);
+                           return trestle::caseName(info.param.name);
                          });
 
 TEST_F(BattleCommandsTest, ChapterZeroUsesTheFirstChaptersMap) {

@@ -3,12 +3,14 @@
 // short), which leave the target untouched.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "BattleRecordBytes.h"
 #include "net/BattleRecordReader.h"
+#include "trestle/testing/CaseName.h"
 #include "trestle/testing/LogCapture.h"
 
 namespace {
@@ -151,6 +153,10 @@ struct Refusal {
   Bytes wire;
   Error error;
 };
+// Listed by its name (gtest would print the raw bytes, pointers included).
+void PrintTo(const Refusal& c, std::ostream* os) {
+  *os << c.name;
+}
 
 Bytes oneAction(const Bytes& a) {
   return record({card(1, 1, 1), card(2, 2, 1)}, {round({a})});
@@ -191,7 +197,7 @@ TEST_P(BattleRefusalTest, RefusedAndNothingStored) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, BattleRefusalTest, ::testing::ValuesIn(kRefusals),
                          [](const ::testing::TestParamInfo<Refusal>& info) {
-                           return std::string(info.param.name);
+                           return trestle::caseName(info.param.name);
                          });
 
 // Every cut of a valid record is refused as cut short, without storing and

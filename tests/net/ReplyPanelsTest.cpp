@@ -3,10 +3,12 @@
 // with its panel showing it makes exactly the expected calls on that panel.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "HubPanels.h"
+#include "trestle/testing/CaseName.h"
 
 namespace {
 
@@ -20,6 +22,10 @@ struct Case {
   int panel;
   std::vector<std::string> calls;  // "<panel> <call>"; empty: nothing at all
 };
+// Listed by its name (gtest would print the raw bytes, pointers included).
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 Bytes battleResultNoDrops(int command, bool withResultByte) {
   PayloadWriter w(command);
@@ -107,7 +113,7 @@ TEST_P(ReplyPanelsTest, NoPanelDuringAFight) {
 
 INSTANTIATE_TEST_SUITE_P(Replies, ReplyPanelsTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.name);
+                           return trestle::caseName(info.param.name);
                          });
 
 }  // namespace
