@@ -1,0 +1,303 @@
+// The main road, end to end: the whole client from the platform's
+// native-init through the start screen, the zone list and the channel's
+// session check, the log-in server's redirect to the game server, a new
+// account's opening story (the scripted first fight behind its seam), role
+// and name, into the in-game scene and the hub; against the scripted web
+// service and the scripted game server on 127.0.0.1, with the real TCP
+// client. Checks the requests on the wire in order and the screen showing
+// at each step. Pictures are taken at their default size (Lenient), the
+// tables are absent.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "control/CMenuUi.h"
+#include "control/PanelSwitch.h"
+#include "control/ToastLayer.h"
+#include "core/GameApplication.h"
+#include "core/GlobalUserData.h"
+#include "core/JavaCallbacks.h"
+#include "core/LMMemData.h"
+#include "core/LifecycleHooks.h"
+#include "core/LocalUserInfo.h"
+#include "core/NativeEntry.h"
+#include "core/UserCard_V5.h"
+#include "core/UserInfoRecords.h"
+#include "entry/ChooseNameLayer.h"
+#include "entry/ChooseRoleLayer.h"
+#include "entry/EntryServices.h"
+#include "entry/LoginConfig.h"
+#include "entry/LoginUiLayer.h"
+#include "entry/LogoLayer.h"
+#include "entry/NewTalkingLayer.h"
+#include "entry/StoryDialogueList.h"
+#include "entry/StoryFight.h"
+#include "entry/TalkingLayer.h"
+#include "hub/BaseScene.h"
+#include "hub/MainMenuLayer.h"
+#include "net/AnalyPackange.h"
+#include "net/SignInScreens.h"
+#include "net/TcpClient.h"
+#include "net/WebServiceConfig.h"
+#include "support/LinkConfigText.h"
+#include "support/ScriptedPeer.h"
+#include "support/TestLinkConfig.h"
+#include "trestle/assets/AssetCatalog.h"
+#include "trestle/nodes/LayerMultiplexer.h"
+#include "trestle/nodes/MenuItem.h"
+#include "trestle/nodes/Scene.h"
+#include "trestle/nodes/TextInput.h"
+#include "trestle/runtime/Application.h"
+#include "trestle/runtime/Director.h"
+#include "trestle/services/KeyValueStore.h"
+#include "trestle/testing/HeadlessTest.h"
+#include "trestle/testing/ImeDriver.h"
+#include "trestle/testing/NodeQuery.h"
+#include "trestle/testing/TouchInjector.h"
+
+namespace scenetest {
+namespace {
+
+using testsupport::Bytes;
+using testsupport::PayloadWriter;
+using testsupport::PeerScript;
+using testsupport::ScriptedPeer;
+using trestle::Director;
+using trestle::NodeQuery;
+
+constexpr const char* kGameClass = "com.Halvermoor.Loremantle.kx.Game";
+constexpr const char* kWebService = "http://ws.test";
+constexpr const char* kSessionService = "http://sid.test";
+constexpr int kUserId = 20001;
+constexpr int kReplyPauseMs = 30;
+
+Bytes redirectTo(int port) {
+  Bytes address(16, 0);
+  const std::string host = "127.0.0.1";
+  std::copy(host.begin(), host.end(), address.begin());
+  return PayloadWriter(10001).u8(1).raw(address).u16(static_cast<unsigned>(port)).bytes();
+}
+
+// A new account: result 13, no text, tutorial step 1, one speed step, the
+// tutorial question asked, no role yet (the opening story first).
+Bytes newAccount() {
+  return PayloadWriter(10003).u8(13).u8(0).u8(1).u8(1).u8(0).u8(0).bytes();
+}
+
+Bytes userRecord() {
+  PayloadWriter w(20001);
+  w.i32(0x5eed).i32(kUserId).u8(1).i32(30).u16(300).i32(0).i32(1000).i32(10).u8(30);
+  w.i32(100).u8(1).i32(0).i32(20).i32(60).i32(80).i32(30);
+  Bytes name(28, 0);
+  const std::string hero = "hero";
+  std::copy(hero.begin(), hero.end(), name.begin());
+  return w.raw(name).i32(0xFFFFFF).bytes();
+}
+
+Bytes extraInfo() {
+  return PayloadWriter(20049).raw(Bytes(16, 0)).bytes();
+}
+
+Bytes cardList() {
+  UserCard_V5 c;
+  c.nItemID = 501;
+  c.nCardID = 1001;
+  c.nEquipWeaponID = -1;
+  c.cbCaptain = 1;
+  const auto* p = reinterpret_cast<const uint8_t*>(&c);
+  return PayloadWriter(20003).raw(Bytes(p, p + sizeof c)).bytes();
+}
+
+template <class T>
+T* onScreen() {
+  return NodeQuery::find<T>(Director::instance().runningScene());
+}
+
+class MainRoadTest : public trestle::HeadlessTest {
+ protected:
+  MainRoadTest() { options().surface = false; }
+
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    trestle::AssetCatalog::instance().setLenient();
+    assets()
+        .file(LinkConfig::kAssetName, testsupport::linkConfigText(config))
+        .frame(MainMenuLayer::kBackgroundFrame, 2160, 1280);
+    java().setNetworkReachable(true);
+    java().setDeviceImei(std::string("861234567890123"));
+    java().setDeviceModel(std::string("TestPhone"));
+    java().define(kGameClass, "MyYelkoInterface", "(I)V");
+    java().define("com/Halvermoor/Loremantle/kx/WebViewDialog", "reMoveWebView", "()V");
+    java().define(kGameClass, "wakeLockCloseOrOpen", "(I)V");
+    WebServiceConfig::shared().setBase(WebServiceConfig::kWebService, kWebService);
+    WebServiceConfig::shared().setBase(LoginConfig::kSessionCheckService, kSessionService);
+    LoginConfig::shared().partnerId = "77";
+    store().seed({{"IsPlayCartoon", "true"}});
+    http()
+        .on("POST", LoginUiLayer::kServerListPage)
+        .reply(200, "<list><notice show=\"0\"/><zone n=\"一区\" a=\"127.0.0.1\" p=\"" +
+                        std::to_string(peer.port(0)) + "\" s=\"1\"/></list>");
+    http()
+        .on("POST", LoginUiLayer::kSessionCheckPage)
+        .reply(200, "<r><result v=\"1\"/><acc imei=\"861234567890123\" id=\"kx-7\" name=\"hero\"/></r>");
+    StoryFight::install(&fight);
+  }
+
+  void TearDown() override {
+    peer.stop();
+    StoryFight::install(nullptr);
+    SignInScreens::install(nullptr);
+    uninstallEntryServices();
+    Director::instance().purge();
+    delete trestle::Application::shared();
+    AnalyPackange::destroyInstance();
+    CCTcpClient::destroyInstance();
+    GlobalUserData::distroyInstance();
+    LMMemData::destroyInstance();
+    storyDialogueList().clear();
+    LoginUiLayer::resetProcessFlags();
+    WebServiceConfig::resetShared();
+    LoginConfig::shared() = LoginConfig();
+    LifecycleHooks::resetForTests();
+    MainMenuLayer::move = false;
+    MainMenuLayer::totalMoveX = 0;
+    HeadlessTest::TearDown();
+  }
+
+  // Frames with a little real time between them, for the network threads.
+  bool runUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      frames.step();
+      if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  void tapItem(CMenuUi* menu, int tag) {
+    ASSERT_NE(menu, nullptr);
+    trestle::MenuItem* item = menu->getItemByTag(tag);
+    ASSERT_NE(item, nullptr) << "tag " << tag;
+    touch.tapNode(item);
+  }
+  std::string failures() const { return ::testing::PrintToString(peer.failures()); }
+
+  const LinkConfig config = testsupport::shuffledLinkConfig(5103);
+  ScriptedPeer peer{config, 2};
+  RecordingStoryFight fight;
+  trestle::TouchInjector touch{&frames};
+  trestle::ImeDriver ime;
+};
+
+TEST_F(MainRoadTest, FromNativeInitThroughANewRoleToTheHub) {
+  // A short pause before each reply: the client reports a completed write
+  // only after it, as on a real network (a report that comes after its
+  // reply would arm the reply watchdog again).
+  peer.run(PeerScript()
+               .accept(0)
+               .expect(10000)
+               .silent(kReplyPauseMs)
+               .send(redirectTo(peer.port(1)))
+               .accept(1)
+               .expect(10002)
+               .silent(kReplyPauseMs)
+               .send(newAccount())
+               .expect(10004)
+               .silent(kReplyPauseMs)
+               .send(userRecord())
+               .send(extraInfo())
+               .send(cardList())
+               .silent(1500),
+           60000);
+
+  // The platform starts the library: the start screen loads.
+  nativeInit(720, 1280);
+  ASSERT_NE(onScreen<LogoLayer>(), nullptr);
+
+  // The log-in screen (the cartoon was seen before) with its zone list.
+  ASSERT_TRUE(runUntil(
+      [] { return onScreen<LoginUiLayer>() && !GlobalUserData::getInstance()->serverList.empty(); }));
+  // The two story dialogues, one page each (the tables are read by now).
+  for (int door : {TalkingLayer::kStoryBeforeFight, TalkingLayer::kStoryAfterFight})
+    TalkingLayer::veInfo.push_back(TalkInfo{door, door, {TalkCardInfo{1001, "旁白", "很久以前"}}});
+
+  // The channel's log-in answers with a session code; the web service
+  // confirms it.
+  ASSERT_TRUE(runUntil([this] { return java().callCount("MyYelkoInterface") > 0; }));
+  java().post([] { JavaCallbacks::UpCode("session-7"); });
+  ASSERT_TRUE(runUntil([] {
+    const LocalUserInfo* account = GlobalUserData::getInstance()->localUserInfo;
+    return account && account->getId() == "kx-7";
+  }));
+
+  // Enter: the log-in server, its redirect, the game server's log-in, and
+  // for a new account the opening story.
+  tapItem(onScreen<LoginUiLayer>()->menu(), LoginUiLayer::kEnterTag);
+  ASSERT_TRUE(runUntil([] { return onScreen<NewTalkingLayer>() != nullptr; })) << failures();
+  EXPECT_EQ(peer.receivedCommands(), (std::vector<int>{10000, 10002}));
+  EXPECT_EQ(onScreen<NewTalkingLayer>()->textFlag(), NewTalkingLayer::kOpeningStory);
+  EXPECT_TRUE(GlobalUserData::getInstance()->bStoryIntro);
+
+  // Through the story and its dialogue to the scripted first fight.
+  frames.advance(8);
+  touch.tap(trestle::Point(360, 640));
+  ASSERT_NE(onScreen<TalkingLayer>(), nullptr) << NodeQuery::dump(Director::instance().runningScene());
+  EXPECT_EQ(onScreen<TalkingLayer>()->doorId(), TalkingLayer::kStoryBeforeFight);
+  touch.tap(trestle::Point(360, 900));
+  ASSERT_TRUE(runUntil([this] { return fight.played == 1; }, 120));
+
+  // The fight's end on the story road: the second story, then the role choice.
+  NewTalkingLayer::showFightEndDialogue();
+  ASSERT_TRUE(runUntil([] { return onScreen<TalkingLayer>() != nullptr; }, 120));
+  frames.advance(0.6);
+  touch.tap(trestle::Point(360, 900));
+  ASSERT_TRUE(runUntil(
+      [] {
+        NewTalkingLayer* story = onScreen<NewTalkingLayer>();
+        return story && story->textFlag() == NewTalkingLayer::kAfterFight;
+      },
+      300));
+  frames.advance(8);
+  touch.tap(trestle::Point(360, 640));
+  ASSERT_TRUE(runUntil([] { return onScreen<ChooseRoleLayer>() != nullptr; }, 120))
+      << NodeQuery::dump(Director::instance().runningScene());
+
+  // A role and a name; the tutorial question is answered yes.
+  tapItem(onScreen<ChooseRoleLayer>()->menu(), ChooseRoleLayer::kConfirmTag);
+  ChooseNameLayer* name = onScreen<ChooseNameLayer>();
+  ASSERT_NE(name, nullptr);
+  frames.advance(1.8);
+  name->field()->attachKeyboard();
+  ime.type("hero");
+  tapItem(name->menu(), ChooseNameLayer::kConfirmTag);
+  ASSERT_NE(name->guidePrompt(), nullptr);
+  name->guidePrompt()->button(1)->activate();
+
+  // The server takes the new role and pushes the player: the in-game scene,
+  // panel 0 and at once the hub.
+  ASSERT_TRUE(runUntil([] { return currentPanelId() == MainMenuLayer::kPanelId; })) << failures();
+  EXPECT_NE(dynamic_cast<BaseScene*>(Director::instance().runningScene()), nullptr);
+  EXPECT_NE(dynamic_cast<MainMenuLayer*>(currentPanel()), nullptr);
+  EXPECT_EQ(panelMultiplexer()->layerCount(), 67u);
+  EXPECT_EQ(GlobalUserData::getInstance()->userData->nUserID, kUserId);
+  EXPECT_EQ(GlobalUserData::getInstance()->newStep, 1);
+
+  // The arrival's requests, once, then panel 0's chapter list.
+  const std::vector<int> wire = {10000, 10002, 10004, 11002, 60000, 20040, 20026, 20024, 50000, 40000};
+  ASSERT_TRUE(peer.waitReceived(wire.size(), 5000)) << ::testing::PrintToString(peer.receivedCommands());
+  runUntil([] { return false; }, 60);
+  EXPECT_EQ(peer.receivedCommands(), wire);
+  EXPECT_EQ(peer.badPackets(), 0);
+  EXPECT_TRUE(peer.waitDone(5000)) << failures();
+
+  // The tutorial's first pointer stands on the hub's campaign button.
+  MainMenuLayer* hub = dynamic_cast<MainMenuLayer*>(currentPanel());
+  ASSERT_NE(hub, nullptr);
+  EXPECT_NE(hub->getChildByTag(MainMenuLayer::kGuideTag), nullptr);
+}
+
+}  // namespace
+}  // namespace scenetest
