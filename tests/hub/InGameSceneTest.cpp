@@ -4,14 +4,20 @@
 // replaced scene frees every panel it held.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "SceneWorld.h"
 #include "control/PanelRegistry.h"
+#include "core/GameCopyData.h"
+#include "hub/EveryDayLayer.h"
 #include "hub/MainPageLayer.h"
+#include "net/TcpResponse.h"
+#include "support/PeerBytes.h"
 #include "trestle/testing/DeathWatch.h"
+#include "trestle/testing/NodeQuery.h"
 
 namespace scenetest {
 namespace {
@@ -191,6 +197,23 @@ TEST_F(InGameSceneTest, ReplacingTheSceneTwiceFreesEveryPanelOfTheFirst) {
   // recorded.
   EXPECT_EQ(BaseScene::bs, third);
   EXPECT_EQ(running(), third);
+}
+
+TEST_F(InGameSceneTest, TheSceneInstallsTheCalendarThatTheSignInReplyOpens) {
+  user();
+  player().gameCopyData = new GameCopyData();
+  player().bGuideOver = true;  // the calendar waits for the end of the tutorial
+  openFromLogin();
+  // Reply 14001: the 134-byte header with one day entry of 84 bytes.
+  testsupport::PayloadWriter reply(14001);
+  reply.u16(1).u16(0).u16(1).raw(testsupport::Bytes(128, 0));
+  reply.u16(0).u16(1).i32(1).raw(testsupport::Bytes(6, 0)).i32(100).u16(0).raw(testsupport::Bytes(64, 0));
+  const testsupport::Bytes payload = reply.bytes();
+  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
+      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
+  AnalyPackange::getInstance()->packangeAnalysis(*response);
+  EXPECT_NE(trestle::NodeQuery::find<EveryDayLayer>(running()), nullptr);
+  EXPECT_EQ(currentPanelId(), 65);
 }
 
 TEST_F(InGameSceneTest, TheRecordedSceneIsForgottenOnlyWithItself) {
