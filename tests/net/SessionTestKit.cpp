@@ -1,7 +1,6 @@
 #include "SessionTestKit.h"
 
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
 #include "PanelScene.h"
@@ -13,28 +12,13 @@
 #include "net/TcpClient.h"
 #include "net/TcpRequest.h"
 #include "net/TcpResponse.h"
+#include "support/LinkConfigText.h"
 #include "support/SessionPayloads.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/Scheduler.h"
 
 namespace sessiontest {
-
-std::string linkConfigText(const LinkConfig& config) {
-  char line[64];
-  std::string text;
-  std::snprintf(line, sizeof line, "a = 0x%08X\nb = 0x%08X\nm = 0x%08X\n", config.a, config.b, config.m);
-  text += line;
-  for (int row = 0; row < 16; ++row) {
-    text += "sendmap =";
-    for (int col = 0; col < 16; ++col) {
-      std::snprintf(line, sizeof line, " %02X", config.sendMap[row * 16 + col]);
-      text += line;
-    }
-    text += "\n";
-  }
-  return text;
-}
 
 InGameSceneStandIn* InGameSceneStandIn::create(CallLog* log) {
   auto* scene = new InGameSceneStandIn;
@@ -92,7 +76,7 @@ void SessionTest::TearDown() {
 }
 
 AnalyPackange* SessionTest::startLink(const LinkConfig& config) {
-  assets().file(LinkConfig::kAssetName, linkConfigText(config));
+  assets().file(LinkConfig::kAssetName, testsupport::linkConfigText(config));
   AnalyPackange* p = AnalyPackange::getInstance();
   EXPECT_TRUE(CCTcpClient::getInstance()->isStarted());
   trestle::Director::instance().scheduler().schedule(p, trestle::timer(&AnalyPackange::getPackangeAnalysis),

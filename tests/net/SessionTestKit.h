@@ -32,9 +32,6 @@ namespace sessiontest {
 using testsupport::Bytes;
 using CallLog = std::vector<std::string>;
 
-// "config/link.cfg" text of the given settings.
-std::string linkConfigText(const LinkConfig& config);
-
 // The in-game scene: logs "BaseScene::<call>".
 class InGameSceneStandIn : public trestle::Scene, public BaseSceneCalls {
  public:
