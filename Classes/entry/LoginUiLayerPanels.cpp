@@ -15,10 +15,14 @@
 #include "control/PanelRegistry.h"
 #include "entry/LoginUiLayer.h"
 #include "hub/ArticleLayer.h"
+#include "hub/BuyMaxLayer.h"
+#include "hub/ChargeType.h"
 #include "hub/ExplainLayer.h"
 #include "hub/GameNotice.h"
+#include "hub/LotteryLayer.h"
 #include "hub/MainMenuLayer.h"
 #include "hub/MainPageLayer.h"
+#include "hub/MaketLayer.h"
 #include "hub/PanelPlaceholder.h"
 #include "hub/ShopLayer.h"
 #include "hub/SteategyLayer.h"
@@ -72,11 +76,11 @@ constexpr PanelSlot kPanels[kPanelCount] = {
     /* 28 */ {"DeComposeChip", nullptr},
     /* 29 */ {"BalanceUILayer", nullptr},
     /* 30 */ {"TaskMoneyLayer", makePanel<TaskMoneyLayer>},
-    /* 31 */ {"LotteryLayer", nullptr},
+    /* 31 */ {"LotteryLayer", makePanel<LotteryLayer>},
     /* 32 */ {"SellCardEvolveChip", nullptr},
     /* 33 */ {"ChipResource", nullptr},
-    /* 34 */ {"BuyMaxLayer", nullptr},
-    /* 35 */ {"MaketLayer", nullptr},
+    /* 34 */ {"BuyMaxLayer", makePanel<BuyMaxLayer>},
+    /* 35 */ {"MaketLayer", makePanel<MaketLayer>},
     /* 36 */ {"AddFriendLayer", nullptr},
     /* 37 */ {"AthleticsListView", nullptr},
     /* 38 */ {"RankingListView", nullptr},
@@ -107,7 +111,7 @@ constexpr PanelSlot kPanels[kPanelCount] = {
     /* 63 */ {"SuccinctLayer", nullptr},
     /* 64 */ {"CardFlyLayer", nullptr},
     /* 65 */ {"MainMenuLayer", makePanel<MainMenuLayer>},
-    /* 66 */ {"ChargeType", nullptr},
+    /* 66 */ {"ChargeType", makePanel<ChargeType>},
 };
 
 template <int Id>

@@ -18,6 +18,7 @@
 #include "core/LifecycleHooks.h"
 #include "core/UserInfoRecords.h"
 #include "hub/BaseScene.h"
+#include "hub/MaketLayer.h"
 #include "hub/PlayerBars.h"
 #include "hub/TitleLayer.h"
 #include "trestle/base/Log.h"
@@ -406,7 +407,7 @@ bool MainMenuLayer::touchBegan(trestle::Touch* touch) {
     if (m_goldIcon && m_goldIcon->getActionByTag(kGoldActionTag)) m_goldIcon->stopActionByTag(kGoldActionTag);
     TitleLayer::moenySpActionOpenOrClose(true);
     TitleLayer::stopActionSpMoeny();
-    openPanel(kMallPanel, true);  // the hub leaves here: nothing of it is touched after
+    MaketLayer::openAll(this);  // the hub leaves here: nothing of it is touched after
   } else if (m_header->boundingBox().containsPoint(local)) {
     TitleLayer::touchAddShowUI(m_header);
   }
@@ -438,7 +439,7 @@ CCButton* MainMenuLayer::button(int tag) const {
 
 void MainMenuLayer::openPanel(int panelId, bool clearRecord) {
   // Clearing frees what the hub stored: a record handed on by mistake would
-  // change what the next panel shows (the mall takes any as its category).
+  // change what the next panel shows.
   if (clearRecord) clearTransitionRecord(this);
   switchPanel(panelId);
 }

@@ -54,7 +54,6 @@ class MainMenuLayer : public trestle::Layer,
   static constexpr int kCampaignPanel = 2;
   static constexpr int kActivityRecordFrom = 67;  // {67, 2}: the chapter list on its activity tab
   static constexpr int kActivityRecordKind = 2;
-  static constexpr int kMallPanel = 35;
   static constexpr int kSignInStep = 7;
   static constexpr int kAfterSignInStep = 8;
   static constexpr const char* kArrowImage = "mainMenu/mainMenuArrow.png";

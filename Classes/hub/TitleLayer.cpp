@@ -5,11 +5,11 @@
 #include <string>
 
 #include "control/PanelSwitch.h"
-#include "control/TransitionRecord.h"
 #include "core/GlobalUserData.h"
 #include "core/LabelHelpers.h"
 #include "core/UserInfoRecords.h"
 #include "hub/CardFlyLayerSelection.h"
+#include "hub/MaketLayer.h"
 #include "hub/PlayerBars.h"
 #include "net/AnalyPackange.h"
 #include "trestle/base/Log.h"
@@ -211,10 +211,8 @@ void TitleLayer::touchEnded(trestle::Touch* touch) {
     if (auto* ascension = dynamic_cast<CardFlyLayerSelection*>(
             AnalyPackange::getcurrLayer(CardFlyLayerSelection::kPanelId)))
       ascension->resetSelCard();
-    // The mall reads any record it is handed as its category: this opens
-    // it on all offers, so whatever the panel showing stored is dropped.
-    clearTransitionRecord(currentPanel());
-    switchPanel(kMallPanel);
+    // On all offers: whatever the panel showing stored is dropped first.
+    MaketLayer::openAll(currentPanel());
     if (m_goldIcon && m_goldIcon->getActionByTag(kGoldActionTag)) {
       m_goldIcon->stopActionByTag(kGoldActionTag);
       moenySpActionOpenOrClose(true);

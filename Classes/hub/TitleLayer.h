@@ -28,7 +28,6 @@ class TitleLayer : public trestle::Layer {
   static constexpr int kBadgeTag = 10;       // the title badge on the header
   static constexpr int kPopupTag = 101;      // the details popup on the running scene
   static constexpr int kGoldActionTag = 10;  // the gold icon's bobbing
-  static constexpr int kMallPanel = 35;
   static constexpr float kStaminaTick = 1.0f;
   static constexpr float kMailTick = 600.0f;
   // The name fits a 160 x 45 box: a shorter one is laid out in it, a longer
