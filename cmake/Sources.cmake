@@ -26,5 +26,6 @@ function(game_add_test_suite name dir)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     PROPERTIES LABELS ${label} TIMEOUT 120)
 endfunction()
