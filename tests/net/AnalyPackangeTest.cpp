@@ -263,8 +263,10 @@ TEST_F(PumpPeerTest, DisconnectReason100000IsSilent) {
   EXPECT_EQ(client().pendingResponses(), 0);
   EXPECT_TRUE(dialogs.shown().empty());
   EXPECT_EQ(pump().connectState, AnalyPackange::kIdle);
-  EXPECT_EQ(peer.connectionsAccepted(), 1);
+  // The kernel completes a connect before the peer's accept returns, so the
+  // count is read only once the peer's script has run to its end.
   EXPECT_TRUE(peer.waitDone(5000));
+  EXPECT_EQ(peer.connectionsAccepted(), 1);
 }
 
 TEST_F(PumpPeerTest, AtMostOneResponseAFrame) {
