@@ -103,7 +103,7 @@ void Node::removeChild(Node* child, bool cleanup) {
 
 void Node::detachChild(Node* child, bool doCleanup) {
   RefPtr<Node> keep(child);
-  if (running_ && child->running_) {
+  if (child->entered_) {
     child->onExitTransitionDidStart();
     child->onExit();
   }
@@ -191,13 +191,19 @@ void Node::onEnterTransitionStart(void* record) {
 }
 
 void Node::onEnter() {
+  // Entered from here on: a node taken out of the tree during its own entry
+  // (it ends itself in a hook, or a child removes it) must still exit, or a
+  // layer stays registered for touches after it is gone.
+  entered_ = true;
   void* record = record_;
   record_ = nullptr;
   onEnterTransitionStart(record);
   onEnterBeforeChildren();
   for (auto& child : snapshot(children_)) {
+    if (!entered_) break;
     if (child->parent_ == this) child->onEnter();
   }
+  if (!entered_) return;  // exited while entering: stays paused
   Director& d = Director::instance();
   d.scheduler().resumeTarget(this);
   d.actions().resumeTarget(this);
@@ -221,8 +227,9 @@ void Node::onExit() {
   d.scheduler().pauseTarget(this);
   d.actions().pauseTarget(this);
   running_ = false;
+  entered_ = false;
   for (auto& child : snapshot(children_)) {
-    if (child->parent_ == this) child->onExit();
+    if (child->parent_ == this && child->entered_) child->onExit();
   }
 }
 

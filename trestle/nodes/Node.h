@@ -196,6 +196,7 @@ class Node : public Ref {
   void* userData_ = nullptr;
 
   bool running_ = false;
+  bool entered_ = false;  // between the start of onEnter and onExit
   void* record_ = nullptr;
 };
 

@@ -7,6 +7,10 @@
 #include "trestle/base/AutoreleasePool.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/nodes/Node.h"
+#include "trestle/runtime/TouchDispatcher.h"
+#include "trestle/runtime/Director.h"
+#include "trestle/nodes/Scene.h"
+#include "trestle/nodes/Layer.h"
 #include "trestle/testing/DeathWatch.h"
 
 namespace trestle {
@@ -133,6 +137,29 @@ TEST_F(NodeLifecycleTest, RemovingChildrenFromInsideAnExitHookIsSafe) {
 }
 
 class NodeTreeTest : public EngineWorld {};
+
+TEST_F(NodeLifecycleTest, ALayerThatEndsItselfWhileItsSceneEntersExitsAndUnregisters) {
+  // A dialogue with nothing to show ends in its own entry, while the scene
+  // around it is still entering (not yet running).
+  struct EndsAtOnce : Layer {
+    void onEnter() override {
+      Layer::onEnter();
+      removeFromParent();
+    }
+  };
+  auto* layer = new EndsAtOnce;
+  layer->setTouchEnabled(true);
+  RefPtr<Layer> keep(layer);
+  layer->release();
+  Scene* next = Scene::create();
+  next->addChild(layer);
+  Director::instance().replaceScene(next);
+  Director::instance().tick(1 / 60.0);
+  EXPECT_EQ(layer->parent(), nullptr);
+  EXPECT_FALSE(layer->isRunning());
+  EXPECT_FALSE(Director::instance().touches().isRegistered(layer));
+  EXPECT_TRUE(next->isRunning());
+}
 
 TEST_F(NodeTreeTest, ChildrenAreOrderedByZThenArrival) {
   Node* root = Node::create();
