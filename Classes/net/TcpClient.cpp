@@ -295,9 +295,25 @@ void CCTcpClient::disconnect_req(int reason) {
 }
 
 void CCTcpClient::data_req(CCTcpRequest* request) {
+  // The write's report keeps its place ahead of anything the response
+  // thread queues meanwhile: a fast server can answer before send() has
+  // returned, and the pump must see "written" before the reply, or it arms
+  // its reply watchdog again after the answer is already in.
+  m_writeSlot = m_responseQueue.reserve();
   m_writing = request;
   sendData(request->data, request->size);
   m_writing = nullptr;
+  if (m_writeSlot != 0) m_responseQueue.cancel(m_writeSlot);  // the link sent nothing
+  m_writeSlot = 0;
+}
+
+void CCTcpClient::reportWrite(int kind, int len) {
+  if (m_writeSlot == 0) {
+    respond(kind, len);
+    return;
+  }
+  m_responseQueue.fill(m_writeSlot, new CCTcpResponse(kind, len));
+  m_writeSlot = 0;
 }
 
 void CCTcpClient::onDataLinkSendData(const char* packet, int length) {
@@ -308,7 +324,7 @@ void CCTcpClient::onDataLinkSendData(const char* packet, int length) {
   }
   if (!socket) {
     trestle::log("write_from_string fd[%d] errno[%d]", -1, EBADF);
-    respond(CCTcpResponse::DISCONNECT_RES, 0);
+    reportWrite(CCTcpResponse::DISCONNECT_RES, 0);
     return;
   }
   int written = 0;
@@ -320,14 +336,14 @@ void CCTcpClient::onDataLinkSendData(const char* packet, int length) {
       // A connection that cannot be written is closed here, so that the read
       // side does not report the same loss a second time. A socket someone
       // else already closed was reported (or deliberately not) by them.
-      if (closeIfCurrent(socket)) respond(CCTcpResponse::DISCONNECT_RES, 0);
+      if (closeIfCurrent(socket)) reportWrite(CCTcpResponse::DISCONNECT_RES, 0);
       return;
     }
     written += static_cast<int>(n);
   }
   if (m_writing && m_writing->keptId != 0 && hasNoReply(m_writing->commandId())) dropKept(m_writing->keptId);
   trestle::log("SEND_DATA_OK_RES ok");
-  respond(CCTcpResponse::SEND_DATA_OK_RES);
+  reportWrite(CCTcpResponse::SEND_DATA_OK_RES);
 }
 
 // [SECTION] response thread

@@ -124,6 +124,8 @@ class CCTcpClient : public CDataLink, public IDataLinkSink {
   // Closes `socket` if it is still the current one; true when it was.
   bool closeIfCurrent(const std::shared_ptr<TcpSocket>& socket);
   void respond(int kind, int len = 0);
+  // The report of the write in progress, in the place reserved for it.
+  void reportWrite(int kind, int len = 0);
   void dropKept(uint64_t keptId);
 
   // Client lock: socket, flags, address, reader state.
@@ -148,6 +150,7 @@ class CCTcpClient : public CDataLink, public IDataLinkSink {
 
   // Request thread only.
   const CCTcpRequest* m_writing = nullptr;
+  uint64_t m_writeSlot = 0;  // response-queue place of the write's report
   // Response thread only.
   std::shared_ptr<TcpSocket> m_readSocket;
   char m_readBuffer[kReadBlock];

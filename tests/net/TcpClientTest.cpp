@@ -94,16 +94,17 @@ TEST_F(TcpClientTest, ConnectSendReceiveAndCleanDisconnect) {
   EXPECT_NE(client->getSocket(), -1);
 
   send(login);
+  // The write's report comes ahead of the replies it caused, however fast
+  // the peer answers.
+  Response written = next();
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->cmd, CCTcpResponse::SEND_DATA_OK_RES);
   for (const Bytes& want : {reply, pushA, pushB, split}) {
     Response got = waitFor(CCTcpResponse::RECV_DATA_RES);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->len, static_cast<int>(want.size()));
     EXPECT_EQ(payloadOf(*got), want);
   }
-  // The write's report may come before or after the replies it caused.
-  int writesReported = seenOf(CCTcpResponse::SEND_DATA_OK_RES);
-  if (writesReported == 0 && waitFor(CCTcpResponse::SEND_DATA_OK_RES)) writesReported = 1;
-  EXPECT_EQ(writesReported, 1);
 
   client->disconnect(false);
   r = waitFor(CCTcpResponse::DISCONNECT_RES);
