@@ -72,13 +72,7 @@ class BuyMaxLayerTest : public ShopWorld {
   ToastLayer* toast() const { return lastToast(shop()); }
   bool toastSays(const std::string& text) const { return says(toast(), text); }
   // Presses button `n` (1-3) of the prompt showing.
-  void press(int n) {
-    ToastLayer* t = toast();
-    ASSERT_NE(t, nullptr);
-    ASSERT_NE(t->button(n), nullptr);
-    t->button(n)->activate();
-    frames.step();
-  }
+  void press(int n) { pressPromptButton(toast(), n); }
   int visibleButtons() const {
     int n = 0;
     for (int i = 1; i <= 3; ++i)

@@ -30,6 +30,7 @@
 #include "trestle/nodes/Scene.h"
 #include "trestle/nodes/Sprite.h"
 #include "trestle/runtime/Director.h"
+#include "trestle/testing/CaseName.h"
 #include "trestle/testing/HeadlessTest.h"
 #include "trestle/testing/TouchInjector.h"
 
@@ -38,19 +39,7 @@ namespace hubtest {
 using testsupport::Bytes;
 using testsupport::PayloadWriter;
 
-// A stable test name from a case description.
-inline std::string caseName(const std::string& what) {
-  std::string out;
-  for (char ch : what) {
-    bool keep = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
-    if (keep)
-      out += ch;
-    else if (!out.empty() && out.back() != '_')
-      out += '_';
-  }
-  while (!out.empty() && out.back() == '_') out.pop_back();
-  return out.empty() ? "case" : out;
-}
+using trestle::caseName;
 
 // Bytes written out by hand (GBK texts are given this way, so that the
 // client's converter is checked against an independent spelling).

@@ -90,13 +90,8 @@ class LotteryLayerTest : public ShopWorld {
   }
   ToastLayer* toast() const { return lastToast(lottery()); }
   bool toastSays(const std::string& text) const { return says(toast(), text); }
-  void press(int n) {
-    ToastLayer* t = toast();
-    ASSERT_NE(t, nullptr);
-    ASSERT_NE(t->button(n), nullptr);
-    t->button(n)->activate();
-    frames.step();
-  }
+  // Presses button `n` (1-3) of the prompt showing.
+  void press(int n) { pressPromptButton(toast(), n); }
   std::vector<int> visibleButtons() const {
     std::vector<int> out;
     for (int i = 1; i <= 3; ++i)

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "control/ToastLayer.h"
+#include "trestle/nodes/MenuItem.h"
 #include "core/CapacityInfo.h"
 #include "core/LMMemData.h"
 #include "core/OwnCardData.h"
@@ -257,6 +258,13 @@ ToastLayer* ShopWorld::lastToast(const trestle::Node* panel) {
 
 std::vector<std::string> ShopWorld::toastTexts(const trestle::Node* panel) {
   return textsOf(lastToast(panel));
+}
+
+void ShopWorld::pressPromptButton(ToastLayer* prompt, int n) {
+  ASSERT_NE(prompt, nullptr);
+  ASSERT_NE(prompt->button(n), nullptr);
+  prompt->button(n)->activate();
+  frames.step();
 }
 
 }  // namespace shoptest

@@ -85,6 +85,8 @@ class ShopWorld : public trestle::HeadlessTest {
   // The prompt or toast a panel shows as its child, last added; null when none.
   static ToastLayer* lastToast(const trestle::Node* panel);
   static std::vector<std::string> toastTexts(const trestle::Node* panel);
+  // Presses button `n` (1-3) of `prompt`, then runs a frame.
+  void pressPromptButton(ToastLayer* prompt, int n);
 
   RecordingNetDialogs dialogs;
   RecordingCardDetailScreens cardDetails;
