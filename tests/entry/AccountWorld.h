@@ -16,6 +16,7 @@
 #include "net/AnalyPackange.h"
 #include "net/TcpClient.h"
 #include "net/WebServiceConfig.h"
+#include "support/GameWorldReset.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/nodes/TextLabel.h"
 #include "trestle/runtime/Director.h"
@@ -54,11 +55,7 @@ class AccountWorld : public trestle::HeadlessTest {
   }
 
   void TearDown() override {
-    AnalyPackange::destroyInstance();
-    CCTcpClient::destroyInstance();
-    GlobalUserData::distroyInstance();
-    LMMemData::destroyInstance();
-    WebServiceConfig::resetShared();
+    testsupport::resetGameWorld();
     HeadlessTest::TearDown();
   }
 

@@ -19,6 +19,7 @@
 #include "net/RecordingNetDialogs.h"
 #include "net/TcpClient.h"
 #include "net/TcpRequest.h"
+#include "support/GameWorldReset.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/testing/HeadlessTest.h"
@@ -82,15 +83,7 @@ class GuideWorld : public trestle::HeadlessTest {
   }
 
   void TearDown() override {
-    if (AnalyPackange::hasInstance()) AnalyPackange::destroyInstance();
-    CCTcpClient::destroyInstance();
-    GuideLayer::uninstallOverlayMaker();
-    TalkingLayer::veInfo.clear();
-    GuideLayer::veNewInfo.clear();
-    StoryFight::install(nullptr);
-    NetDialogs::install(nullptr);
-    GlobalUserData::distroyInstance();
-    LMMemData::destroyInstance();
+    testsupport::resetGameWorld();
     HeadlessTest::TearDown();
   }
 

@@ -21,6 +21,7 @@
 #include "net/AnalyPackange.h"
 #include "net/TcpClient.h"
 #include "net/WebServiceConfig.h"
+#include "support/GameWorldReset.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/testing/CaseName.h"
@@ -68,16 +69,7 @@ class StartWorld : public trestle::HeadlessTest {
   }
 
   void TearDown() override {
-    uninstallEntryServices();
-    AnalyPackange::destroyInstance();
-    CCTcpClient::destroyInstance();
-    GlobalUserData::distroyInstance();
-    LMMemData::destroyInstance();
-    storyDialogueList().clear();
-    LoginUiLayer::resetProcessFlags();
-    WebServiceConfig::resetShared();
-    LoginConfig::shared() = LoginConfig();
-    setChargeType(kDefaultChargeType);
+    testsupport::resetGameWorld();
     HeadlessTest::TearDown();
   }
 

@@ -43,6 +43,7 @@
 #include "net/SignInScreens.h"
 #include "net/TcpClient.h"
 #include "net/WebServiceConfig.h"
+#include "support/GameWorldReset.h"
 #include "support/LinkConfigText.h"
 #include "support/ScriptedPeer.h"
 #include "support/TestLinkConfig.h"
@@ -149,22 +150,7 @@ class MainRoadTest : public trestle::HeadlessTest {
 
   void TearDown() override {
     peer.stop();
-    StoryFight::install(nullptr);
-    SignInScreens::install(nullptr);
-    uninstallEntryServices();
-    Director::instance().purge();
-    delete trestle::Application::shared();
-    AnalyPackange::destroyInstance();
-    CCTcpClient::destroyInstance();
-    GlobalUserData::distroyInstance();
-    LMMemData::destroyInstance();
-    storyDialogueList().clear();
-    LoginUiLayer::resetProcessFlags();
-    WebServiceConfig::resetShared();
-    LoginConfig::shared() = LoginConfig();
-    LifecycleHooks::resetForTests();
-    MainMenuLayer::move = false;
-    MainMenuLayer::totalMoveX = 0;
+    testsupport::resetGameWorld();
     HeadlessTest::TearDown();
   }
 

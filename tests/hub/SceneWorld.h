@@ -28,6 +28,7 @@
 #include "net/SignInScreens.h"
 #include "net/TcpClient.h"
 #include "net/TcpRequest.h"
+#include "support/GameWorldReset.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/testing/CaseName.h"
@@ -101,16 +102,7 @@ class SceneWorld : public trestle::HeadlessTest {
   }
 
   void TearDown() override {
-    SignInScreens::install(nullptr);
-    trestle::Director::instance().purge();
-    AnalyPackange::destroyInstance();
-    CCTcpClient::destroyInstance();
-    GlobalUserData::distroyInstance();
-    LMMemData::destroyInstance();
-    LifecycleHooks::resetForTests();
-    GuideLayer::veNewInfo.clear();
-    MainMenuLayer::move = false;
-    MainMenuLayer::totalMoveX = 0;
+    testsupport::resetGameWorld();
     HeadlessTest::TearDown();
   }
 

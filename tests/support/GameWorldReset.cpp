@@ -1,0 +1,51 @@
+#include "support/GameWorldReset.h"
+
+#include "core/ChargeType.h"
+#include "core/GlobalUserData.h"
+#include "core/LMMemData.h"
+#include "core/LifecycleHooks.h"
+#include "entry/EntryServices.h"
+#include "entry/GuideLayer.h"
+#include "entry/LoginConfig.h"
+#include "entry/LoginUiLayer.h"
+#include "entry/StoryDialogueList.h"
+#include "entry/StoryFight.h"
+#include "entry/TalkingLayer.h"
+#include "hub/MainMenuLayer.h"
+#include "net/AnalyPackange.h"
+#include "net/NetDialogs.h"
+#include "net/SignInScreens.h"
+#include "net/TcpClient.h"
+#include "net/WebServiceConfig.h"
+#include "trestle/runtime/Application.h"
+#include "trestle/runtime/Director.h"
+
+namespace testsupport {
+
+void resetGameWorld() {
+  SignInScreens::install(nullptr);
+  StoryFight::install(nullptr);
+  uninstallEntryServices();
+  GuideLayer::uninstallOverlayMaker();
+  NetDialogs::install(nullptr);
+  // The scene tree goes first: panels still showing may talk to the pump
+  // and the player state while they leave.
+  trestle::Director::instance().purge();
+  delete trestle::Application::shared();
+  if (AnalyPackange::hasInstance()) AnalyPackange::destroyInstance();
+  CCTcpClient::destroyInstance();
+  GlobalUserData::distroyInstance();
+  LMMemData::destroyInstance();
+  storyDialogueList().clear();
+  TalkingLayer::veInfo.clear();
+  GuideLayer::veNewInfo.clear();
+  LoginUiLayer::resetProcessFlags();
+  WebServiceConfig::resetShared();
+  LoginConfig::shared() = LoginConfig();
+  setChargeType(kDefaultChargeType);
+  LifecycleHooks::resetForTests();
+  MainMenuLayer::move = false;
+  MainMenuLayer::totalMoveX = 0;
+}
+
+}  // namespace testsupport
