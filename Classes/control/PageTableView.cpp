@@ -24,6 +24,17 @@ PageTableView::PageTableView(trestle::ScrollDirection direction, const trestle::
   setTouchEnabled(true);
 }
 
+PageTableView* PageTableView::addToBackground(trestle::Node* background, TableViewDeleGate* delegate,
+                                              trestle::ScrollDirection direction, float heightLess, int tag) {
+  trestle::Size bg = background->contentSize();
+  auto* table = new PageTableView(direction, trestle::Size(bg.width, bg.height - heightLess));
+  table->setTableViewDelegate(delegate);
+  table->setPosition(0, 10);
+  background->addChild(table, 0, tag);
+  table->release();
+  return table;
+}
+
 PageTableView::~PageTableView() {
   if (m_rows) m_rows->release();
 }

@@ -47,6 +47,11 @@ class PageTableView : public trestle::Layer,
 
   // Touch enabled at priority 0, no delegates, page 1 of 1, badge shown.
   PageTableView(trestle::ScrollDirection direction, const trestle::Size& size);
+  // The list panels' layout: a table as wide as `background`, `heightLess`
+  // points shorter, 10 points up from its bottom, reporting to `delegate`.
+  // The background holds the only reference.
+  static PageTableView* addToBackground(trestle::Node* background, TableViewDeleGate* delegate,
+                                        trestle::ScrollDirection direction, float heightLess, int tag);
   ~PageTableView() override;
 
   void setTableViewDelegate(TableViewDeleGate* delegate) { m_delegate = delegate; }

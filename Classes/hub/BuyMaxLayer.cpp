@@ -230,13 +230,7 @@ void BuyMaxLayer::onEnter() {
   m_prices = CapacityInfo();
   getBuyMaxUp();
   if (!m_bg) return;
-  Size bg = m_bg->contentSize();
-  auto* table = new PageTableView(trestle::ScrollDirection::Vertical, Size(bg.width, bg.height - 90));
-  table->setTableViewDelegate(this);
-  table->setPosition(0, 10);
-  m_bg->addChild(table, 0, kTableTag);
-  table->release();
-  m_table = table;
+  m_table = PageTableView::addToBackground(m_bg, this, trestle::ScrollDirection::Vertical, 90, kTableTag);
 }
 
 void BuyMaxLayer::onExit() {

@@ -125,13 +125,7 @@ void MaketLayer::onEnter() {
   MainUi::onEnter();  // the header's caption follows the category just set
   getMarketListUp();
   if (!m_bg) return;
-  Size bg = m_bg->contentSize();
-  auto* table = new PageTableView(trestle::ScrollDirection::Vertical, Size(bg.width, bg.height - 90));
-  table->setTableViewDelegate(this);
-  table->setPosition(0, 10);
-  m_bg->addChild(table, 0, kTableTag);
-  table->release();
-  m_table = table;
+  m_table = PageTableView::addToBackground(m_bg, this, trestle::ScrollDirection::Vertical, 90, kTableTag);
   trestle::TextureCache::instance().removeUnusedTextures();
 }
 

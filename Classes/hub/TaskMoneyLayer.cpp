@@ -81,14 +81,8 @@ void TaskMoneyLayer::onEnter() {
   MainUi::onEnter();
   getTaskListUp();
   if (!m_bg) return;
-  Size bg = m_bg->contentSize();
   // Both axes, as every paged list: the horizontal swipe turns the pages.
-  auto* table = new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - 90));
-  table->setTableViewDelegate(this);
-  table->setPosition(0, 10);
-  m_bg->addChild(table, 0, kTableTag);
-  table->release();
-  m_table = table;
+  m_table = PageTableView::addToBackground(m_bg, this, trestle::ScrollDirection::Both, 90, kTableTag);
 }
 
 void TaskMoneyLayer::onExit() {
