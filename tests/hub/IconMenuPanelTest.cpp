@@ -133,9 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Channels with their own accounts: no account row, the sign-in gifts alone last.
         LayoutCase{"system_charge_type_5", 5, 5, {3, 4, 5, 6, 7, 8, 11}, 4, nullptr, 0},
         LayoutCase{"system_charge_type_4", 5, 4, {3, 4, 5, 6, 7, 8, 11}, 4, nullptr, 0},
+        LayoutCase{"system_charge_type_7", 5, 7, {3, 4, 5, 6, 7, 8, 11}, 4, nullptr, 0},
+        LayoutCase{"system_charge_type_8", 5, 8, {3, 4, 5, 6, 7, 8, 11}, 4, nullptr, 0},
         LayoutCase{"system_charge_type_10", 5, 10, {3, 4, 5, 6, 7, 8, 11}, 4, nullptr, 0},
         LayoutCase{"system_charge_type_1", 5, 1, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 5, nullptr, 0},
-        LayoutCase{"system_charge_type_6", 5, 6, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 5, nullptr, 0}),
+        LayoutCase{"system_charge_type_6", 5, 6, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 5, nullptr, 0},
+        LayoutCase{"system_charge_type_9", 5, 9, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 5, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, TheSystemMenusLastRowHoldsTheSignInGiftsAloneForChargeType5) {
