@@ -185,8 +185,9 @@ void GuideLayer::showFrame() {
     frame->setContentSize(image);
   }
   const Size rect = m_highlightRect.size;
-  const float sx = rect.width / image.width + kFrameMargin;
-  float sy = rect.height / image.height + kFrameMargin;
+  // Without a picture, a rectangle flat on one side leaves nothing to divide by.
+  const float sx = (image.width > 0 ? rect.width / image.width : 0) + kFrameMargin;
+  float sy = (image.height > 0 ? rect.height / image.height : 0) + kFrameMargin;
   if (circle && GlobalUserData::getInstance()->newStep == 1) sy -= kCircleSquash;
   frame->setScaleX(sx);
   frame->setScaleY(sy);

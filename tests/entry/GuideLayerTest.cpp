@@ -2,6 +2,7 @@
 // overlay and the step report.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "GuideWorld.h"
@@ -214,6 +215,20 @@ TEST_F(GuideLayerTest, ZeroRectangleRemovesTheOverlayWhenTheFrameWouldShow) {
   EXPECT_EQ(texted->parent(), scene);
   tapOutside();
   EXPECT_EQ(texted->parent(), nullptr);
+}
+
+TEST_F(GuideLayerTest, AFlatRectangleWithoutAFramePictureGivesAFiniteFrame) {
+  assets().missingImage("newGuide/box.png");
+  GuideLayer* guide = GuideLayer::create();
+  guide->setXYWH(kRectX, kRectY, 0, kRectH);
+  guide->setCurrentLayerId(12, 5);
+  add(guide);
+  trestle::Sprite* frame = frameOf(guide);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(std::isfinite(frame->scaleX()));
+  EXPECT_TRUE(std::isfinite(frame->scaleY()));
+  EXPECT_TRUE(std::isfinite(frame->position().x));
+  EXPECT_TRUE(std::isfinite(frame->position().y));
 }
 
 TEST_F(GuideLayerTest, HiddenArrowStillBlocksOutsideTheRectangle) {
