@@ -159,6 +159,10 @@ std::string DemoWorld::webBase() const {
   return m_impl->web ? m_impl->web->url("") : "";
 }
 
+int DemoWorld::loginPort() const {
+  return m_impl->peer.port(0) > 0 ? m_impl->peer.port(0) : 0;
+}
+
 void DemoWorld::frame() {
   Impl* impl = m_impl.get();
   std::vector<std::string> seen;

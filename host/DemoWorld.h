@@ -25,6 +25,8 @@ class DemoWorld {
   bool start(std::string* error);
   // The web service's base address ("http://127.0.0.1:<port>").
   std::string webBase() const;
+  // The log-in server's port (both demo zones use it); 0 before start().
+  int loginPort() const;
   // Prints what the servers received since the last frame.
   void frame();
   // Every step of the game server's script has run.

@@ -16,6 +16,9 @@ bool DemoWorld::start(std::string* error) {
 std::string DemoWorld::webBase() const {
   return "";
 }
+int DemoWorld::loginPort() const {
+  return 0;
+}
 void DemoWorld::frame() {}
 bool DemoWorld::scriptDone() const {
   return false;

@@ -21,6 +21,7 @@
 #include "core/GlobalUserData.h"
 #include "core/NativeEntry.h"
 #include "core/OwnCardData.h"
+#include "core/SettingsKeys.h"
 #include "entry/LoginConfig.h"
 #include "net/AnalyPackange.h"
 #include "net/ChannelId.h"
@@ -33,6 +34,7 @@
 #include "trestle/runtime/Director.h"
 #include "trestle/services/CurlTransport.h"
 #include "trestle/services/HttpService.h"
+#include "trestle/services/KeyValueStore.h"
 
 namespace {
 
@@ -114,6 +116,14 @@ int main(int argc, char** argv) {
     }
     web.setBase(WebServiceConfig::kWebService, demo.webBase());
     web.setBase(LoginConfig::kSessionCheckService, demo.webBase());
+    // A zone chosen on an earlier run names that run's log-in server; the
+    // demo's servers take new ports each time, so point it at this one.
+    trestle::KeyValueStore& store = trestle::KeyValueStore::instance();
+    if (store.has(settings::kIPAddress)) {
+      store.setString(settings::kIPAddress, "127.0.0.1");
+      store.setInt(settings::kPort, demo.loginPort());
+      store.flush();
+    }
   }
   DemoPlayer player(say);
 
