@@ -14,9 +14,9 @@
 #include <cstring>
 #include <vector>
 
-#include "net/DataLink.h"
-#include "net/IDataLinkSink.h"
-#include "net/LinkConfig.h"
+#include "net/link/DataLink.h"
+#include "net/link/IDataLinkSink.h"
+#include "net/link/LinkConfig.h"
 
 namespace {
 

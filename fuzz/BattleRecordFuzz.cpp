@@ -8,8 +8,8 @@
 #include <cstring>
 #include <memory>
 
-#include "net/BattleInfo.h"
-#include "net/BattleRecordReader.h"
+#include "net/commands/BattleInfo.h"
+#include "net/commands/BattleRecordReader.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "net/CommandUtilDown.h"
+#include "net/protocol/CommandUtilDown.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "net/DataLink.h"
-#include "net/IDataLinkSink.h"
-#include "net/LinkConfig.h"
+#include "net/link/DataLink.h"
+#include "net/link/IDataLinkSink.h"
+#include "net/link/LinkConfig.h"
 #include "trestle/base/Log.h"
 
 namespace {

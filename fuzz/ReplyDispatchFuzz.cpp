@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "core/GlobalUserData.h"
-#include "net/BattleInfo.h"
-#include "net/FightFlag.h"
-#include "net/FightScreens.h"
-#include "net/RecordingNetDialogs.h"
-#include "net/ReplyIndex.h"
-#include "net/TcpClient.h"
-#include "net/TcpRequest.h"
-#include "net/TcpResponse.h"
+#include "net/commands/BattleInfo.h"
+#include "net/seams/FightFlag.h"
+#include "net/seams/FightScreens.h"
+#include "net/seams/RecordingNetDialogs.h"
+#include "net/protocol/ReplyIndex.h"
+#include "net/link/TcpClient.h"
+#include "net/link/TcpRequest.h"
+#include "net/link/TcpResponse.h"
 #include "trestle/assets/FileSystem.h"
 #include "trestle/base/Log.h"
 

@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include "core/UserCard_V5.h"
-#include "net/LinkConfig.h"
+#include "net/link/LinkConfig.h"
 #include "support/ScriptedPeer.h"
 #include "trestle/testing/LoopbackHttpServer.h"
 

@@ -1,6 +1,6 @@
 // Builds without the test kit: no local servers, so no demo.
 #include "DemoWorld.h"
-#include "net/LinkConfig.h"
+#include "net/link/LinkConfig.h"
 
 struct DemoWorld::Impl {};
 

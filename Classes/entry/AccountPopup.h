@@ -26,7 +26,7 @@
 #include <string>
 
 #include "control/MenuDeleGate.h"
-#include "net/IWebRequestSink.h"
+#include "net/web/IWebRequestSink.h"
 #include "trestle/nodes/ColorLayer.h"
 #include "trestle/nodes/TextInput.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "control/MenuDeleGate.h"
-#include "net/EntryScreenCalls.h"
+#include "net/seams/EntryScreenCalls.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/TextInput.h"

@@ -3,7 +3,7 @@
 // colour-markup broadcast, on the screen side: the in-game scene through
 // its seam, the opening story and the role choice through the new-role
 // screens, the markup through the toolkit's reader.
-#include "net/SessionScreens.h"
+#include "net/seams/SessionScreens.h"
 
 class EntrySessionScreens : public SessionScreens {
  public:

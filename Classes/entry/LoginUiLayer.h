@@ -16,8 +16,8 @@
 
 #include "control/MenuDeleGate.h"
 #include "control/TableViewDeleGate.h"
-#include "net/EntryScreenCalls.h"
-#include "net/IWebRequestSink.h"
+#include "net/seams/EntryScreenCalls.h"
+#include "net/web/IWebRequestSink.h"
 #include "trestle/nodes/Layer.h"
 
 class CMenuUi;

@@ -3,7 +3,7 @@
 #include "core/GlobalUserData.h"
 #include "core/LocalUserInfo.h"
 #include "core/chechMail.h"
-#include "net/FormBody.h"
+#include "net/web/FormBody.h"
 
 namespace {
 

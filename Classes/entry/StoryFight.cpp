@@ -1,6 +1,6 @@
 #include "entry/StoryFight.h"
 
-#include "net/AnalyPackange.h"
+#include "net/protocol/AnalyPackange.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <map>
 
 #include "control/ToastLayer.h"
-#include "net/NetDialogs.h"
+#include "net/seams/NetDialogs.h"
 #include "trestle/base/RefPtr.h"
 
 class ToastNetDialogs : public NetDialogs {

@@ -11,7 +11,7 @@
 // finds the flag clear. It forwards the player's numbers to the status bar
 // and, when the hub shows, to the hub's header (BaseSceneCalls), and keeps
 // the system button's red dot in step with the extra-info flags.
-#include "net/HubScreenCalls.h"
+#include "net/seams/HubScreenCalls.h"
 #include "trestle/nodes/Scene.h"
 
 class TitleLayer;

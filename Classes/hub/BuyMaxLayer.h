@@ -15,7 +15,7 @@
 #include "control/MenuDeleGate.h"
 #include "control/TableViewDeleGate.h"
 #include "core/CapacityInfo.h"
-#include "net/ShopCommands.h"
+#include "net/commands/ShopCommands.h"
 #include "trestle/base/RefPtr.h"
 
 class PageTableView;

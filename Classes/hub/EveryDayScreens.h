@@ -1,12 +1,12 @@
 #pragma once
-// The hub's answer to the sign-in reply (net/SignInScreens.h): it opens
+// The hub's answer to the sign-in reply (net/seams/SignInScreens.h): it opens
 // the sign-in calendar on the running scene. Installed once at start-up:
 //
 //   static EveryDayScreens calendar;
 //   SignInScreens::install(&calendar);
 #include <vector>
 
-#include "net/SignInScreens.h"
+#include "net/seams/SignInScreens.h"
 
 class EveryDayScreens : public SignInScreens {
  public:

@@ -4,7 +4,7 @@
 #include "hub/BaseScene.h"
 #include "hub/EveryDayScreens.h"
 #include "hub/MainPageLayer.h"
-#include "net/SignInScreens.h"
+#include "net/seams/SignInScreens.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/runtime/Director.h"
 

@@ -15,7 +15,7 @@
 #include "core/UserInfoRecords.h"
 #include "entry/GuideLayer.h"
 #include "hub/LotteryResultLayer.h"
-#include "net/ShopCommands.h"
+#include "net/commands/ShopCommands.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Scene.h"

@@ -22,8 +22,8 @@
 
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
-#include "net/HubScreenCalls.h"
-#include "net/LotteryCommands.h"
+#include "net/seams/HubScreenCalls.h"
+#include "net/commands/LotteryCommands.h"
 #include "trestle/base/RefPtr.h"
 
 class CMenuUi;

@@ -5,7 +5,7 @@
 #include "core/LMMemData.h"
 #include "entry/GuideLayer.h"
 #include "hub/CardUIClick.h"
-#include "net/CardDetailScreens.h"
+#include "net/seams/CardDetailScreens.h"
 #include "trestle/actions/Call.h"
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/InstantActions.h"

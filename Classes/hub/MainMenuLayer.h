@@ -11,8 +11,8 @@
 // tutorial's first pointers and, once the tutorial is over, opens the daily
 // sign-in calendar once.
 #include "control/ActionListener.h"
-#include "net/ChatCommands.h"
-#include "net/HubScreenCalls.h"
+#include "net/commands/ChatCommands.h"
+#include "net/seams/HubScreenCalls.h"
 #include "trestle/base/Geometry.h"
 #include "trestle/nodes/Layer.h"
 

@@ -11,7 +11,7 @@
 #include "entry/GuideLayer.h"
 #include "hub/ChatLayerSeam.h"
 #include "hub/MainMenuLayer.h"
-#include "net/SignInScreens.h"
+#include "net/seams/SignInScreens.h"
 #include "trestle/actions/Call.h"
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/Delay.h"

@@ -3,7 +3,7 @@
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "core/GlobalUserData.h"
-#include "net/CampaignCommands.h"
+#include "net/commands/CampaignCommands.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
 

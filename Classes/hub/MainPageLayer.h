@@ -4,7 +4,7 @@
 // asks for the chapter list if the player state has none yet and passes
 // straight on to the hub (panel 65), within the same frame, so it is never
 // drawn.
-#include "net/HubScreenCalls.h"
+#include "net/seams/HubScreenCalls.h"
 #include "trestle/nodes/Layer.h"
 
 class MainPageLayer : public trestle::Layer, public MainPageLayerCalls {

@@ -17,7 +17,7 @@
 #include "core/UserInfoRecords.h"
 #include "hub/GbkFieldText.h"
 #include "hub/MallOrder.h"
-#include "net/WebRequest.h"
+#include "net/web/WebRequest.h"
 #include "trestle/assets/TextureCache.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefArray.h"

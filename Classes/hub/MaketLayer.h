@@ -21,8 +21,8 @@
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
 #include "control/TableViewDeleGate.h"
-#include "net/IWebRequestSink.h"
-#include "net/ShopCommands.h"
+#include "net/web/IWebRequestSink.h"
+#include "net/commands/ShopCommands.h"
 #include "trestle/base/RefPtr.h"
 
 class CCButton;

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <climits>
 
-#include "net/FormBody.h"
-#include "net/MallItemInfo.h"
-#include "net/WebServiceConfig.h"
+#include "net/web/FormBody.h"
+#include "net/commands/MallItemInfo.h"
+#include "net/web/WebServiceConfig.h"
 
 bool MallOrder::postsOrder(int chargeType) {
   return chargeType >= 1 && chargeType <= 13 && chargeType != 6;

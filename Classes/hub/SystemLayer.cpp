@@ -8,7 +8,7 @@
 #include "core/UserInfoRecords.h"
 #include "entry/BandName.h"
 #include "entry/ModifyPW.h"
-#include "net/SignInCommands.h"
+#include "net/commands/SignInCommands.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
 

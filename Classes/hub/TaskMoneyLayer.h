@@ -18,7 +18,7 @@
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
 #include "control/TableViewDeleGate.h"
-#include "net/TaskCommands.h"
+#include "net/commands/TaskCommands.h"
 #include "trestle/base/RefPtr.h"
 
 class PageTableView;

@@ -11,7 +11,7 @@
 #include "hub/CardFlyLayerSelection.h"
 #include "hub/MaketLayer.h"
 #include "hub/PlayerBars.h"
-#include "net/AnalyPackange.h"
+#include "net/protocol/AnalyPackange.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/ProgressBar.h"
 #include "trestle/nodes/Sprite.h"

@@ -13,7 +13,7 @@
 
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
-#include "net/CardCommands.h"
+#include "net/commands/CardCommands.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/nodes/TextInput.h"
 

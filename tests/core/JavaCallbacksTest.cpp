@@ -13,7 +13,7 @@
 #include "core/JavaCallbacks.h"
 #include "core/LifecycleHooks.h"
 #include "core/UserMailInfoData.h"
-#include "net/TcpClient.h"
+#include "net/link/TcpClient.h"
 #include "trestle/base/AutoreleasePool.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/Scene.h"

@@ -9,7 +9,7 @@
 #include "control/IGuideOverlay.h"
 #include "entry/DelayLayer.h"
 #include "entry/GuideLayer.h"
-#include "net/LoginCommands.h"
+#include "net/commands/LoginCommands.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/Menu.h"

@@ -14,7 +14,7 @@
 #include "core/GlobalUserData.h"
 #include "entry/LoginUiLayer.h"
 #include "entry/ToastNetDialogs.h"
-#include "net/LinkConfig.h"
+#include "net/link/LinkConfig.h"
 #include "support/ScriptedPeer.h"
 #include "support/TestLinkConfig.h"
 #include "trestle/nodes/MenuItem.h"

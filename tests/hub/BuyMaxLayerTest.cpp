@@ -11,7 +11,7 @@
 #include "control/ToastLayer.h"
 #include "core/UserInfoRecords.h"
 #include "hub/BuyMaxLayer.h"
-#include "net/TcpClient.h"
+#include "net/link/TcpClient.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/TableCell.h"

@@ -9,7 +9,7 @@
 #include "MenusWorld.h"
 #include "control/MenuDeleGate.h"
 #include "hub/GameNotice.h"
-#include "net/WebServiceConfig.h"
+#include "net/web/WebServiceConfig.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/DisplaySurface.h"
 #include "trestle/services/KeyValueStore.h"

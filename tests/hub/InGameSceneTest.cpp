@@ -14,7 +14,7 @@
 #include "core/GameCopyData.h"
 #include "hub/EveryDayLayer.h"
 #include "hub/MainPageLayer.h"
-#include "net/TcpResponse.h"
+#include "net/link/TcpResponse.h"
 #include "support/PeerBytes.h"
 #include "trestle/testing/DeathWatch.h"
 #include "trestle/testing/NodeQuery.h"

@@ -19,7 +19,7 @@
 #include "hub/CardUIClick.h"
 #include "hub/LotteryLayer.h"
 #include "hub/LotteryResultLayer.h"
-#include "net/TcpClient.h"
+#include "net/link/TcpClient.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/nodes/Sprite.h"

@@ -22,7 +22,7 @@
 #include "core/UserInfoRecords.h"
 #include "hub/ChargeType.h"
 #include "hub/MaketLayer.h"
-#include "net/WebServiceConfig.h"
+#include "net/web/WebServiceConfig.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/AtlasLabel.h"
 #include "trestle/nodes/MenuItem.h"

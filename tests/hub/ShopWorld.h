@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/GlobalUserData.h"
-#include "net/CardDetailScreens.h"
-#include "net/RecordingNetDialogs.h"
+#include "net/seams/CardDetailScreens.h"
+#include "net/seams/RecordingNetDialogs.h"
 #include "support/PeerBytes.h"
 #include "trestle/testing/HeadlessTest.h"
 #include "trestle/testing/TouchInjector.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/BattleInfo.h"
+#include "net/commands/BattleInfo.h"
 #include "support/PeerBytes.h"
 
 namespace battletest {

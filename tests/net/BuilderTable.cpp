@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/GlobalUserData.h"
-#include "net/TcpClient.h"
-#include "net/TcpRequest.h"
+#include "net/link/TcpClient.h"
+#include "net/link/TcpRequest.h"
 #include "trestle/testing/CaseName.h"
 
 namespace buildertest {

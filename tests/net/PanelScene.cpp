@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "core/GlobalUserData.h"
-#include "net/FightFlag.h"
-#include "net/ReplyIndex.h"
-#include "net/TcpClient.h"
-#include "net/TcpRequest.h"
-#include "net/TcpResponse.h"
+#include "net/seams/FightFlag.h"
+#include "net/protocol/ReplyIndex.h"
+#include "net/link/TcpClient.h"
+#include "net/link/TcpRequest.h"
+#include "net/link/TcpResponse.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/nodes/Scene.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "net/FightScreens.h"
-#include "net/RecordingNetDialogs.h"
+#include "net/seams/FightScreens.h"
+#include "net/seams/RecordingNetDialogs.h"
 #include "support/PeerBytes.h"
 #include "trestle/testing/HeadlessTest.h"
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "net/CardPanelCalls.h"
-#include "net/EntryScreenCalls.h"
-#include "net/HubScreenCalls.h"
-#include "net/ItemPanelCalls.h"
-#include "net/LinkConfig.h"
-#include "net/RecordingNetDialogs.h"
-#include "net/SessionScreens.h"
+#include "net/seams/CardPanelCalls.h"
+#include "net/seams/EntryScreenCalls.h"
+#include "net/seams/HubScreenCalls.h"
+#include "net/seams/ItemPanelCalls.h"
+#include "net/link/LinkConfig.h"
+#include "net/seams/RecordingNetDialogs.h"
+#include "net/seams/SessionScreens.h"
 #include "support/PeerBytes.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/Scene.h"

@@ -3,7 +3,7 @@
 // run the real TCP client from its asset file against the scripted peer.
 #include <string>
 
-#include "net/LinkConfig.h"
+#include "net/link/LinkConfig.h"
 
 namespace testsupport {
 

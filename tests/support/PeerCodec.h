@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "net/LinkConfig.h"
+#include "net/link/LinkConfig.h"
 #include "support/PeerBytes.h"
 
 namespace testsupport {

@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/LinkConfig.h"
+#include "net/link/LinkConfig.h"
 #include "support/PeerBytes.h"
 #include "support/PeerCodec.h"
 

@@ -2,7 +2,7 @@
 // Scrambler settings for tests (never the edition's).
 #include <cstdint>
 
-#include "net/LinkConfig.h"
+#include "net/link/LinkConfig.h"
 
 namespace testsupport {
 

@@ -1,3 +1,0 @@
-#include "net/FightFlag.h"
-
-bool isFight = false;

@@ -1,6 +1,0 @@
-#include "net/SessionFlags.h"
-
-SessionFlags& SessionFlags::instance() {
-  static SessionFlags flags;
-  return flags;
-}

@@ -1,0 +1,123 @@
+// The player's own records pushed by the game server (PlayerPushes.h).
+#include "net/commands/PlayerPushes.h"
+
+#include <cstring>
+
+#include "core/GlobalUserData.h"
+#include "core/LMTeam.h"
+#include "core/OwnCardData.h"
+#include "core/UserCard_V5.h"
+#include "core/UserInfoRecords.h"
+#include "core/langUtf8.h"
+#include "net/protocol/AnalyPackange.h"
+#include "net/seams/CardPanelCalls.h"
+#include "net/protocol/CommandUtilDown.h"
+#include "net/seams/FightFlag.h"
+#include "net/seams/HubScreenCalls.h"
+#include "net/seams/ItemPanelCalls.h"
+#include "net/commands/SessionFlags.h"
+#include "net/seams/SessionScreens.h"
+#include "trestle/base/Log.h"
+#include "trestle/nodes/Scene.h"
+#include "trestle/runtime/Director.h"
+
+namespace {
+
+constexpr int kFastSpeedLevel = 10;
+
+// Runs fn on the showing panel of that id when it takes these calls.
+template <typename Calls, typename Fn>
+void onPanel(Fn&& fn) {
+  if (Calls* panel = AnalyPackange::panelAs<Calls>()) fn(*panel);
+}
+
+// The running scene when it is the in-game scene (it holds the panel
+// multiplexer) and no fight runs.
+trestle::Scene* inGameScene() {
+  trestle::Scene* scene = trestle::Director::instance().runningScene();
+  if (!scene || isFight || !scene->getChildByTag(AnalyPackange::kMultiplexerTag)) return nullptr;
+  return scene;
+}
+
+}  // namespace
+
+void getUserInfoDown(CommandUtilDown& reader, const CCTcpResponse&) {
+  GlobalUserData* user = GlobalUserData::getInstance();
+  if (!user->userData) user->userData = new tagUserInfo();
+  tagUserInfo* record = user->userData;
+  reader.analGetRecord(*record);
+  // A name that fills its 28 bytes has no closing 0: the conversion reads
+  // the field only, and the UTF-8 form is cut to fit it.
+  langUtf8::getInstance()->LMgetUtf8Field(record->szName, sizeof record->szName);
+  if (record->cbLevel >= kFastSpeedLevel && user->maxFightSpeed <= 1) user->maxFightSpeed = 2;
+
+  trestle::Scene* scene = inGameScene();
+  if (!scene) return;
+  if (auto* bars = dynamic_cast<BaseSceneCalls*>(scene)) bars->upDataUser();
+  onPanel<TeamLayerCalls>([](TeamLayerCalls& p) { p.UpdateBattlePower(); });
+  onPanel<LotteryLayerCalls>([](LotteryLayerCalls& p) { p.setFriendPointChange(); });
+  onPanel<MainPageLayerCalls>([](MainPageLayerCalls& p) { p.UpdateBattle(); });
+}
+
+void getUserCardInfoDown(CommandUtilDown& reader, const CCTcpResponse&) {
+  GlobalUserData* user = GlobalUserData::getInstance();
+  if (!user->ownCardData) user->ownCardData = new OwnCardData(&user->wareHouse);
+  OwnCardData* cards = user->ownCardData;
+  cards->clear();
+  reader.forEachRecord(static_cast<int>(sizeof(UserCard_V5)), [cards](const char* bytes, int) {
+    UserCard_V5 card;
+    std::memcpy(static_cast<void*>(&card), bytes, sizeof card);
+    cards->addUserCard(card);
+  });
+  cards->sortCard();
+
+  SessionFlags& session = SessionFlags::instance();
+  if (!trestle::Director::instance().runningScene() || session.bResumeFailed) {
+    // The card list of the full log-in that replaced a refused resume: the
+    // player is already where they were.
+    session.bResumeFailed = false;
+    return;
+  }
+  user->team->UpData();
+  if (session.isEntryBattle) {
+    user->team->IniData();
+    session.isEntryBattle = false;
+    session.isEntry = false;
+    return;
+  }
+  if (session.isEntry) {
+    trestle::log("isEntry==true");
+    SessionScreens::current().openInGameScene();
+    user->team->IniData();
+    session.isEntry = false;
+    return;
+  }
+  // The line-up refresh above is all the evolution panel (21) needs.
+  onPanel<UpLVLayerCalls>([](UpLVLayerCalls& p) {
+    p.setUserCard();
+    p.setLeftLabel();
+    p.setUpLabel();
+    p.setTouch(true);
+  });
+  onPanel<SellGodsLayerCalls>([](SellGodsLayerCalls& p) { p.freshData(); });
+  onPanel<DeComposeChipCalls>([](DeComposeChipCalls& p) { p.refreshData(); });
+  onPanel<WeaponDetailLayerCalls>([](WeaponDetailLayerCalls& p) { p.syncCard(); });
+  onPanel<TeamLayerCalls>([](TeamLayerCalls& p) { p.UpDateData(); });
+  onPanel<SelUpCardLayerCalls>([](SelUpCardLayerCalls& p) { p.UpdateList(); });
+  onPanel<WeaponLayerCalls>([](WeaponLayerCalls& p) { p.UpdateList(); });
+  onPanel<CardInHouseCalls>([](CardInHouseCalls& p) { p.synCardList(); });
+  onPanel<CardDivisionCalls>([](CardDivisionCalls& p) { p.synCardList(); });
+  onPanel<SkillReplaceLayerCalls>([](SkillReplaceLayerCalls& p) { p.synSkillLayer(); });
+  onPanel<SuccinctLayerCalls>([](SuccinctLayerCalls& p) { p.updataInfo(); });
+  onPanel<CardFlyLayerCalls>([](CardFlyLayerCalls& p) { p.animationCard(); });
+}
+
+void getUserExtraInfoDown(CommandUtilDown& reader, const CCTcpResponse&) {
+  GlobalUserData* user = GlobalUserData::getInstance();
+  if (!user->userExtraInfo) user->userExtraInfo = new tagUserExtraInfo();
+  reader.analGetRecord(*user->userExtraInfo);
+  if (user->userExtraInfo->cbThirdSpeed != 0) user->maxFightSpeed = 3;
+  if (isFight) return;
+  if (auto* bars = dynamic_cast<BaseSceneCalls*>(trestle::Director::instance().runningScene()))
+    bars->upSysIcon();
+}

@@ -1,0 +1,120 @@
+#include "net/commands/WeaponCommands.h"
+
+#include "core/GlobalUserData.h"
+#include "core/OwnWeaponData.h"
+#include "net/protocol/AnalyPackange.h"
+#include "net/commands/CardCommands.h"
+#include "net/protocol/CommandUtilDown.h"
+#include "net/protocol/HandlerHelpers.h"
+#include "net/seams/ItemPanelCalls.h"
+#include "net/protocol/RequestHelpers.h"
+#include "net/commands/RequestRecords.h"
+#include "net/link/TcpResponse.h"
+
+namespace {
+
+// The equip reply's texts: 1 says nothing, unknown codes the generic text.
+const reply::ResultText kEquipTexts[] = {
+    {1, nullptr},
+    {2, "没有对应的卡牌"},
+    {3, "没有对应的法宝"},
+};
+
+// Appends every whole weapon record that remains.
+void appendWeapons(CommandUtilDown& reader, OwnWeaponData& weapons) {
+  reader.forEachRecord(static_cast<int>(sizeof(tagNetUserWeapon)), [&weapons](const char* bytes, int) {
+    tagNetUserWeapon weapon;
+    wire::readRecord(weapon, bytes, sizeof weapon);
+    weapons.addUserWeapon(weapon);
+  });
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// [SECTION] Requests
+
+void getUserWeaponUp() {
+  request::send(20008, {}, true);
+}
+
+void sellWeaponUp(int count, const int32_t* weaponItemIds) {
+  request::sendList(20014, weaponItemIds, count, false);
+}
+
+void upgradeWeaponUp(const tagUpgradeWeapon* body) {
+  if (!body) return;
+  request::sendRecord(20016, *body, false);
+}
+
+void equipWeaponUp(int cardItemId, int weaponItemId) {
+  request::send(20018, {cardItemId, weaponItemId}, false);
+}
+
+void getOneWeaponUp() {
+  request::send(20022, {}, false);
+}
+
+void weaponExchargeUp(int first, int second) {
+  request::send(20056, {first, second}, true);
+}
+
+void weaponExchargeConfirmUp(char, int first, int second) {
+  request::send(20058, {first, second}, true);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Replies
+
+void getUserWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
+  GlobalUserData* g = GlobalUserData::getInstance();
+  appendWeapons(reader, reply::freshHolder(g->ownWeaponData, &g->wareHouse));
+  if (auto* panel = AnalyPackange::panelAs<UpWeaponReplies>()) {
+    panel->createUPLV();
+    panel->createMatWeapon();
+    panel->setPopMenu();
+    panel->setTouch(true);
+  }
+  if (auto* panel = AnalyPackange::panelAs<DeComposeChipCalls>()) panel->refreshData();
+  if (auto* panel = AnalyPackange::panelAs<SelWeaponLayerReplies>()) panel->reFreshList();
+  if (auto* panel = AnalyPackange::panelAs<WeaponLayerCalls>()) panel->UpdateList();
+  if (auto* panel = AnalyPackange::panelAs<WeaponInHouseReplies>()) panel->synList();
+}
+
+void sellWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
+  const int result = reply::readResult(reader);
+  if (auto* panel = AnalyPackange::panelAs<SelWeaponLayerReplies>())
+    panel->sellDown(static_cast<uint8_t>(result));
+}
+
+void upgradeWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
+  const int result = reply::readResult(reader);
+  if (auto* panel = AnalyPackange::panelAs<UpWeaponReplies>())
+    panel->AnalysisDown(static_cast<uint8_t>(result));
+}
+
+void equipWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
+  const int result = reply::readResult(reader);
+  reply::toastResult(result, kEquipTexts);
+  // Whatever the result, only the first of these that shows is told.
+  if (auto* carrier = AnalyPackange::panelAs<EquGodLayerReplies>())
+    carrier->EquOK();
+  else if (auto* detail = AnalyPackange::panelAs<WeaponDetailLayerReplies>())
+    detail->LeftWeapon();
+  else if (auto* list = AnalyPackange::panelAs<WeaponLayerCalls>())
+    list->UpdateList();
+}
+
+void getOneWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
+  GlobalUserData* g = GlobalUserData::getInstance();
+  // Appended as sent: an id already held is held twice.
+  appendWeapons(reader, reply::ensureHolder(g->ownWeaponData, &g->wareHouse));
+}
+
+void weaponExchargeDown(CommandUtilDown& reader, const CCTcpResponse&) {
+  exchargeResultDown(reader);
+}
+
+void weaponExchargeConfirmDown(CommandUtilDown&, const CCTcpResponse&) {
+  if (auto* panel = AnalyPackange::panelAs<ReplayceLayerReplies>()) panel->destroySelCard();
+}

@@ -1,0 +1,3 @@
+#include "net/seams/FightFlag.h"
+
+bool isFight = false;

@@ -1,0 +1,305 @@
+// The reply pump against the scripted game server: connection phases, the
+// wait overlay and the 30 s watchdog on the manual clock, the network
+// dialogs. Real I/O is waited for (bounded); time only moves with frames.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../SessionTestKit.h"
+#include "core/GlobalUserData.h"
+#include "core/UserInfoRecords.h"
+#include "core/WireField.h"
+#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/CommandUtilUp.h"
+#include "net/commands/SessionFlags.h"
+#include "net/link/TcpClient.h"
+#include "net/link/TcpRequest.h"
+#include "support/ScriptedPeer.h"
+#include "support/TestLinkConfig.h"
+#include "trestle/runtime/Director.h"
+
+using testsupport::PayloadWriter;
+using testsupport::PeerScript;
+using testsupport::ScriptedPeer;
+using Kind = RecordingNetDialogs::Kind;
+
+namespace sessiontest {
+namespace {
+
+constexpr const char* kUnstable = "网络不稳定,游戏连接失败,您可以尝试重新连接或退出游戏。";
+constexpr int64_t kWholeSecond = trestle::ManualClock::kDefaultStartSeconds + 1000;
+
+class PumpPeerTest : public SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    runPlainScene();
+    startLink(config);
+    wire::copyText(user().host, "127.0.0.1");
+  }
+  GlobalUserData& user() { return *GlobalUserData::getInstance(); }
+  trestle::Scene* scene() { return trestle::Director::instance().runningScene(); }
+  bool overlay() { return scene()->getChildByTag(NetDialogs::kWaitOverlayTag) != nullptr; }
+
+  // Connects without a log-in request (the idle phase) and takes the
+  // connect report.
+  void connectIdle(int port) {
+    user().port = port;
+    client().set_host_port(user().host, port);
+    client().connect();
+    ASSERT_TRUE(waitPending());
+    frames.step();
+    ASSERT_TRUE(client().isConnected());
+    ASSERT_EQ(pump().connectState, AnalyPackange::kIdle);
+  }
+  void send(int command, bool keep) {
+    CommandUtilUp up;
+    up.appendInt(command);
+    up.appendSendData(keep);
+  }
+  // The next response, processed by one frame.
+  void processNext() {
+    ASSERT_TRUE(waitPending());
+    frames.step();
+  }
+
+  LinkConfig config = testsupport::shuffledLinkConfig(4104);
+};
+
+TEST_F(PumpPeerTest, OverlayShowsAfterASecondWithoutReplyAndGoesWithTheReply) {
+  ScriptedPeer peer(config);
+  peer.run(
+      PeerScript().accept().expect(20046).expect(30000).send(PayloadWriter(20047).bytes()).waitClientClose());
+  connectIdle(peer.port());
+
+  clock().setSeconds(kWholeSecond);
+  send(20046, true);
+  processNext();  // written at kWholeSecond + one frame
+  EXPECT_TRUE(AnalyPackange::s_waitingReply);
+  frames.advance(0.5);  // the same wall-clock second
+  EXPECT_FALSE(overlay());
+  frames.advance(1.0);
+  EXPECT_TRUE(overlay());
+  EXPECT_EQ(dialogs.overlaysAdded(), 1);
+  EXPECT_TRUE(logs().contains("(cur - last) >=1&&status8888888888888888"));
+
+  send(30000, false);  // lets the peer answer
+  ASSERT_TRUE(runUntil([&] { return !overlay(); }));
+  EXPECT_EQ(client().keptCount(), 0);  // the reply dropped the kept request
+  EXPECT_EQ(dialogs.overlaysAdded(), 1);
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+struct ResumeCase {
+  const char* name;
+  int result;
+  std::vector<int> commands;  // what the server receives
+};
+void PrintTo(const ResumeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PumpResumeTest : public PumpPeerTest, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(PumpResumeTest, ThirtySecondsOfSilenceReconnectAndResume) {
+  const ResumeCase& c = GetParam();
+  tagUserInfo& me = userRecord();
+  me.nHead = 0x0A0B0C0D;
+  me.nUserID = 4242;
+  PeerScript script;
+  script.accept().expect(20046).waitClientClose().accept().expectExact(
+      PayloadWriter(10005).i32(4242).i32(0x0A0B0C0D).bytes());
+  script.send(PayloadWriter(10006).u8(c.result).bytes());
+  if (c.result == 0) script.expect(10002);
+  script.expect(20046);
+  ScriptedPeer peer(config);
+  peer.run(script, 20000);
+  connectIdle(peer.port());
+
+  send(20046, true);
+  processNext();
+  frames.advance(2.0);
+  ASSERT_TRUE(overlay());
+  frames.advance(27.0);
+  EXPECT_EQ(peer.connectionsAccepted(), 1);  // 29 s: still waiting
+  // The frame that reaches 30 s drops the overlay and reconnects.
+  ASSERT_TRUE(frames.advanceUntil(
+      [&] { return logs().contains("(cur - last) >=1&&status9999999999999999999"); }, 3.0));
+  EXPECT_FALSE(overlay());
+
+  ASSERT_TRUE(runUntil([&] { return peer.received().size() >= c.commands.size(); }))
+      << ::testing::PrintToString(peer.receivedCommands()) << ::testing::PrintToString(peer.failures());
+  EXPECT_EQ(peer.receivedCommands(), c.commands);
+  EXPECT_EQ(SessionFlags::instance().bResumeFailed, c.result == 0);
+  EXPECT_EQ(pump().connectState, AnalyPackange::kIdle);
+  // The kept request went out once more, and only once.
+  frames.advance(3.0);
+  EXPECT_FALSE(peer.waitReceived(c.commands.size() + 1, 200));
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_TRUE(peer.waitDone(5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resume, PumpResumeTest,
+                         ::testing::Values(ResumeCase{"resumed", 1, {20046, 10005, 20046}},
+                                           ResumeCase{"refused", 0, {20046, 10005, 10002, 20046}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PumpPeerTest, APeerCloseGivesTheReconnectDialogOnce) {
+  ScriptedPeer peer(config);
+  peer.run(PeerScript().accept().expect(20046).close());
+  connectIdle(peer.port());
+  send(20046, true);
+  ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 1; }));
+  const auto* dialog = dialogs.last(Kind::Shared);
+  EXPECT_EQ(dialog->text, kUnstable);
+  ASSERT_EQ(dialog->buttons.size(), 2u);
+  EXPECT_EQ(dialog->buttons[0].caption, "重新连接");
+  EXPECT_EQ(dialog->buttons[1].caption, "退出游戏");
+  EXPECT_EQ(pump().bNetDialogShown, 1);
+  EXPECT_FALSE(overlay());
+  frames.advance(65.0);
+  EXPECT_EQ(dialogs.count(Kind::Shared), 1);
+  EXPECT_EQ(peer.connectionsAccepted(), 1);
+}
+
+TEST_F(PumpPeerTest, ASocketGoneUnreportedGivesTheReconnectDialogOnceAfter30s) {
+  userRecord();
+  ScriptedPeer peer(config);
+  peer.run(PeerScript().accept().expect(20046).waitClientClose());
+  connectIdle(peer.port());
+  send(20046, true);
+  processNext();
+  frames.advance(2.0);
+  ASSERT_TRUE(overlay());
+  client().disconnect(true);  // closed at once, nothing reported
+  EXPECT_EQ(client().getSocket(), -1);
+  frames.advance(29.0);
+  EXPECT_EQ(dialogs.count(Kind::Shared), 1);
+  EXPECT_EQ(dialogs.last(Kind::Shared)->text, kUnstable);
+  EXPECT_FALSE(overlay());
+  frames.advance(65.0);
+  EXPECT_EQ(dialogs.count(Kind::Shared), 1);
+  EXPECT_EQ(peer.connectionsAccepted(), 1);
+}
+
+TEST_F(PumpPeerTest, FailuresInARowShowOneDialogUntilTheReconnectButton) {
+  userRecord();
+  user().port = testsupport::closedPort();
+  pump().initConNet();
+  ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 1; }));
+  client().connect();
+  ASSERT_TRUE(waitPending());
+  frames.step(2);
+  EXPECT_EQ(dialogs.count(Kind::Shared), 1);
+
+  ASSERT_TRUE(dialogs.press(Kind::Shared, "重新连接"));
+  EXPECT_FALSE(dialogs.hasSharedPrompt());
+  EXPECT_EQ(pump().bNetDialogShown, 0);
+  EXPECT_EQ(pump().connectState, AnalyPackange::kReconnect);
+  ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 2; }));
+}
+
+TEST_F(PumpPeerTest, NetworkDialogTexts) {
+  struct Case {
+    const char* name;
+    bool online;
+    const char* serverText;
+    std::string text;
+    std::vector<std::string> captions;
+  };
+  const Case cases[] = {
+      {"offline", false, "", "本游戏需要网络支持,请将设备开启网络连接后再试.", {"affirmBtnStr.png"}},
+      {"serverText", true, "服务器维护中", "服务器维护中", {"affirmBtnStr.png"}},
+      {"unstable", true, "", kUnstable, {"重新连接", "退出游戏"}},
+  };
+  java().define("com/Halvermoor/Loremantle/kx/WebViewDialog", "reMoveWebView", "()V");
+  user().port = testsupport::closedPort();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.clear();
+    java().clearCalls();
+    java().setNetworkReachable(c.online);
+    wire::copyText(pump().szErrorMsg, c.serverText);
+    pump().bNetDialogShown = 0;
+    pump().initConNet();
+    ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 1; }));
+    const auto* dialog = dialogs.last(Kind::Shared);
+    EXPECT_EQ(dialog->text, c.text);
+    std::vector<std::string> captions;
+    for (const NetButton& b : dialog->buttons) captions.push_back(b.caption);
+    EXPECT_EQ(captions, c.captions);
+    EXPECT_EQ(java().callCount("reMoveWebView"), 1u);  // the web view goes after the dialog shows
+  }
+}
+
+class NoNetworkTarget : public trestle::Ref {
+ public:
+  void notNet(trestle::Ref*) { ++calls; }
+  int calls = 0;
+};
+
+TEST_F(PumpPeerTest, TheQuitButtonLeavesTheGameAndTheNoNetworkCallbackRunsFirst) {
+  NoNetworkTarget target;
+  pump().setNotNetMenuDeleGate(&target, trestle::item(&NoNetworkTarget::notNet));
+  user().port = testsupport::closedPort();
+  pump().initConNet();
+  ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 1; }));
+  EXPECT_EQ(target.calls, 1);
+  pump().setNotNetMenuDeleGate(nullptr, nullptr);
+
+  ASSERT_TRUE(dialogs.press(Kind::Shared, "退出游戏"));
+  EXPECT_TRUE(trestle::Director::instance().hasEnded());
+}
+
+TEST_F(PumpPeerTest, DisconnectReason100000IsSilent) {
+  ScriptedPeer peer(config);
+  peer.run(PeerScript().accept().waitClientClose());
+  connectIdle(peer.port());
+  client().put(new CCTcpRequest(CCTcpRequest::DISCONNECT_REQ, AnalyPackange::kDisconnectSilent), false);
+  processNext();
+  EXPECT_EQ(client().getSocket(), -1);
+  frames.advance(1.0);
+  EXPECT_EQ(client().pendingResponses(), 0);
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(pump().connectState, AnalyPackange::kIdle);
+  // The kernel completes a connect before the peer's accept returns, so the
+  // count is read only once the peer's script has run to its end.
+  EXPECT_TRUE(peer.waitDone(5000));
+  EXPECT_EQ(peer.connectionsAccepted(), 1);
+}
+
+TEST_F(PumpPeerTest, AtMostOneResponseAFrame) {
+  const Bytes a = PayloadWriter(100003).text("a").bytes();
+  const Bytes b = PayloadWriter(100003).text("b").bytes();
+  ScriptedPeer peer(config);
+  peer.run(PeerScript().accept().expect(30000).sendMerged(a, b).sendMerged(a, b).waitClientClose());
+  connectIdle(peer.port());
+  send(30000, false);
+  // The write's report and the four packets, all queued before a frame runs.
+  const auto& messages = user().systemMessages;
+  ASSERT_TRUE(waitPending(5000, 5));
+  size_t before = messages.size();
+  for (int frame = 0; frame < 5; ++frame) {
+    frames.step();
+    EXPECT_LE(messages.size(), before + 1);
+    before = messages.size();
+  }
+  EXPECT_EQ(messages.size(), 4u);
+}
+
+TEST_F(PumpPeerTest, OnTheWayBackToTheLogInScreenResponsesAreDroppedUnread) {
+  user().bBackToLogin = true;
+  user().port = testsupport::closedPort();
+  pump().initConNet();
+  ASSERT_TRUE(waitPending());
+  frames.step();
+  EXPECT_EQ(client().pendingResponses(), 0);
+  frames.advance(40.0);
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(pump().connectState, AnalyPackange::kLoginServer);
+  user().bBackToLogin = false;
+}
+
+}  // namespace
+}  // namespace sessiontest
