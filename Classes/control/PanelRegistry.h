@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "control/PanelDesc.h"
+#include "control/PanelIds.h"
 
 class PanelRegistry {
  public:
-  static constexpr int kPanelCount = 67;
+  static constexpr int kPanelCount = PanelId::kCount;
 
   struct Refusal {
     int id;
