@@ -7,6 +7,7 @@
 #include "control/CMenuUi.h"
 #include "control/NetPopUpBox.h"
 #include "control/PageTableView.h"
+#include "control/PanelMap.h"
 #include "control/ToastLayer.h"
 #include "core/GameActivityInfo.h"
 #include "core/GameCopyData.h"
@@ -92,6 +93,10 @@ LoginUiLayer* LoginUiLayer::create() {
   layer->init();
   layer->autorelease();
   return layer;
+}
+
+void LoginUiLayer::addLayerObj(trestle::LayerMultiplexer* multiplexer) {
+  PanelMap::addPanels(multiplexer);
 }
 
 bool LoginUiLayer::init() {

@@ -58,8 +58,8 @@ class LoginUiLayer : public trestle::Layer,
 
   static LoginUiLayer* create();
   // Fills a new in-game multiplexer with panels 1 to 66 in id order (panel
-  // 0 is the multiplexer's first layer, made by the caller). Defined with
-  // the panel table (LoginUiLayerPanels.cpp).
+  // 0 is the multiplexer's first layer, made by the caller): the panel map's
+  // PanelMap::addPanels (control/PanelMap.h), under its old name.
   static void addLayerObj(trestle::LayerMultiplexer* multiplexer);
 
   void onEnter() override;

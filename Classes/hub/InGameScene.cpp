@@ -1,6 +1,6 @@
 #include "hub/InGameScene.h"
 
-#include "entry/LoginUiLayer.h"
+#include "control/PanelMap.h"
 #include "hub/BaseScene.h"
 #include "hub/EveryDayScreens.h"
 #include "hub/MainPageLayer.h"
@@ -30,7 +30,7 @@ BaseScene* assemble(int firstPanel) {
   auto* scene = new BaseScene();
   auto* home = new MainPageLayer();
   trestle::LayerMultiplexer* panels = trestle::LayerMultiplexer::create(home);
-  LoginUiLayer::addLayerObj(panels);
+  PanelMap::addPanels(panels);
   home->release();
   scene->addChild(panels, 0, kMultiplexerTag);
   if (firstPanel >= 0) panels->switchTo(static_cast<unsigned>(firstPanel));

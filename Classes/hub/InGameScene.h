@@ -2,7 +2,7 @@
 // Assembly of the in-game scene, after the log-in and after every fight:
 //   1. a new BaseScene and a new panel 0 (MainPageLayer);
 //   2. the panel multiplexer with panel 0 as its only (and current) layer;
-//   3. LoginUiLayer::addLayerObj adds panels 1 to 66;
+//   3. the panel map (control/PanelMap.h) adds panels 1 to 66;
 //   4. panel 0's creation reference is dropped (the multiplexer holds it);
 //   5. the multiplexer goes into the scene at z 0 with tag 0;
 //   6. after a fight only: the multiplexer switches to the panel the fight

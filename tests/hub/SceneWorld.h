@@ -22,7 +22,7 @@
 #include "hub/BaseScene.h"
 #include "hub/InGameScene.h"
 #include "hub/MainMenuLayer.h"
-#include "hub/PanelPlaceholder.h"
+#include "game/PanelPlaceholder.h"
 #include "hub/TitleLayer.h"
 #include "net/protocol/AnalyPackange.h"
 #include "net/seams/SignInScreens.h"

@@ -1,4 +1,4 @@
-#include "hub/PanelPlaceholder.h"
+#include "game/PanelPlaceholder.h"
 
 #include "control/TransitionRecord.h"
 

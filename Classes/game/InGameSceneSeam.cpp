@@ -1,3 +1,6 @@
+// The log-in screens' way into the in-game scene (entry/InGameSceneSeam.h):
+// the scene belongs to the hub, which the log-in screens may not include,
+// so the definition sits here, above both.
 #include "entry/InGameSceneSeam.h"
 
 #include "hub/InGameScene.h"
