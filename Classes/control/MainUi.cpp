@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control/CMenuUi.h"
+#include "control/PanelRegistry.h"
 #include "core/GlobalUserData.h"
 #include "core/LabelHelpers.h"
 #include "core/UserInfoRecords.h"
@@ -43,6 +44,21 @@ Sprite* captionFrame(const char* name) {
 
 bool MainUi::init() {
   return Layer::init();
+}
+
+const char* MainUi::getLeftStr() {
+  const PanelDesc* d = PanelRegistry::instance().find(m_panelId);
+  return d ? d->left : nullptr;
+}
+
+const char* MainUi::getMidStr() {
+  const PanelDesc* d = PanelRegistry::instance().find(m_panelId);
+  return d ? d->mid : nullptr;
+}
+
+const char* MainUi::getRight() {
+  const PanelDesc* d = PanelRegistry::instance().find(m_panelId);
+  return d ? d->right : nullptr;
 }
 
 void MainUi::MessageCallBak(int) {

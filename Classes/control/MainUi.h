@@ -2,18 +2,20 @@
 // The base of the full-screen panels of the in-game multiplexer.
 //
 // Each entry draws the panel frame "ui/MainMid.png" and a three-button
-// header whose captions the panel names (getLeftStr, getMidStr, getRight:
-// sprite-frame names without ".png"); each exit throws the whole screen
-// away, so a panel builds its content anew on every entry and keeps only
-// its members. When the entry transition has finished the panel refreshes
-// from the player state (upDataUser).
+// header whose captions (getLeftStr, getMidStr, getRight: sprite-frame
+// names without ".png") are those the panel registered under its id in the
+// panel registry, so a panel declares them once; only a panel whose middle
+// caption changes while it shows overrides getMidStr. Each exit throws the
+// whole screen away, so a panel builds its content anew on every entry and
+// keeps only its members. When the entry transition has finished the panel
+// refreshes from the player state (upDataUser).
 //
-// Subclass contract: the constructor calls the panel's init(), which calls
-// MainUi::init(), usually turns touch on and sets m_headDelegate to the
-// panel itself. onEnter calls MainUi::onEnter() first and then builds the
-// content on m_bg; onExit calls MainUi::onExit(). Header presses reach the
-// header delegate with tag 0 (left) or 2 (right); the middle item is
-// disabled, so tag 1 never arrives.
+// Subclass contract: the constructor passes the panel's id to MainUi and
+// calls the panel's init(), which calls MainUi::init(), usually turns touch
+// on and sets m_headDelegate to the panel itself. onEnter calls
+// MainUi::onEnter() first and then builds the content on m_bg; onExit calls
+// MainUi::onExit(). Header presses reach the header delegate with tag 0
+// (left) or 2 (right); the middle item is disabled, so tag 1 never arrives.
 //
 // It is also a table pane's delegate and data source with do-nothing
 // defaults, so a panel can host a table pane without further plumbing.
@@ -41,17 +43,22 @@ class MainUi : public trestle::Layer, public trestle::TablePaneDelegate, public 
   static constexpr int kSystemButtonTag = 5;
   static constexpr int kRedDotTag = 891;
 
-  MainUi() = default;
+  // `panelId`: the panel's id in the in-game multiplexer (-1: none, and no
+  // registered captions).
+  explicit MainUi(int panelId = -1) : m_panelId(panelId) {}
   bool init() override;
+
+  int panelId() const { return m_panelId; }
 
   // Refresh from the player state; called at the end of every entry.
   virtual void upDataUser() {}
   // Caption frame names without ".png"; null: no left / right button, and
   // for the middle an empty label on "ui/CommMenuMid.png". A middle name
   // that is no frame is used as an image file name ("shop/vipBuy.png").
-  virtual const char* getLeftStr() { return nullptr; }
-  virtual const char* getMidStr() { return nullptr; }
-  virtual const char* getRight() { return nullptr; }
+  // By default the captions of the panel's registration (none without one).
+  virtual const char* getLeftStr();
+  virtual const char* getMidStr();
+  virtual const char* getRight();
   // A two-button message box owned by this panel was answered (0 or 1).
   virtual void MessageCallBak(int tag);
 
@@ -73,6 +80,8 @@ class MainUi : public trestle::Layer, public trestle::TablePaneDelegate, public 
   trestle::Sprite* m_rightImage = nullptr;
 
  private:
+  const int m_panelId;
+
   void buildHeader();
   // The system button's red dot follows the friend and mail news flags.
   void updateRedDot();

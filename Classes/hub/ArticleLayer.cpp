@@ -1,6 +1,7 @@
 #include "hub/ArticleLayer.h"
 
 #include "control/PageTableView.h"
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/TransitionRecord.h"
@@ -28,7 +29,7 @@ const PanelRegistration kRegistration(
 
 }  // namespace
 
-ArticleLayer::ArticleLayer() {
+ArticleLayer::ArticleLayer() : IconMenuPanel(PanelId::ArticleLayer) {
   init();
 }
 

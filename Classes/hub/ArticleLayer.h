@@ -15,10 +15,6 @@ class ArticleLayer : public IconMenuPanel {
 
   ArticleLayer();
 
-  const char* getLeftStr() override { return "returnBtnStr"; }
-  const char* getMidStr() override { return "bagStr"; }
-  const char* getRight() override { return nullptr; }
-
   std::vector<IconRow> iconRows() const override;
   // Which fragments the last fragment press chose (cards true, weapons false).
   bool cardFragChosen() const { return m_cardFrag; }

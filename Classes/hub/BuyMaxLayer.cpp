@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control/PageTableView.h"
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
@@ -200,7 +201,7 @@ std::string successText(int purchaseType) {
 constexpr int BuyMaxLayer::kPurchaseTypes[];
 constexpr int BuyMaxLayer::kPriceIndexes[];
 
-BuyMaxLayer::BuyMaxLayer() {
+BuyMaxLayer::BuyMaxLayer() : MainUi(PanelId::BuyMaxLayer) {
   init();
 }
 

@@ -44,10 +44,6 @@ class BuyMaxLayer : public MainUi, public MenuDeleGate, public TableViewDeleGate
   BuyMaxLayer();
   bool init() override;
 
-  const char* getLeftStr() override { return "returnBtnStr"; }
-  const char* getMidStr() override { return "shopTopStr"; }
-  const char* getRight() override { return nullptr; }
-
   void onEnter() override;
   void onExit() override;
   // Every touch is claimed (without swallowing) and ignored.

@@ -1,6 +1,7 @@
 #include "hub/ChargeType.h"
 
 #include "control/PageTableView.h"
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "trestle/actions/Call.h"
@@ -29,7 +30,7 @@ const PanelRegistration kRegistration({ChargeType::kPanelId,
 
 }  // namespace
 
-ChargeType::ChargeType() {
+ChargeType::ChargeType() : MainUi(PanelId::ChargeType) {
   init();
 }
 

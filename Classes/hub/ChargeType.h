@@ -24,10 +24,6 @@ class ChargeType : public MainUi, public MenuDeleGate, public TableViewDeleGate,
   ChargeType();
   bool init() override;
 
-  const char* getLeftStr() override { return "returnBtnStr"; }
-  const char* getMidStr() override { return "ChargeStr"; }
-  const char* getRight() override { return nullptr; }
-
   void onEnter() override;
   void onExit() override;
 

@@ -1,5 +1,6 @@
 #include "hub/ExplainLayer.h"
 
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/TransitionRecord.h"
@@ -37,7 +38,7 @@ const PanelRegistration kRegistration({ExplainLayer::kPanelId,
 
 }  // namespace
 
-ExplainLayer::ExplainLayer() {
+ExplainLayer::ExplainLayer() : MainUi(PanelId::ExplainLayer) {
   init();
 }
 

@@ -29,10 +29,6 @@ class ExplainLayer : public MainUi, public MenuDeleGate {
   ExplainLayer();
   bool init() override;
 
-  const char* getLeftStr() override { return "returnBtnStr"; }
-  const char* getMidStr() override { return nullptr; }
-  const char* getRight() override { return nullptr; }
-
   void onEnterTransitionStart(void* record) override;
   void onEnter() override;
   void onExit() override;

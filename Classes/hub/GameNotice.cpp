@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "core/GlobalUserData.h"
@@ -36,7 +37,7 @@ const PanelRegistration kRegistration({GameNotice::kPanelId,
 
 }  // namespace
 
-GameNotice::GameNotice() {
+GameNotice::GameNotice() : MainUi(PanelId::GameNotice) {
   init();
 }
 

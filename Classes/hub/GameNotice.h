@@ -24,10 +24,6 @@ class GameNotice : public MainUi, public MenuDeleGate {
   GameNotice();
   bool init() override;
 
-  const char* getLeftStr() override { return "returnBtnStr"; }
-  const char* getMidStr() override { return "gameInfo"; }
-  const char* getRight() override { return nullptr; }
-
   void onEnter() override;
   void onExit() override;
   void menuCallBack(trestle::Node* item, void* tag) override;

@@ -55,6 +55,8 @@ class IconMenuPanel : public MainUi, public MenuDeleGate, public TableViewDeleGa
   virtual std::vector<IconRow> iconRows() const = 0;
 
  protected:
+  explicit IconMenuPanel(int panelId) : MainUi(panelId) {}
+
   // One page holding every row: rows per page and rows in all.
   virtual int rowsPerPage() const { return 1; }
   // The banner image and its height as a fraction of the frame's; null: none.

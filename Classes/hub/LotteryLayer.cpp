@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control/CMenuUi.h"
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
@@ -121,7 +122,7 @@ int universalFragments() {
 
 }  // namespace
 
-LotteryLayer::LotteryLayer() {
+LotteryLayer::LotteryLayer() : MainUi(PanelId::LotteryLayer) {
   init();
 }
 

@@ -64,10 +64,6 @@ class LotteryLayer : public MainUi,
   LotteryLayer();
   bool init() override;
 
-  const char* getLeftStr() override { return "returnBtnStr"; }
-  const char* getMidStr() override { return "lotteryStr"; }
-  const char* getRight() override { return nullptr; }
-
   void onEnter() override;
   void onExit() override;
 

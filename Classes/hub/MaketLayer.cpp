@@ -7,6 +7,7 @@
 #include "control/MenuListSprite.h"
 #include "control/NetPopUpBox.h"
 #include "control/PageTableView.h"
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
@@ -68,7 +69,7 @@ CCButton* offerButton(const MallItemInfo& item) {
 
 }  // namespace
 
-MaketLayer::MaketLayer() {
+MaketLayer::MaketLayer() : MainUi(PanelId::MaketLayer) {
   init();
 }
 
@@ -108,7 +109,7 @@ const char* MaketLayer::getMidStr() {
     case kGoldTag:
       return "shop/goldBuy.png";
     default:
-      return "ChargeStr";
+      return MainUi::getMidStr();  // the registered caption
   }
 }
 

@@ -68,9 +68,8 @@ class MaketLayer : public MainUi,
   // gold picture.
   static bool isGoldItem(int nType) { return nType >= 2 && nType <= 10; }
 
-  const char* getLeftStr() override { return "returnBtnStr"; }
+  // The category's picture while one is chosen, else the registered caption.
   const char* getMidStr() override;
-  const char* getRight() override { return nullptr; }
 
   void onEnterTransitionStart(void* record) override;
   void onEnter() override;

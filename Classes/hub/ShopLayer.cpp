@@ -2,6 +2,7 @@
 
 #include "control/IGuideOverlay.h"
 #include "control/PageTableView.h"
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "core/GlobalUserData.h"
@@ -39,7 +40,7 @@ trestle::Scene* runningScene() {
 
 }  // namespace
 
-ShopLayer::ShopLayer() {
+ShopLayer::ShopLayer() : IconMenuPanel(PanelId::ShopLayer) {
   init();
 }
 

@@ -21,10 +21,6 @@ class ShopLayer : public IconMenuPanel {
 
   ShopLayer();
 
-  const char* getLeftStr() override { return "returnBtnStr"; }
-  const char* getMidStr() override { return "shopStr"; }
-  const char* getRight() override { return nullptr; }
-
   std::vector<IconRow> iconRows() const override;
 
  protected:

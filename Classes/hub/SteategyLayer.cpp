@@ -1,6 +1,7 @@
 #include "hub/SteategyLayer.h"
 
 #include "control/PageTableView.h"
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 
@@ -23,7 +24,7 @@ const PanelRegistration kRegistration({SteategyLayer::kPanelId,
 
 }  // namespace
 
-SteategyLayer::SteategyLayer() {
+SteategyLayer::SteategyLayer() : IconMenuPanel(PanelId::SteategyLayer) {
   init();
 }
 

@@ -12,10 +12,6 @@ class SteategyLayer : public IconMenuPanel {
 
   SteategyLayer();
 
-  const char* getLeftStr() override { return "returnBtnStr"; }
-  const char* getMidStr() override { return "strategyStr"; }
-  const char* getRight() override { return nullptr; }
-
   std::vector<IconRow> iconRows() const override;
 
  protected:

@@ -1,6 +1,7 @@
 #include "hub/SystemLayer.h"
 
 #include "control/PageTableView.h"
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "core/ChargeType.h"
@@ -44,7 +45,7 @@ void openPopup(trestle::Node* popup) {
 
 }  // namespace
 
-SystemLayer::SystemLayer() {
+SystemLayer::SystemLayer() : IconMenuPanel(PanelId::SystemLayer) {
   init();
 }
 

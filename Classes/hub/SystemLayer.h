@@ -26,10 +26,6 @@ class SystemLayer : public IconMenuPanel {
 
   SystemLayer();
 
-  const char* getLeftStr() override { return nullptr; }
-  const char* getMidStr() override { return "systemBtnStr"; }
-  const char* getRight() override { return nullptr; }
-
   std::vector<IconRow> iconRows() const override;
   // The channels whose menu has no account row.
   static bool hidesAccountRow(int chargeType);

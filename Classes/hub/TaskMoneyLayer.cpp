@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control/PageTableView.h"
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
@@ -58,7 +59,7 @@ trestle::TextLabel* rowText(const std::string& text, float size, trestle::Color3
 
 }  // namespace
 
-TaskMoneyLayer::TaskMoneyLayer() {
+TaskMoneyLayer::TaskMoneyLayer() : MainUi(PanelId::TaskMoneyLayer) {
   init();
 }
 

@@ -46,10 +46,6 @@ class TaskMoneyLayer : public MainUi,
   TaskMoneyLayer();
   bool init() override;
 
-  const char* getLeftStr() override { return "returnBtnStr"; }
-  const char* getMidStr() override { return "TaskMoneyTitleStr"; }
-  const char* getRight() override { return nullptr; }
-
   void onEnter() override;
   void onExit() override;
   // Every touch is claimed (without swallowing) and ignored.

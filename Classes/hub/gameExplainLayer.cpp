@@ -1,6 +1,7 @@
 #include "hub/gameExplainLayer.h"
 
 #include "control/CMenuUi.h"
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/TransitionRecord.h"
@@ -25,7 +26,7 @@ const PanelRegistration kRegistration({gameExplainLayer::kPanelId,
 
 }  // namespace
 
-gameExplainLayer::gameExplainLayer() {
+gameExplainLayer::gameExplainLayer() : MainUi(PanelId::gameExplainLayer) {
   init();
 }
 

@@ -19,10 +19,6 @@ class gameExplainLayer : public MainUi, public MenuDeleGate {
   gameExplainLayer();
   bool init() override;
 
-  const char* getLeftStr() override { return "returnBtnStr"; }
-  const char* getMidStr() override { return "gameInfoStr"; }
-  const char* getRight() override { return nullptr; }
-
   void onEnter() override;
   void onExit() override;
   void menuCallBack(trestle::Node* item, void* tag) override;

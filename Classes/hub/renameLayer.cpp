@@ -6,6 +6,7 @@
 
 #include "control/CMenuUi.h"
 #include "control/MessageBoxLayer.h"
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
@@ -62,7 +63,7 @@ TextLabel* label(const char* text) {
 
 }  // namespace
 
-renameLayer::renameLayer() {
+renameLayer::renameLayer() : MainUi(PanelId::renameLayer) {
   init();
 }
 

@@ -44,10 +44,6 @@ class renameLayer : public MainUi,
   renameLayer();
   bool init() override;
 
-  const char* getLeftStr() override { return "returnBtnStr"; }
-  const char* getMidStr() override { return "renameStr"; }
-  const char* getRight() override { return nullptr; }
-
   void onEnter() override;
   void onExit() override;
   bool touchBegan(trestle::Touch* touch) override;

@@ -1,6 +1,7 @@
 #include "hub/sysSetting.h"
 
 #include "control/CMenuUi.h"
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "core/GlobalUserData.h"
@@ -48,7 +49,7 @@ trestle::AudioPlayer& audio() {
 
 }  // namespace
 
-sysSetting::sysSetting() {
+sysSetting::sysSetting() : MainUi(PanelId::sysSetting) {
   init();
 }
 

@@ -32,10 +32,6 @@ class sysSetting : public MainUi, public MenuDeleGate {
   sysSetting();
   bool init() override;
 
-  const char* getLeftStr() override { return "returnBtnStr"; }
-  const char* getMidStr() override { return "systemSetStr"; }
-  const char* getRight() override { return nullptr; }
-
   void onEnter() override;
   void onExit() override;
   void menuCallBack(trestle::Node* item, void* tag) override;
