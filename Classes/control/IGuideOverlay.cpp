@@ -5,6 +5,8 @@
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
 
+std::vector<NewInfo> IGuideOverlay::veNewInfo;
+
 namespace {
 
 GuideOverlayMaker& maker() {

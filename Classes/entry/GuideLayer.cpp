@@ -16,8 +16,6 @@ using trestle::Point;
 using trestle::Rect;
 using trestle::Size;
 
-std::vector<NewInfo> GuideLayer::veNewInfo;
-
 namespace {
 
 constexpr uint8_t kCoverOpacity = 200;

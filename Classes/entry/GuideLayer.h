@@ -31,8 +31,6 @@ class GuideLayer : public trestle::Layer, public IGuideOverlay {
   static constexpr int kGuideTag = 5;
   static constexpr int kFrameTag = 6;
   static constexpr int kArrowTag = 7;
-  static constexpr int kArrowDown = 2;  // above the frame, pointing down (default)
-  static constexpr int kArrowUp = 1;    // flipped, under the frame
   static constexpr const char* kCircleImage = "newGuide/newCire.png";
   static constexpr const char* kBoxImage = "newGuide/box.png";
   static constexpr const char* kArrowImage = "newGuide/newArrow.png";
@@ -40,24 +38,18 @@ class GuideLayer : public trestle::Layer, public IGuideOverlay {
   static constexpr const char* kBubbleImage = "newGuide/newText.png";
   static constexpr const char* kFont = "Thonburi-Bold";
 
-  // The tutorial texts of "data/newInfo.xml"; the hub fills it while the
-  // tutorial is not done. A key selects the first record with both values.
-  static std::vector<NewInfo> veNewInfo;
-
   static GuideLayer* create();
 
-  // Makes the formation grid's overlays GuideLayers (control/IGuideOverlay.h).
+  // Makes every overlay made through control/IGuideOverlay.h a GuideLayer
+  // (the formation grid's, the hub's and the lottery's).
   static void installOverlayMaker();
   static void uninstallOverlayMaker();
 
-  // Highlights `target`: its place on the screen is worked out when the
-  // overlay enters, from its box and the box origins of `parent` and each
-  // of parent's ancestors. Both are retained.
-  void setParameter(trestle::Node* parent, trestle::Node* target);
+  void setParameter(trestle::Node* parent, trestle::Node* target) override;
   // The tap and the highlight rectangle at once, in points.
   void setXYWH(int x, int y, int width, int height) override;
   void setCurrentLayerId(int screenId, int textStep) override;
-  void setArrowDirect(int direction);
+  void setArrowDirect(int direction) override;
   // 0 lets the arrow bob; otherwise it slides down this many points, again
   // and again.
   void setArrowMove(int distance) override;

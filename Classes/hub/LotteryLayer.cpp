@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control/CMenuUi.h"
+#include "control/IGuideOverlay.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
@@ -14,7 +15,6 @@
 #include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
-#include "entry/GuideLayer.h"
 #include "hub/LotteryResultLayer.h"
 #include "net/commands/ShopCommands.h"
 #include "trestle/base/Log.h"
@@ -93,11 +93,12 @@ void showGuide(trestle::Node* parent, trestle::Node* target, int arrowDirection)
   trestle::Scene* scene = trestle::Director::instance().runningScene();
   if (!scene || !target) return;
   scene->removeChildByTag(LotteryLayer::kGuideTag, true);
-  GuideLayer* guide = GuideLayer::create();
+  IGuideOverlay* guide = makeGuideOverlay();
+  if (!guide) return;
   guide->setParameter(parent, target);
   guide->setCurrentLayerId(LotteryLayer::kPanelId, 0);
   if (arrowDirection) guide->setArrowDirect(arrowDirection);
-  scene->addChild(guide, 0, LotteryLayer::kGuideTag);
+  scene->addChild(guide->overlayNode(), 0, LotteryLayer::kGuideTag);
 }
 
 std::string format(const char* fmt, int a, int b = 0) {
@@ -316,7 +317,7 @@ void LotteryLayer::menuCallBack(trestle::Node*, void* tagArg) {
   present(prompt, kPromptTag);
   if (atTutorialStep4()) {
     trestle::MenuItem* first = prompt->button(1);
-    showGuide(first ? first->parent() : nullptr, first, GuideLayer::kArrowUp);
+    showGuide(first ? first->parent() : nullptr, first, IGuideOverlay::kArrowUp);
   }
 }
 

@@ -1,9 +1,9 @@
 #include "hub/LotteryResultLayer.h"
 
+#include "control/IGuideOverlay.h"
 #include "control/WeaponSprite.h"
 #include "core/GlobalUserData.h"
 #include "core/LMMemData.h"
-#include "entry/GuideLayer.h"
 #include "hub/CardUIClick.h"
 #include "net/seams/CardDetailScreens.h"
 #include "trestle/actions/Call.h"
@@ -257,10 +257,11 @@ bool LotteryResultLayer::touchBegan(trestle::Touch*) {
   if (atTutorialStep4()) {
     if (trestle::Scene* scene = trestle::Director::instance().runningScene()) {
       scene->removeChildByTag(kGuideTag, true);
-      GuideLayer* guide = GuideLayer::create();
-      guide->setXYWH(9, 3, 102, 95);
-      guide->setCurrentLayerId(kPanelId, 1);
-      scene->addChild(guide, 0, kGuideTag);
+      if (IGuideOverlay* guide = makeGuideOverlay()) {
+        guide->setXYWH(9, 3, 102, 95);
+        guide->setCurrentLayerId(kPanelId, 1);
+        scene->addChild(guide->overlayNode(), 0, kGuideTag);
+      }
     }
   }
   trestle::RefPtr<LotteryResultLayer> keep(this);

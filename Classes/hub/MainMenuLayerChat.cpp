@@ -4,11 +4,11 @@
 
 #include "control/CCButton.h"
 #include "control/ClipLayer.h"
+#include "control/IGuideOverlay.h"
 #include "core/GlobalUserData.h"
 #include "core/LMMemData.h"
 #include "core/LabelHelpers.h"
 #include "core/langUtf8.h"
-#include "entry/GuideLayer.h"
 #include "hub/ChatLayerSeam.h"
 #include "hub/MainMenuLayer.h"
 #include "net/seams/SignInScreens.h"
@@ -144,22 +144,22 @@ void MainMenuLayer::addNewTeach() {
   GlobalUserData* user = GlobalUserData::getInstance();
   trestle::Scene* scene = Director::instance().runningScene();
   if (!user->bGuideOver) {
-    GuideLayer::veNewInfo = LMMemData::GetInstance()->NewInfoXml();
+    IGuideOverlay::veNewInfo = LMMemData::GetInstance()->NewInfoXml();
     if (scene) scene->removeChildByTag(kGuideTag, true);
     if (user->newStep == 1) {
       CCButton* campaign = button(kGuideCampaignButton);
-      GuideLayer* guide = campaign ? GuideLayer::create() : nullptr;
+      IGuideOverlay* guide = campaign ? makeGuideOverlay() : nullptr;
       if (!guide) return;
       guide->setParameter(m_background, campaign);
       guide->setCurrentLayerId(0, 1);
-      addChild(guide, kGuideZ, kGuideTag);
+      addChild(guide->overlayNode(), kGuideZ, kGuideTag);
     } else if (user->newStep == 3 || user->newStep == 5) {
       CCButton* team = button(kGuideTeamButton);
-      GuideLayer* guide = team && scene ? GuideLayer::create() : nullptr;
+      IGuideOverlay* guide = team && scene ? makeGuideOverlay() : nullptr;
       if (!guide) return;
       guide->setParameter(m_background, team);
       guide->setCurrentLayerId(0, 0);
-      scene->addChild(guide, kGuideZ, kGuideTag);
+      scene->addChild(guide->overlayNode(), kGuideZ, kGuideTag);
     }
     return;
   }

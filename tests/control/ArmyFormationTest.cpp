@@ -66,8 +66,10 @@ class FakeOverlay : public trestle::Layer, public IGuideOverlay {
     return o;
   }
   trestle::Node* overlayNode() override { return this; }
+  void setParameter(trestle::Node*, trestle::Node*) override {}
   void setXYWH(int x, int y, int w, int h) override { rect = {x, y, w, h}; }
   void setCurrentLayerId(int screen, int step) override { key = {screen, step}; }
+  void setArrowDirect(int) override {}
   void setArrowMove(int d) override { arrow = d; }
 
   std::vector<int> rect, key;

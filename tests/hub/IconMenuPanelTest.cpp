@@ -35,8 +35,10 @@ using trestle::NodeQuery;
 class FakeGuide : public trestle::Layer, public IGuideOverlay {
  public:
   trestle::Node* overlayNode() override { return this; }
+  void setParameter(trestle::Node*, trestle::Node*) override {}
   void setXYWH(int x, int y, int w, int h) override { rect = {x, y, w, h}; }
   void setCurrentLayerId(int screen, int step) override { key = {screen, step}; }
+  void setArrowDirect(int) override {}
   void setArrowMove(int) override {}
   std::vector<int> rect;
   std::vector<int> key;

@@ -2,7 +2,8 @@
 // A fresh headless world for the in-game scene tests: every picture the
 // scene, its bars and the hub use, declared under the Strict policy with
 // sizes that make positions easy to check; a small level table; a user
-// record; the requests sent, read from the unstarted TCP client's queue;
+// record; GuideLayer as the tutorial overlay (as the start screen installs
+// it); the requests sent, read from the unstarted TCP client's queue;
 // and the singletons of the player state, the reply pump and the tables
 // destroyed afterwards.
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ class SceneWorld : public trestle::HeadlessTest {
 
   void SetUp() override {
     HeadlessTest::SetUp();
+    GuideLayer::installOverlayMaker();  // as the start screen does
     declareRegisteredPanels();  // first: the sizes below win where a picture is shared
     assets()
         .image("ui/MainButton.png", kBarW, kBarH)

@@ -10,6 +10,7 @@
 #include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
+#include "entry/GuideLayer.h"
 #include "hub/BuyMaxLayer.h"
 #include "hub/ChargeType.h"
 #include "hub/LotteryLayer.h"
@@ -134,6 +135,7 @@ void ShopWorld::SetUp() {
   writeTables();
   NetDialogs::install(&dialogs);
   CardDetailScreens::install(&cardDetails);
+  GuideLayer::installOverlayMaker();  // as the start screen does
   isFight = false;
 
   scene = trestle::Scene::create();
@@ -170,6 +172,7 @@ void ShopWorld::SetUp() {
 void ShopWorld::TearDown() {
   NetDialogs::install(nullptr);
   CardDetailScreens::install(nullptr);
+  GuideLayer::uninstallOverlayMaker();
   WebServiceConfig::resetShared();
   CCTcpClient::destroyInstance();
   GlobalUserData::distroyInstance();
