@@ -7,9 +7,6 @@
 #include "core/LoginScreenSeam.h"
 #include "core/QuitGame.h"
 #include "core/UserMailInfoData.h"
-#include "net/commands/ChargeUp.h"
-#include "net/commands/PelgarChargeUp.h"
-#include "net/link/TcpClient.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/Scene.h"
@@ -26,7 +23,7 @@ size_t lengthOf(const char* text) {
 
 void ChargeCallBack(int result, int orderId, int fee) {
   trestle::log("Java_com_Game_Game_ChargeCallBack ret=%d, orderID=%d, fee=%d", result, orderId, fee);
-  if (result == 0) ChargeUp(orderId, fee);
+  if (result == 0) LifecycleHooks::reportPayment(orderId, fee);
 }
 
 void exitGame() {
@@ -51,7 +48,7 @@ void UpString(const char* userId, const char* token) {
   trestle::log("Java_com_Halvermoor_Loremantle_Game_UpString");
   trestle::log("PuserID=<%zu bytes>", lengthOf(userId));
   trestle::log("Ptoken=<%zu bytes>", lengthOf(token));
-  PelgarChargeUp(userId, token);
+  LifecycleHooks::reportStoreReceipt(userId, token);
 }
 
 void returnLoginGame() {
@@ -60,7 +57,7 @@ void returnLoginGame() {
   user->channelCode = nullptr;
   LifecycleHooks::hubDragReset();
   LifecycleHooks::netDialogsOff();
-  CCTcpClient::getInstance()->disconnect(true);
+  LifecycleHooks::closeServerLinkNow();
   if (user->userMailInfoData) user->userMailInfoData->clearAllMail();
   memset(user->host, 0, sizeof user->host);
   user->bBackToLogin = true;

@@ -2,7 +2,8 @@
 // Work that the life cycle and the Java part's callbacks hand to layers
 // above core: the reply pump and the main hub register their handlers here
 // (core cannot call them by name). A hook nobody registered does nothing.
-// Main thread only.
+// The server link's part, at the end, is defined by net instead. Main
+// thread only.
 namespace LifecycleHooks {
 
 using SecondsFn = void (*)(int seconds);
@@ -25,5 +26,19 @@ void hubDragReset();
 
 // Forgets every registration.
 void resetForTests();
+
+// --- What the Java part's callbacks need of the server link ------------------
+// Defined by the server link (net/commands/LifecycleLink.cpp) rather than
+// registered: a payment or a receipt may be reported, and the link closed,
+// before the reply pump was ever made, exactly as the link would do it
+// itself. Declared here so that core names nothing of net; the one game
+// library links the definitions in.
+
+// Closes the game server connection at once; no report follows.
+void closeServerLinkNow();
+// The payment report (11006), kept for resending after a reconnect.
+void reportPayment(int orderId, int fee);
+// The store receipt (11010), kept for resending after a reconnect.
+void reportStoreReceipt(const char* userId, const char* token);
 
 }  // namespace LifecycleHooks

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "control/AccountPopupSeams.h"
 #include "control/CMenuUi.h"
 #include "control/NetPopUpBox.h"
 #include "control/PageTableView.h"
@@ -19,7 +20,6 @@
 #include "core/QuitGame.h"
 #include "core/SettingsKeys.h"
 #include "core/TimeNow.h"
-#include "entry/BandNameSeam.h"
 #include "entry/GameNoticeSeam.h"
 #include "entry/LoginConfig.h"
 #include "entry/ServerListXml.h"

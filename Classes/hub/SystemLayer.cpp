@@ -1,5 +1,6 @@
 #include "hub/SystemLayer.h"
 
+#include "control/AccountPopupSeams.h"
 #include "control/PageTableView.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
@@ -7,8 +8,6 @@
 #include "core/ChargeType.h"
 #include "core/GlobalUserData.h"
 #include "core/UserInfoRecords.h"
-#include "entry/BandName.h"
-#include "entry/ModifyPW.h"
 #include "net/commands/SignInCommands.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
@@ -36,11 +35,10 @@ const PanelRegistration kRegistration(
       MainUi::kNewInfoImage},
      {}});
 
-// Adds a popup to the running scene and drops the creation reference.
+// Adds an autoreleased popup to the running scene.
 void openPopup(trestle::Node* popup) {
   trestle::Scene* scene = trestle::Director::instance().runningScene();
-  if (scene) scene->addChild(popup, SystemLayer::kPopupZ);
-  popup->release();
+  if (scene && popup) scene->addChild(popup, SystemLayer::kPopupZ);
 }
 
 }  // namespace
@@ -97,10 +95,10 @@ void SystemLayer::onIcon(int tag) {
       switchPanel(kSettingsPanel);
       break;
     case 9:
-      openPopup(new BandName());
+      openPopup(newBandNameLayer(false));
       break;
     case 10:
-      openPopup(new ModifyPW());
+      openPopup(newModifyPWLayer());
       break;
     case 11:
       getSignInfoUp();
