@@ -1,7 +1,7 @@
-// Assembly of the in-game scene: the 67 panels in the order of the panel
-// map, each the class of the map or its placeholder, registered under its
-// id; which panel shows after the log-in and after a fight; and that a
-// replaced scene frees every panel it held.
+// Assembly of the in-game scene: the 67 panels of the panel map, each the
+// class or the placeholder registered under its id; which panel shows after
+// the log-in and after a fight; and that a replaced scene frees every panel
+// it held.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,95 +22,22 @@
 namespace scenetest {
 namespace {
 
-// The panel map, written out again here so that the builder is checked
-// against an independent copy.
-const char* const kPanelMap[67] = {
-    "MainPageLayer",
-    "ArticleLayer",
-    "GameCopyLayer",
-    "ShopLayer",
-    "SteategyLayer",
-    "SystemLayer",
-    "mailLayer",
-    "detailMail",
-    "sendMail",
-    "GMLayer",
-    "renameLayer",
-    "sysSetting",
-    "TeamLayer",
-    "GodsLayer",
-    "SellGodsLayer",
-    "WeaponLayer",
-    "SelWeaponLayer",
-    "UpWeapon",
-    "WeaponDetailLayer",
-    "EquGodLayer",
-    "UpLVLayer",
-    "EvolveLayer",
-    "SelUpCardLayer",
-    "GameLevelLayer",
-    "AssistFriendListView",
-    "ConfirmArmy",
-    "CardEvolveChipLayer",
-    "ComposeChip",
-    "DeComposeChip",
-    "BalanceUILayer",
-    "TaskMoneyLayer",
-    "LotteryLayer",
-    "SellCardEvolveChip",
-    "ChipResource",
-    "BuyMaxLayer",
-    "MaketLayer",
-    "AddFriendLayer",
-    "AthleticsListView",
-    "RankingListView",
-    "TitleUpGradeView",
-    "FriendLayer",
-    "FriendAddLayer",
-    "FriendInviteLayer",
-    "FriendDetailInfoLayer",
-    "CardShowLayer",
-    "cardRewardLayer",
-    "gameExplainLayer",
-    "ExplainLayer",
-    "GameNotice",
-    "CardInHouse",
-    "CardOutHouse",
-    "WeaponInHouse",
-    "WeaponOutHouse",
-    "CardDivision",
-    "ListVisitLayer",
-    "CrossRank",
-    "CrossRival",
-    "BattleInfoListLayer",
-    "RankHeroLayer",
-    "ReplayceLayer",
-    "SelReplaceLayer",
-    "SkillReplaceLayer",
-    "CrossScoreRank",
-    "SuccinctLayer",
-    "CardFlyLayer",
-    "MainMenuLayer",
-    "ChargeType",
-};
-
 // What is wrong with the panel at `id` of the multiplexer; "" when it is
-// the class of the map (a registered real panel of that name, of the type
-// its registered factory makes) or a placeholder standing for it.
+// what the panel registry holds for the id: a placeholder standing for the
+// class registered as "<class> (placeholder)", or a panel of the type its
+// registered factory makes. (The panel map's own test checks the registry
+// against the map written out again.)
 std::string checkPanel(trestle::LayerMultiplexer* mux, int id) {
   trestle::Node* panel = mux->getNodeById(static_cast<unsigned>(id));
   if (!panel) return "no layer";
-  const std::string expected = kPanelMap[id];
   const PanelDesc* desc = PanelRegistry::instance().find(id);
   if (!desc) return "not registered";
   if (auto* standIn = dynamic_cast<PanelPlaceholder*>(panel)) {
-    if (standIn->standsFor() != expected) return "placeholder for " + standIn->standsFor();
     if (standIn->panelId() != id) return "placeholder with id " + std::to_string(standIn->panelId());
-    if (std::string(desc->className) != expected + " (placeholder)")
-      return "registered as " + std::string(desc->className);
+    if (std::string(desc->className) != standIn->standsFor() + " (placeholder)")
+      return "placeholder for " + standIn->standsFor() + ", registered as " + desc->className;
     return "";
   }
-  if (std::string(desc->className) != expected) return "registered as " + std::string(desc->className);
   trestle::Layer* fresh = desc->make();
   const bool same = typeid(*fresh) == typeid(*panel);
   fresh->release();
@@ -127,8 +54,7 @@ TEST_F(InGameSceneTest, SixtySevenPanelsInTheOrderOfThePanelMap) {
   EXPECT_EQ(mux->layerCount(), 67u);
   EXPECT_EQ(mux->getCurrentLayerId(), 0u);
   EXPECT_NE(dynamic_cast<MainPageLayer*>(mux->getNodeById(0)), nullptr);
-  for (int id = 0; id < 67; ++id)
-    EXPECT_EQ(checkPanel(mux, id), "") << "panel " << id << " " << kPanelMap[id];
+  for (int id = 0; id < 67; ++id) EXPECT_EQ(checkPanel(mux, id), "") << "panel " << id;
   // The multiplexer holds the only reference of every panel.
   for (int id = 0; id < 67; ++id) {
     trestle::Node* panel = mux->getNodeById(static_cast<unsigned>(id));

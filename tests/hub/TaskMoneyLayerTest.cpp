@@ -10,7 +10,6 @@
 
 #include "HubWorld.h"
 #include "control/PageTableView.h"
-#include "control/PanelRegistry.h"
 #include "control/ToastLayer.h"
 #include "core/UserTaskData.h"
 #include "hub/TaskMoneyLayer.h"
@@ -120,19 +119,6 @@ TEST_F(TaskMoneyLayerTest, EnteringAsksForTheListAndShowsEachTaskInARow) {
   EXPECT_TRUE(hasChildImage(first, "taskIcon/taskIcon8.png"));
   EXPECT_TRUE(hasChildImage(first, TaskMoneyLayer::kClaimableImage));
   EXPECT_TRUE(hasChildImage(row(1), TaskMoneyLayer::kNotClaimableImage));
-}
-
-TEST_F(TaskMoneyLayerTest, IsRegisteredAsPanel30WithItsCaptions) {
-  const PanelDesc* d = PanelRegistry::instance().find(kTaskPanel);
-  ASSERT_NE(d, nullptr);
-  EXPECT_STREQ(d->className, "TaskMoneyLayer");
-  EXPECT_FALSE(d->plain);
-  EXPECT_STREQ(d->left, panel()->getLeftStr());
-  EXPECT_STREQ(d->mid, panel()->getMidStr());
-  EXPECT_EQ(d->right, nullptr);
-  trestle::Layer* made = d->make();
-  EXPECT_NE(dynamic_cast<TaskMoneyLayer*>(made), nullptr);
-  made->release();
 }
 
 TEST_F(TaskMoneyLayerTest, TheBackButtonReturnsToTheMainPage) {

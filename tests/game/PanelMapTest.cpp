@@ -1,0 +1,204 @@
+// The panel map: a multiplexer filled from it holds the 67 panels in id
+// order, each the class written out below (registered under its id with
+// its class name and captions) or a placeholder named as such; and every
+// panel of the game, built or placeholder, holds the panel registry's
+// invariants.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "../control/PanelRegistryCheck.h"
+#include "control/MainUi.h"
+#include "control/PanelIds.h"
+#include "control/PanelMap.h"
+#include "control/PanelRegistry.h"
+#include "game/PanelPlaceholder.h"
+#include "hub/ArticleLayer.h"
+#include "hub/BuyMaxLayer.h"
+#include "hub/ChargeType.h"
+#include "hub/ExplainLayer.h"
+#include "hub/GameNotice.h"
+#include "hub/LotteryLayer.h"
+#include "hub/MainMenuLayer.h"
+#include "hub/MainPageLayer.h"
+#include "hub/MaketLayer.h"
+#include "hub/ShopLayer.h"
+#include "hub/SteategyLayer.h"
+#include "hub/SystemLayer.h"
+#include "hub/TaskMoneyLayer.h"
+#include "hub/gameExplainLayer.h"
+#include "hub/renameLayer.h"
+#include "hub/sysSetting.h"
+#include "trestle/nodes/LayerMultiplexer.h"
+
+namespace maptest {
+namespace {
+
+using control_test::sameCaption;
+
+// One id of the map, written out again here so that the map is checked
+// against an independent copy. A built panel names its type and the
+// captions it registers (the right one is none for every panel so far).
+struct MapRow {
+  const char* className;
+  bool (*isClass)(trestle::Layer*);  // null: a placeholder
+  bool plain;
+  const char* left;
+  const char* mid;
+};
+
+template <class T>
+bool is(trestle::Layer* layer) {
+  return dynamic_cast<T*>(layer) != nullptr;
+}
+
+template <class T>
+constexpr MapRow panel(const char* name, const char* left, const char* mid) {
+  return {name, is<T>, false, left, mid};
+}
+template <class T>
+constexpr MapRow plainPanel(const char* name) {
+  return {name, is<T>, true, nullptr, nullptr};
+}
+constexpr MapRow placeholder(const char* name) {
+  return {name, nullptr, true, nullptr, nullptr};
+}
+
+constexpr const char* kBack = "returnBtnStr";
+
+const MapRow kMap[PanelId::kCount] = {
+    plainPanel<MainPageLayer>("MainPageLayer"),
+    panel<ArticleLayer>("ArticleLayer", kBack, "bagStr"),
+    placeholder("GameCopyLayer"),
+    panel<ShopLayer>("ShopLayer", kBack, "shopStr"),
+    panel<SteategyLayer>("SteategyLayer", kBack, "strategyStr"),
+    panel<SystemLayer>("SystemLayer", nullptr, "systemBtnStr"),
+    placeholder("mailLayer"),
+    placeholder("detailMail"),
+    placeholder("sendMail"),
+    placeholder("GMLayer"),
+    panel<renameLayer>("renameLayer", kBack, "renameStr"),
+    panel<sysSetting>("sysSetting", kBack, "systemSetStr"),
+    placeholder("TeamLayer"),
+    placeholder("GodsLayer"),
+    placeholder("SellGodsLayer"),
+    placeholder("WeaponLayer"),
+    placeholder("SelWeaponLayer"),
+    placeholder("UpWeapon"),
+    placeholder("WeaponDetailLayer"),
+    placeholder("EquGodLayer"),
+    placeholder("UpLVLayer"),
+    placeholder("EvolveLayer"),
+    placeholder("SelUpCardLayer"),
+    placeholder("GameLevelLayer"),
+    placeholder("AssistFriendListView"),
+    placeholder("ConfirmArmy"),
+    placeholder("CardEvolveChipLayer"),
+    placeholder("ComposeChip"),
+    placeholder("DeComposeChip"),
+    placeholder("BalanceUILayer"),
+    panel<TaskMoneyLayer>("TaskMoneyLayer", kBack, "TaskMoneyTitleStr"),
+    panel<LotteryLayer>("LotteryLayer", kBack, "lotteryStr"),
+    placeholder("SellCardEvolveChip"),
+    placeholder("ChipResource"),
+    panel<BuyMaxLayer>("BuyMaxLayer", kBack, "shopTopStr"),
+    panel<MaketLayer>("MaketLayer", kBack, "ChargeStr"),
+    placeholder("AddFriendLayer"),
+    placeholder("AthleticsListView"),
+    placeholder("RankingListView"),
+    placeholder("TitleUpGradeView"),
+    placeholder("FriendLayer"),
+    placeholder("FriendAddLayer"),
+    placeholder("FriendInviteLayer"),
+    placeholder("FriendDetailInfoLayer"),
+    placeholder("CardShowLayer"),
+    placeholder("cardRewardLayer"),
+    panel<gameExplainLayer>("gameExplainLayer", kBack, "gameInfoStr"),
+    panel<ExplainLayer>("ExplainLayer", kBack, nullptr),
+    panel<GameNotice>("GameNotice", kBack, "gameInfo"),
+    placeholder("CardInHouse"),
+    placeholder("CardOutHouse"),
+    placeholder("WeaponInHouse"),
+    placeholder("WeaponOutHouse"),
+    placeholder("CardDivision"),
+    placeholder("ListVisitLayer"),
+    placeholder("CrossRank"),
+    placeholder("CrossRival"),
+    placeholder("BattleInfoListLayer"),
+    placeholder("RankHeroLayer"),
+    placeholder("ReplayceLayer"),
+    placeholder("SelReplaceLayer"),
+    placeholder("SkillReplaceLayer"),
+    placeholder("CrossScoreRank"),
+    placeholder("SuccinctLayer"),
+    placeholder("CardFlyLayer"),
+    plainPanel<MainMenuLayer>("MainMenuLayer"),
+    panel<ChargeType>("ChargeType", kBack, "ChargeStr"),
+};
+
+// Everything wrong with the layer at `id` of a multiplexer filled from the
+// map; empty when it is what kMap says, registered as such.
+std::vector<std::string> mapProblems(trestle::LayerMultiplexer* mux, int id) {
+  std::vector<std::string> out;
+  const MapRow& row = kMap[id];
+  auto* layer = dynamic_cast<trestle::Layer*>(mux->getNodeById(static_cast<unsigned>(id)));
+  if (!layer) return {"no layer"};
+  const PanelDesc* d = PanelRegistry::instance().find(id);
+  if (!d) return {"not registered"};
+  if (d->plain != row.plain) out.push_back(row.plain ? "registered as a MainUi" : "registered plain");
+  if (!sameCaption(d->left, row.left) || !sameCaption(d->mid, row.mid) || d->right)
+    out.push_back("registered with other captions");
+  if (!row.isClass) {
+    auto* standIn = dynamic_cast<PanelPlaceholder*>(layer);
+    if (!standIn) return {"not a placeholder"};
+    if (standIn->standsFor() != row.className) out.push_back("placeholder for " + standIn->standsFor());
+    if (standIn->panelId() != id) out.push_back("placeholder with id " + std::to_string(standIn->panelId()));
+    if (std::string(d->className) != std::string(row.className) + " (placeholder)")
+      out.push_back("registered as " + std::string(d->className));
+    return out;
+  }
+  if (!row.isClass(layer)) out.push_back("not that class");
+  if (std::string(d->className) != row.className) out.push_back("registered as " + std::string(d->className));
+  trestle::Layer* fresh = d->make();
+  if (!row.isClass(fresh) || typeid(*fresh) != typeid(*layer)) out.push_back("the factory makes another class");
+  fresh->release();
+  return out;
+}
+
+class PanelMapTest : public control_test::PanelRegistryTest {
+ protected:
+  // A multiplexer as the in-game scene makes it: panel 0 first, the map
+  // adds the rest.
+  trestle::LayerMultiplexer* build() {
+    auto* first = new MainPageLayer();
+    trestle::LayerMultiplexer* mux = trestle::LayerMultiplexer::create(first);
+    first->release();
+    PanelMap::addPanels(mux);
+    return mux;
+  }
+};
+
+TEST_F(PanelMapTest, FillsTheMultiplexerWithEachPanelOfTheMapOrItsNamedPlaceholder) {
+  trestle::LayerMultiplexer* mux = build();
+  ASSERT_EQ(mux->layerCount(), static_cast<unsigned>(PanelId::kCount));
+  for (int id = 0; id < PanelId::kCount; ++id) {
+    SCOPED_TRACE(std::string(kMap[id].className) + " (panel " + std::to_string(id) + ")");
+    for (const std::string& p : mapProblems(mux, id)) ADD_FAILURE() << p;
+  }
+  EXPECT_EQ(PanelRegistry::instance().size(), static_cast<size_t>(PanelId::kCount));
+  EXPECT_TRUE(PanelRegistry::instance().refusals().empty());
+  EXPECT_TRUE(PanelRegistry::instance().missingIds().empty());
+}
+
+// The game's own registry, after the map registered its placeholders: all
+// 67 panels, each checked by the registry's invariants.
+TEST_F(PanelMapTest, EveryPanelOfTheGameHoldsTheRegistryInvariants) {
+  build();
+  ASSERT_EQ(PanelRegistry::instance().size(), static_cast<size_t>(PanelId::kCount));
+  checkRegistry(PanelRegistry::instance());
+}
+
+}  // namespace
+}  // namespace maptest
