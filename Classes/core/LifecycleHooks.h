@@ -29,10 +29,11 @@ void resetForTests();
 
 // --- What the Java part's callbacks need of the server link ------------------
 // Defined by the server link (net/commands/LifecycleLink.cpp) rather than
-// registered: a payment or a receipt may be reported, and the link closed,
-// before the reply pump was ever made, exactly as the link would do it
-// itself. Declared here so that core names nothing of net; the one game
-// library links the definitions in.
+// registered: the Java part may report a payment or a receipt, or send the
+// player back to the log-in screen, before the reply pump (which registers
+// the hooks above) was ever made, and these must work then too. Declared
+// here so that core names nothing of net; the one game library links the
+// definitions in.
 
 // Closes the game server connection at once; no report follows.
 void closeServerLinkNow();

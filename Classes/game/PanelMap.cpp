@@ -14,12 +14,13 @@
 // the class name stands in its place and is registered in the panel
 // registry under its id as "<Class> (placeholder)". A screen's captions
 // and pictures are declared once, in its own registration.
+#include "control/PanelMap.h"
+
 #include <string>
 #include <utility>
 
 #include "control/PanelDesc.h"
 #include "control/PanelIds.h"
-#include "control/PanelMap.h"
 #include "control/PanelRegistry.h"
 #include "game/PanelPlaceholder.h"
 #include "hub/ArticleLayer.h"
@@ -51,8 +52,10 @@ struct PanelSlot {
 
 constexpr int kPanelCount = PanelId::kCount;
 
-#define PANEL(Class) {PanelId::Class, #Class, makePanel<Class>}
-#define PLACEHOLDER(Class) {PanelId::Class, #Class, nullptr}
+#define PANEL(Class) \
+  { PanelId::Class, #Class, makePanel<Class> }
+#define PLACEHOLDER(Class) \
+  { PanelId::Class, #Class, nullptr }
 
 // The panel map, by id. Panel 0 is the multiplexer's first layer, made by
 // whoever makes the multiplexer.

@@ -162,7 +162,8 @@ std::vector<std::string> mapProblems(trestle::LayerMultiplexer* mux, int id) {
   if (!row.isClass(layer)) out.push_back("not that class");
   if (std::string(d->className) != row.className) out.push_back("registered as " + std::string(d->className));
   trestle::Layer* fresh = d->make();
-  if (!row.isClass(fresh) || typeid(*fresh) != typeid(*layer)) out.push_back("the factory makes another class");
+  if (!row.isClass(fresh) || typeid(*fresh) != typeid(*layer))
+    out.push_back("the factory makes another class");
   fresh->release();
   return out;
 }

@@ -20,10 +20,10 @@
 #include "core/LifecycleHooks.h"
 #include "core/UserInfoRecords.h"
 #include "entry/GuideLayer.h"
+#include "game/PanelPlaceholder.h"
 #include "hub/BaseScene.h"
 #include "hub/InGameScene.h"
 #include "hub/MainMenuLayer.h"
-#include "game/PanelPlaceholder.h"
 #include "hub/TitleLayer.h"
 #include "net/protocol/AnalyPackange.h"
 #include "net/seams/SignInScreens.h"
@@ -64,7 +64,7 @@ class SceneWorld : public trestle::HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     GuideLayer::installOverlayMaker();  // as the start screen does
-    declareRegisteredPanels();  // first: the sizes below win where a picture is shared
+    declareRegisteredPanels();          // first: the sizes below win where a picture is shared
     assets()
         .image("ui/MainButton.png", kBarW, kBarH)
         .image("ui/BgIcon.png", kW, kBandH)
