@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build needs, or says exactly what to run.
 set -eu
-PKGS="cmake ninja-build g++ clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libtinyxml-dev libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev default-jdk-headless"
+PKGS="cmake ninja-build g++ clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libtinyxml-dev libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev default-jdk-headless libcairo2-dev libpango1.0-dev fonts-wqy-microhei"
 missing=""
 for p in $PKGS; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -40,7 +40,7 @@ std::optional<Size> TextureCache::pngSize(const uint8_t* bytes, size_t length) {
   return Size(static_cast<float>(w), static_cast<float>(h));
 }
 
-std::optional<Size> TextureCache::resolveSize(const std::string& name) const {
+std::optional<Size> TextureCache::declaredSize(const std::string& name) const {
   if (name.empty()) return std::nullopt;
   AssetCatalog& catalog = AssetCatalog::instance();
   if (catalog.isMarkedMissing(name)) return std::nullopt;
@@ -50,6 +50,13 @@ std::optional<Size> TextureCache::resolveSize(const std::string& name) const {
   if (auto head = fs.readHead(path, kPngHeadBytes)) {
     if (auto s = pngSize(head->data(), head->size())) return s;
   }
+  return std::nullopt;
+}
+
+std::optional<Size> TextureCache::resolveSize(const std::string& name) const {
+  if (auto s = declaredSize(name)) return s;
+  AssetCatalog& catalog = AssetCatalog::instance();
+  if (name.empty() || catalog.isMarkedMissing(name)) return std::nullopt;
   if (catalog.policy() == ImagePolicy::Lenient) return catalog.defaultSize();
   return std::nullopt;
 }

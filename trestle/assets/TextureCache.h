@@ -27,6 +27,10 @@ class TextureCache {
   Texture* textureForKey(const std::string& name) const;
   // Size an image would get, without caching it.
   std::optional<Size> resolveSize(const std::string& name) const;
+  // The size the edition knows for an image (the catalogue's entry or a
+  // PNG header), leaving the Lenient default out: nullopt means an image
+  // made now would get the default size, or none.
+  std::optional<Size> declaredSize(const std::string& name) const;
 
   void removeTexture(Texture* texture);
   void removeTextureForKey(const std::string& name);

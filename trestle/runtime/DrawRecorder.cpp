@@ -1,5 +1,7 @@
 #include "trestle/runtime/DrawRecorder.h"
 
+#include <utility>
+
 #include "trestle/nodes/Node.h"
 #include "trestle/runtime/Graphics.h"
 
@@ -56,6 +58,16 @@ void DrawRecorder::clear() {
 
 void DrawRecorder::resetForTests() {
   state() = State();
+}
+
+DrawCapture::DrawCapture() : wasOn_(state().on), kept_(std::move(state().draws)) {
+  state().draws.clear();
+  state().on = true;
+}
+
+DrawCapture::~DrawCapture() {
+  state().draws = std::move(kept_);
+  state().on = wasOn_;
 }
 
 }  // namespace trestle

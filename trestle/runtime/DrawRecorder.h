@@ -41,4 +41,23 @@ class DrawRecorder {
   static void resetForTests();
 };
 
+// Records on its own for its lifetime: the recorder's switch and records
+// are set aside, recording is on and starts empty, and both are put back
+// when the capture ends. A renderer visits the scene inside one, so a
+// test's own recording neither sees its draws nor loses records.
+class DrawCapture {
+ public:
+  DrawCapture();
+  ~DrawCapture();
+  DrawCapture(const DrawCapture&) = delete;
+  DrawCapture& operator=(const DrawCapture&) = delete;
+
+  // What was drawn since the capture began.
+  const std::vector<DrawRecord>& draws() const { return DrawRecorder::draws(); }
+
+ private:
+  bool wasOn_;
+  std::vector<DrawRecord> kept_;
+};
+
 }  // namespace trestle

@@ -38,6 +38,8 @@ TEST_F(TextureCacheTest, SizeSourcesInOrder) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (lenient ? " lenient" : " strict"));
       bool made = c.strictMade || (lenient && c.size != Size());
+      // Only what the edition declares counts as known; the Lenient default does not.
+      EXPECT_EQ(cache.declaredSize(c.name), c.strictMade ? std::optional<Size>(c.size) : std::nullopt);
       Texture* t = cache.addImage(c.name);
       ASSERT_EQ(t != nullptr, made);
       if (!made) continue;

@@ -1,0 +1,35 @@
+#pragma once
+// One line in a screen test keeps a picture of the scene a failing test
+// left on the screen:
+//
+//   TEST_F(HubTest, ButtonsDoNotOverlap) {
+//     PictureOnFailure picture;
+//     ...
+//   }
+//
+// When the guard ends (the end of the test body, before the fixture tears
+// the scene down) and the test has failed, the running scene is drawn into
+// <dir>/<Suite>.<Test>.png and the path is printed with the test's output.
+// <dir> is $TEST_PICTURE_DIR, else "test-pictures" in the working
+// directory (under ctest: the build's tests folder). A passing test writes
+// nothing. Without the drawing libraries the guard says so and writes
+// nothing.
+#include <string>
+
+namespace trestle {
+
+class PictureOnFailure {
+ public:
+  PictureOnFailure() = default;
+  ~PictureOnFailure();
+  PictureOnFailure(const PictureOnFailure&) = delete;
+  PictureOnFailure& operator=(const PictureOnFailure&) = delete;
+
+  // The file the current test's picture goes to.
+  static std::string pathForCurrentTest();
+  // Draws the running scene there at once; the path, or "" when nothing
+  // was written.
+  static std::string writeNow();
+};
+
+}  // namespace trestle
