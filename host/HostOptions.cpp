@@ -19,11 +19,12 @@ bool toLong(const char* text, long* out) {
 
 const char* HostOptions::usage() {
   return "usage: game_host [--demo] [--frames N] [--until-panel ID] [--data-dir DIR] [--assets DIR]\n"
-         "                 [--config FILE] [--size WxH] [--fresh] [--verbose]\n"
+         "                 [--config FILE] [--size WxH] [--snapshot DIR] [--fresh] [--verbose]\n"
          "  --demo          run against a local web service and game server with a small world\n"
          "  --frames N      stop after N frames (60 a second)\n"
          "  --until-panel   stop when the in-game scene shows panel ID\n"
          "  --data-dir DIR  settings and cache files (default: the per-user data directory)\n"
+         "  --snapshot DIR  a PNG picture of each screen shown, and of the last frame, into DIR\n"
          "  --fresh         empty the data directory first, as on a first run\n"
          "  --verbose       print every line the game logs\n";
 }
@@ -62,6 +63,9 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
     } else if (!std::strcmp(arg, "--config")) {
       if (!value(&v)) return *error = "--config needs a file", false;
       config = v;
+    } else if (!std::strcmp(arg, "--snapshot")) {
+      if (!value(&v) || !*v) return *error = "--snapshot needs a directory", false;
+      snapshotDir = v;
     } else if (!std::strcmp(arg, "--size")) {
       int w = 0, h = 0;
       if (!value(&v) || std::sscanf(v, "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)

@@ -2,7 +2,7 @@
 // The host's command line.
 //
 //   game_host [--demo] [--frames N] [--until-panel ID] [--data-dir DIR]
-//             [--assets DIR] [--config FILE] [--size WxH] [--fresh] [--verbose]
+//             [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR] [--fresh] [--verbose]
 #include <string>
 
 struct HostOptions {
@@ -14,6 +14,7 @@ struct HostOptions {
   std::string config = "host/edition.cfg";
   int width = 720;  // the frame size handed to native-init, in pixels
   int height = 1280;
+  std::string snapshotDir;  // "" : no pictures; else a picture of each screen shown
   bool fresh = false;    // empty the data directory first (a first run)
   bool verbose = false;  // every log line of the game on stderr
   bool help = false;

@@ -62,7 +62,7 @@ void ProgressReporter::installLogFilter(bool everything) {
 }
 
 void ProgressReporter::frame(unsigned long frameNumber) {
-  (void)frameNumber;
+  m_frame = frameNumber;
   trestle::Scene* scene = trestle::Director::instance().runningScene();
   if (!scene) return;
   if (scene != m_scene) {
@@ -73,6 +73,11 @@ void ProgressReporter::frame(unsigned long frameNumber) {
       children += (children.empty() ? "" : ", ") + typeName(child);
     }
     report("scene entered: " + (children.empty() ? std::string("(empty)") : children));
+    // A plain scene is named by what it holds first.
+    const std::string own = typeName(scene);
+    shown(own != "trestle::Scene" || scene->childCount() == 0
+              ? own
+              : typeName(static_cast<trestle::Node*>(scene->children().at(0))));
   }
   observeScene(scene);
 }
@@ -96,12 +101,16 @@ void ProgressReporter::observeScene(trestle::Scene* scene) {
   const int cartoonScene = cartoon ? cartoon->sceneShowing() : 0;
   if (cartoonScene != m_cartoonScene) {
     m_cartoonScene = cartoonScene;
-    if (cartoonScene > 0) report("opening cartoon: scene " + std::to_string(cartoonScene));
+    if (cartoonScene > 0) {
+      report("opening cartoon: scene " + std::to_string(cartoonScene));
+      shown(typeName(cartoon));
+    }
   }
   auto* login = findFirst<LoginUiLayer>(scene);
   if (login && login != m_login && login->isRunning()) {
     m_loginSeen = true;
     report("log-in screen entered");
+    shown(typeName(login));
   }
   m_login = login;
   std::vector<ToastLayer*> toasts;
@@ -113,12 +122,16 @@ void ProgressReporter::observeScene(trestle::Scene* scene) {
       std::string text;
       for (const std::string& t : texts) text += (text.empty() ? "" : " | ") + t;
       report("toast: " + text);
+      shown(typeName(toast));
     }
   }
   auto* panels = dynamic_cast<trestle::LayerMultiplexer*>(scene->getChildByTag(0));
   const int panel = panels ? static_cast<int>(panels->getCurrentLayerId()) : -1;
   if (panel != m_panel) {
     m_panel = panel;
-    if (panel >= 0) report("panel " + std::to_string(panel) + " entered");
+    if (panel >= 0) {
+      report("panel " + std::to_string(panel) + " entered");
+      if (auto* layer = panels->getNodeById(panel)) shown(typeName(layer));
+    }
   }
 }

@@ -17,6 +17,11 @@ class ProgressReporter {
  public:
   using Printer = std::function<void(const std::string&)>;
 
+  // Told the frame and the class showing whenever a screen shows: a scene
+  // entered, a scene of the opening cartoon, the log-in screen, an in-game
+  // panel, a toast.
+  using ScreenListener = std::function<void(unsigned long frameNumber, const std::string& shownClass)>;
+
   explicit ProgressReporter(Printer print);
   ~ProgressReporter();
 
@@ -24,6 +29,7 @@ class ProgressReporter {
   // `everything`).
   void installLogFilter(bool everything);
   void frame(unsigned long frameNumber);
+  void setScreenListener(ScreenListener listener) { m_screenListener = std::move(listener); }
 
   // The in-game multiplexer's panel showing, -1 without one.
   int currentPanel() const { return m_panel; }
@@ -32,8 +38,13 @@ class ProgressReporter {
  private:
   void report(const std::string& line) { m_print(line); }
   void observeScene(trestle::Scene* scene);
+  void shown(const std::string& shownClass) {
+    if (m_screenListener) m_screenListener(m_frame, shownClass);
+  }
 
   Printer m_print;
+  ScreenListener m_screenListener;
+  unsigned long m_frame = 0;
   int m_logSink = -1;
   const trestle::Scene* m_scene = nullptr;
   int m_lastPercentShown = -100;

@@ -5,6 +5,7 @@
 // data directory, the edition's configuration from a file, and progress on
 // the terminal. --demo adds a local web service and game server.
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "HostJavaBridge.h"
 #include "HostOptions.h"
 #include "ProgressReporter.h"
+#include "SceneSnapshots.h"
 #include "core/ChargeType.h"
 #include "core/GlobalUserData.h"
 #include "core/NativeEntry.h"
@@ -107,6 +109,17 @@ int main(int argc, char** argv) {
 
   ProgressReporter progress(say);
   progress.installLogFilter(options.verbose);
+  std::unique_ptr<SceneSnapshots> snapshots;
+  if (!options.snapshotDir.empty()) {
+    snapshots = std::make_unique<SceneSnapshots>(options.snapshotDir, say);
+    if (!snapshots->open(&error)) {
+      std::fprintf(stderr, "game_host: %s\n", error.c_str());
+      return 2;
+    }
+    progress.setScreenListener([&snapshots](unsigned long frameNumber, const std::string& shownClass) {
+      snapshots->screenShown(frameNumber, shownClass);
+    });
+  }
 
   DemoWorld demo(link, edition.get("imei"), say);
   if (options.demo) {
@@ -160,6 +173,7 @@ int main(int argc, char** argv) {
     director.tick(dt);
     ++frame;
     progress.frame(frame);
+    if (snapshots) snapshots->frame(frame);
     if (options.demo) {
       demo.frame();
       player.frame(frame);
@@ -183,6 +197,7 @@ int main(int argc, char** argv) {
     if (next < Clock::now()) next = Clock::now() + interval;
   }
   if (director.hasEnded()) say("the game quit");
+  if (snapshots) snapshots->finish(frame);
   if (options.demo && !progress.loginScreenSeen()) exitCode = 1;
 
   // Leave as the platform would: the link closed, the servers stopped.

@@ -287,7 +287,9 @@ class Painter {
     cairo_set_source_rgba(cr_, color.r, color.g, color.b, alpha);
     cairo_fill(cr_);
 
-    if (r.size.width >= 16 && r.size.height >= 10 && !look.name.empty()) {
+    // The name in the bottom-left corner (captions usually sit in the
+    // middle), the folder dropped and the front elided when it is too long.
+    if (r.size.width >= 16 && r.size.height >= 12 && !look.name.empty()) {
       cairo_save(cr_);
       cairo_rectangle(cr_, r.minX(), r.minY(), r.size.width, r.size.height);
       cairo_clip(cr_);
@@ -296,14 +298,16 @@ class Painter {
       pango_layout_get_pixel_size(layout, &w, &h);
       if (w > r.size.width - 4) {
         pango_layout_set_text(layout, baseName(look.name).c_str(), -1);
+        pango_layout_set_width(layout, static_cast<int>((r.size.width - 4) * PANGO_SCALE));
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_START);
         pango_layout_get_pixel_size(layout, &w, &h);
       }
-      uprightAt(r.midX() - w / 2.0, r.midY() + h / 2.0);
+      uprightAt(r.minX() + 2, r.minY() + 1 + h);
       pango_cairo_layout_path(cr_, layout);
       cairo_set_line_width(cr_, 2.5);
-      cairo_set_source_rgba(cr_, 0, 0, 0, 0.8 * alpha);
+      cairo_set_source_rgba(cr_, 0, 0, 0, 0.7 * alpha);
       cairo_stroke_preserve(cr_);
-      cairo_set_source_rgba(cr_, 1, 1, 1, alpha);
+      cairo_set_source_rgba(cr_, 0.9, 0.9, 0.9, 0.85 * alpha);
       cairo_fill(cr_);
       g_object_unref(layout);
       cairo_restore(cr_);

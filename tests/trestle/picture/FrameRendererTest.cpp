@@ -290,9 +290,9 @@ TEST_F(FrameRendererTest, PictureOfUnknownSizeHasADashedOutline) {
     s->setPosition(360, 640);
     scene->addChild(s);
     const Picture p = draw();
-    // Along the right half of the top edge (the name sits in the middle,
-    // the corner mark at the left): stroke pixels differ from the fill
-    // just below them; a dashed stroke leaves gaps.
+    // Along the right half of the top edge (away from the corner mark and
+    // the name at the left): stroke pixels differ from the fill just below
+    // them; a dashed stroke leaves gaps.
     int stroked = 0, all = 0;
     for (float x = 370.5f; x < 455; x += 1, ++all) {
       if (!near(p.colorAt(x, 659.5f), p.colorAt(x, 652.5f), 1)) ++stroked;
