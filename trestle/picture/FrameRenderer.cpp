@@ -208,39 +208,19 @@ class Painter {
     const Size size = node->contentSize();
     const double alpha = node->opacity() / 255.0;
     if (!enter(record)) return;
+    const Rect whole(0, 0, size.width, size.height);
     if (auto* layer = dynamic_cast<const ColorLayer*>(node)) {
       const Color4 c = layer->color4();
-      cairo_rectangle(cr_, 0, 0, size.width, size.height);
-      cairo_set_source_rgba(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
-      cairo_fill(cr_);
+      fill(whole, rgbOf(Color3(c.r, c.g, c.b)), c.a / 255.0);
     } else if (auto* label = dynamic_cast<const TextLabel*>(node)) {
       drawLabel(*label, size, alpha);
     } else if (auto* sprite = dynamic_cast<const Sprite*>(node)) {
-      const PictureLook look = lookOf(*sprite);
-      if (look.fromData) {
-        cairo_rectangle(cr_, 0, 0, size.width, size.height);
-        const Rgb c = rgbOf(sprite->color());
-        cairo_set_source_rgba(cr_, c.r, c.g, c.b, alpha);
-        cairo_fill(cr_);
-      } else if (look.valid) {
-        drawPicture(Rect(0, 0, size.width, size.height), look, rgbOf(sprite->color()), alpha, sprite->isFlipX(),
-                    sprite->isFlipY());
-      }
+      drawSprite(*sprite, whole, rgbOf(sprite->color()), alpha, sprite->isFlipX(), sprite->isFlipY());
     } else if (auto* atlas = dynamic_cast<const AtlasLabel*>(node)) {
       drawAtlas(*atlas, size, alpha);
     } else if (auto* bar = dynamic_cast<const ProgressBar*>(node)) {
-      if (const Sprite* s = bar->sprite()) {
-        PictureLook look = lookOf(*s);
-        if (look.valid && !look.fromData) {
-          drawPicture(bar->visibleRect(), look, times(rgbOf(bar->color()), rgbOf(s->color())), alpha, false, false);
-        } else if (look.fromData) {
-          const Rect r = bar->visibleRect();
-          cairo_rectangle(cr_, r.minX(), r.minY(), r.size.width, r.size.height);
-          const Rgb c = times(rgbOf(bar->color()), rgbOf(s->color()));
-          cairo_set_source_rgba(cr_, c.r, c.g, c.b, alpha);
-          cairo_fill(cr_);
-        }
-      }
+      if (const Sprite* s = bar->sprite())
+        drawSprite(*s, bar->visibleRect(), times(rgbOf(bar->color()), rgbOf(s->color())), alpha, false, false);
     } else if (auto* map = dynamic_cast<const TiledMap*>(node)) {
       PictureLook look;
       look.name = map->file();
@@ -248,6 +228,22 @@ class Painter {
       drawPicture(Rect(0, 0, size.width, size.height), look, rgbOf(map->color()), alpha, false, false);
     }
     leave();
+  }
+
+  void fill(const Rect& r, Rgb color, double alpha) {
+    cairo_rectangle(cr_, r.minX(), r.minY(), r.size.width, r.size.height);
+    cairo_set_source_rgba(cr_, color.r, color.g, color.b, alpha);
+    cairo_fill(cr_);
+  }
+
+  // A texture made from data is (in practice) white pixels: its tint shows.
+  void drawSprite(const Sprite& sprite, const Rect& r, Rgb tint, double alpha, bool flipX, bool flipY) {
+    const PictureLook look = lookOf(sprite);
+    if (look.fromData) {
+      fill(r, tint, alpha);
+    } else if (look.valid) {
+      drawPicture(r, look, tint, alpha, flipX, flipY);
+    }
   }
 
   // Strokes the current path with a dark pen under a coloured one, widths in
@@ -287,22 +283,24 @@ class Painter {
     cairo_set_source_rgba(cr_, color.r, color.g, color.b, alpha);
     cairo_fill(cr_);
 
-    // The name in the bottom-left corner (captions usually sit in the
-    // middle), the folder dropped and the front elided when it is too long.
-    if (r.size.width >= 16 && r.size.height >= 12 && !look.name.empty()) {
+    // The name along the bottom, beside the room of a corner mark there
+    // (captions usually sit in the middle), the folder dropped and the
+    // front elided when it is too long.
+    const double room = r.size.width - mark - 4;
+    if (room >= 12 && r.size.height >= 12 && !look.name.empty()) {
       cairo_save(cr_);
       cairo_rectangle(cr_, r.minX(), r.minY(), r.size.width, r.size.height);
       cairo_clip(cr_);
       PangoLayout* layout = makeLayout(look.name, kNameFontSize);
       int w = 0, h = 0;
       pango_layout_get_pixel_size(layout, &w, &h);
-      if (w > r.size.width - 4) {
+      if (w > room) {
         pango_layout_set_text(layout, baseName(look.name).c_str(), -1);
-        pango_layout_set_width(layout, static_cast<int>((r.size.width - 4) * PANGO_SCALE));
+        pango_layout_set_width(layout, static_cast<int>(room * PANGO_SCALE));
         pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_START);
         pango_layout_get_pixel_size(layout, &w, &h);
       }
-      uprightAt(r.minX() + 2, r.minY() + 1 + h);
+      uprightAt(r.minX() + mark + 2, r.minY() + 1 + h);
       pango_cairo_layout_path(cr_, layout);
       cairo_set_line_width(cr_, 2.5);
       cairo_set_source_rgba(cr_, 0, 0, 0, 0.7 * alpha);

@@ -89,6 +89,11 @@ Rect grown(const Rect& r, float by) {
   return Rect(r.minX() - by, r.minY() - by, r.size.width + 2 * by, r.size.height + 2 * by);
 }
 
+// Yellow ink on black: what a label drew.
+bool yellowInk(Color4 c) {
+  return c.r > 100 && c.g > 100 && c.b < 80;
+}
+
 class FrameRendererTest : public HeadlessTest {
  protected:
   void SetUp() override {
@@ -108,6 +113,24 @@ class FrameRendererTest : public HeadlessTest {
   }
 
   Picture draw() { return FrameRenderer::renderRunningScene(); }
+
+  // A yellow label alone in the middle of the black window: its box and
+  // the box of the ink it left.
+  struct Inked {
+    Rect box;
+    Rect ink;
+    int missingGlyphs;
+  };
+  Inked inkOf(const char* text, float fontSize, Size box, TextAlignH h, TextAlignV v) {
+    scene->removeAllChildren();
+    TextLabel* label = TextLabel::create(text, "", fontSize, box, h, v);
+    label->setColor(Color3(255, 255, 0));
+    label->setPosition(360, 640);
+    scene->addChild(label);
+    const Picture p = draw();
+    const Rect nodeBox = worldBox(label);
+    return {nodeBox, p.boxOf(grown(nodeBox, 60), yellowInk), p.missingGlyphs()};
+  }
 
   Scene* scene = nullptr;
 };
@@ -136,30 +159,61 @@ TEST_F(FrameRendererTest, ColourLayersFillTheirRectangleWithColourAndOpacity) {
   }
 }
 
-TEST_F(FrameRendererTest, PictureTakesItsTintAndTurnsClockwiseWithItsRotation) {
-  layer(kWhite, Rect(0, 600, 400, 300));
-  Sprite* card = Sprite::create("card.png");
+TEST_F(FrameRendererTest, PictureTakesItsTintScaleAndClockwiseRotation) {
+  layer(kWhite, Rect(0, 550, 400, 400));
+  Sprite* card = Sprite::create("card.png");  // 200 x 40
   ASSERT_NE(card, nullptr);
   card->setPosition(200, 750);
   card->setRotation(30);
+  card->setScale(1.5f);
   card->setColor(Color3(255, 0, 0));
   scene->addChild(card);
   const Picture p = draw();
 
-  // 80 points right of the centre along the picture's own axis, and the
-  // same point turned the other way, and not turned at all.
-  const Point onAxis = card->convertToWorldSpace(Point(180, 20));
+  // 130 points from the centre: beyond the unscaled half width (100),
+  // inside the scaled one (150); turned clockwise (the right end down),
+  // turned the other way, and not turned.
   const float rad = 30 * static_cast<float>(M_PI) / 180;
-  const Point turnedBack(200 + 80 * std::cos(rad), 750 + 80 * std::sin(rad));
-  const Point unturned(280, 750);
-  ASSERT_LT(onAxis.y, 750) << "clockwise turns the right end down";
+  const Point clockwise(200 + 130 * std::cos(rad), 750 - 130 * std::sin(rad));
+  const Point counterClockwise(200 + 130 * std::cos(rad), 750 + 130 * std::sin(rad));
+  const Point unturned(330, 750);
 
-  const Color4 tinted = p.colorAt(onAxis);
+  const Color4 tinted = p.colorAt(clockwise);
   EXPECT_GT(tinted.r, tinted.g + 40) << show(tinted);
   EXPECT_NEAR(tinted.g, tinted.b, 2) << show(tinted);
   EXPECT_LT(tinted.g, 250) << "filled, not left blank: " << show(tinted);
-  EXPECT_TRUE(near(p.colorAt(turnedBack), kWhite)) << show(p.colorAt(turnedBack));
+  EXPECT_TRUE(near(p.colorAt(counterClockwise), kWhite)) << show(p.colorAt(counterClockwise));
   EXPECT_TRUE(near(p.colorAt(unturned), kWhite)) << show(p.colorAt(unturned));
+}
+
+TEST_F(FrameRendererTest, CornerMarkOfThePicturesTopLeftFollowsTheFlips) {
+  struct Case {
+    const char* name;
+    bool flipX, flipY;
+    int corner;  // 0 top left, 1 top right, 2 bottom left, 3 bottom right
+  } cases[] = {
+      {"no flip", false, false, 0},
+      {"flipped sideways", true, false, 1},
+      {"flipped upside down", false, true, 2},
+      {"both", true, true, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene->removeAllChildren();
+    Sprite* card = Sprite::create("card.png");
+    card->setPosition(360, 640);  // 260..460 x 620..660
+    card->setFlipX(c.flipX);
+    card->setFlipY(c.flipY);
+    scene->addChild(card);
+    const Picture p = draw();
+    // 4 points in from each corner: inside the mark only at its corner.
+    const Point corners[] = {{264, 656}, {456, 656}, {264, 624}, {456, 624}};
+    for (int i = 0; i < 4; ++i) {
+      const Color4 at = p.colorAt(corners[i]);
+      const Color4 fill = p.colorAt(corners[i].x, 640);
+      EXPECT_EQ(!near(at, fill, 4), i == c.corner) << "corner " << i << " " << show(at) << " fill " << show(fill);
+    }
+  }
 }
 
 TEST_F(FrameRendererTest, ScissorClipsWhatItsSubtreeDraws) {
@@ -173,19 +227,9 @@ TEST_F(FrameRendererTest, ScissorClipsWhatItsSubtreeDraws) {
   EXPECT_TRUE(near(p.colorAt(580, 790), kBlack));
 }
 
-// Yellow ink on black: what the label drew.
-bool yellowInk(Color4 c) {
-  return c.r > 100 && c.g > 100 && c.b < 80;
-}
-
 TEST_F(FrameRendererTest, ChineseLabelIsInkedInsideItsBoxWithRealGlyphs) {
-  TextLabel* label = TextLabel::create("操作成功", "", 28, Size(300, 60), TextAlignH::Center, TextAlignV::Center);
-  label->setColor(Color3(255, 255, 0));
-  label->setPosition(360, 400);
-  scene->addChild(label);
-  const Picture p = draw();
-  const Rect box = worldBox(label);
-  const Rect ink = p.boxOf(grown(box, 60), yellowInk);
+  const auto [box, ink, missingGlyphs] =
+      inkOf("操作成功", 28, Size(300, 60), TextAlignH::Center, TextAlignV::Center);
   ASSERT_GT(ink.size.width, 0) << "nothing drawn";
   EXPECT_TRUE(inside(ink, box)) << "ink " << show(ink) << " outside the label's box " << show(box);
   // Four glyphs at 28 points: about 112 points wide, one line high.
@@ -195,7 +239,7 @@ TEST_F(FrameRendererTest, ChineseLabelIsInkedInsideItsBoxWithRealGlyphs) {
   EXPECT_LE(ink.size.height, 35);
   EXPECT_NEAR(ink.midX(), box.midX(), 8);
   EXPECT_NEAR(ink.midY(), box.midY(), 8);
-  EXPECT_EQ(p.missingGlyphs(), 0) << "no installed font shows Chinese";
+  EXPECT_EQ(missingGlyphs, 0) << "no installed font shows Chinese";
 }
 
 TEST_F(FrameRendererTest, LabelLinesFollowTheAlignmentInTheirBox) {
@@ -211,14 +255,8 @@ TEST_F(FrameRendererTest, LabelLinesFollowTheAlignmentInTheirBox) {
   const float lineHeight = 1.25f * 30;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    scene->removeAllChildren();
-    TextLabel* label = TextLabel::create("Gold 150", "", 30, Size(400, 200), c.h, c.v);
-    label->setColor(Color3(255, 255, 0));
-    label->setPosition(360, 640);
-    scene->addChild(label);
-    const Picture p = draw();
-    const Rect box = worldBox(label);
-    const Rect ink = p.boxOf(grown(box, 40), yellowInk);
+    const auto [box, ink, missingGlyphs] = inkOf("Gold 150", 30, Size(400, 200), c.h, c.v);
+    EXPECT_EQ(missingGlyphs, 0);
     ASSERT_GT(ink.size.width, 60) << "nothing drawn";
     ASSERT_TRUE(inside(ink, box)) << show(ink) << " in " << show(box);
     switch (c.h) {
