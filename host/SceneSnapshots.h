@@ -4,7 +4,7 @@
 // screen, an in-game panel, a toast) its picture goes into
 // DIR/<frame>-<class>.png, the frame number being the one it showed in and
 // the class the one showing; while it stays it is drawn into the same file
-// again every half second for five seconds, so the file shows the screen
+// again every sixth of a second for five seconds, so the file shows the screen
 // settled (slides and fades done, replies filled in). At the end of the
 // run one more picture, named by the last frame and the class showing.
 // When several screens show in one frame, the last one names the picture.
@@ -14,7 +14,7 @@
 class SceneSnapshots {
  public:
   using Printer = std::function<void(const std::string&)>;
-  static constexpr unsigned long kRedrawFrames = 30;
+  static constexpr unsigned long kRedrawFrames = 10;
   static constexpr unsigned long kSettleFrames = 300;
 
   SceneSnapshots(std::string dir, Printer print) : m_dir(std::move(dir)), m_print(std::move(print)) {}
