@@ -116,9 +116,12 @@ PictureLook lookOf(const Sprite& sprite) {
     return look;
   }
   look.name = frame && !frame->name().empty() ? frame->name() : texture ? texture->name() : frame->textureName();
-  // A rectangle cut from a sheet has the sheet's size; only a picture as
-  // big as a texture nobody declared has the default size.
-  if (texture && !TextureCache::instance().declaredSize(texture->name()) &&
+  // The cache makes an image either at its declared size or at the default
+  // one, so a cached texture nobody declared has the default size; a
+  // picture showing all of it has it too (a rectangle cut from a sheet has
+  // the sheet's size, a texture made by code the size it was given).
+  const TextureCache& cache = TextureCache::instance();
+  if (texture && cache.textureForKey(texture->name()) == texture && !cache.declaredSize(texture->name()) &&
       sprite.textureRect().size == texture->pixelSize()) {
     look.defaultSized = true;
   }

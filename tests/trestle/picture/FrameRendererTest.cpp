@@ -315,14 +315,20 @@ TEST_F(FrameRendererTest, OnlyWhatTakesTapsIsOutlinedInTheTouchColour) {
 
 TEST_F(FrameRendererTest, PictureOfUnknownSizeHasADashedOutline) {
   AssetCatalog::instance().setLenient(Size(200, 40));
+  assets().frame("codeFrame.png", 200, 40);
   struct Case {
-    const char* file;
+    const char* name;
+    bool frame;
     bool dashed;
-  } cases[] = {{"card.png", false}, {"ui/unknown.png", true}};
+  } cases[] = {
+      {"card.png", false, false},       // declared
+      {"ui/unknown.png", false, true},  // the default size
+      {"codeFrame.png", true, false},   // a frame registered at its size
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(c.name);
     scene->removeAllChildren();
-    Sprite* s = Sprite::create(c.file);
+    Sprite* s = c.frame ? Sprite::createWithFrameName(c.name) : Sprite::create(c.name);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->contentSize(), Size(200, 40));
     s->setPosition(360, 640);
