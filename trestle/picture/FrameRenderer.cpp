@@ -29,6 +29,7 @@ namespace {
 // Fontconfig picks the first family it has; the first ones cover Chinese.
 constexpr const char* kFontFamilies = "WenQuanYi Micro Hei, Noto Sans CJK SC, Droid Sans Fallback, sans-serif";
 constexpr double kNameFontSize = 11;
+constexpr double kSmallNameFontSize = 8.5;  // for names too long at the normal size
 constexpr double kLineHeightFactor = 1.25;  // the text metrics' line height
 constexpr double kPictureFillAlpha = 0.3;
 constexpr double kTouchLineWidth = 3;
@@ -299,6 +300,13 @@ class Painter {
       pango_layout_get_pixel_size(layout, &w, &h);
       if (w > room) {
         pango_layout_set_text(layout, baseName(look.name).c_str(), -1);
+        pango_layout_get_pixel_size(layout, &w, &h);
+      }
+      if (w > room) {
+        PangoFontDescription* smaller = pango_font_description_copy(pango_layout_get_font_description(layout));
+        pango_font_description_set_absolute_size(smaller, kSmallNameFontSize * PANGO_SCALE);
+        pango_layout_set_font_description(layout, smaller);
+        pango_font_description_free(smaller);
         pango_layout_set_width(layout, static_cast<int>(room * PANGO_SCALE));
         pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_START);
         pango_layout_get_pixel_size(layout, &w, &h);
