@@ -25,6 +25,45 @@ std::vector<RefPtr<Node>> snapshot(const RefArray& children) {
   return out;
 }
 
+// The children of every visit in progress, one run per visit, each retained
+// until its visit ends: the same guarantee as a snapshot (a draw that
+// removes a child still sees it visited and alive this frame; one that adds
+// a child sees it visited from the next frame on), but kept from frame to
+// frame, so that a visit allocates nothing once the stack has grown to the
+// tree. Main thread only, like the visit.
+std::vector<Node*>& visitStack() {
+  static std::vector<Node*> stack;
+  return stack;
+}
+
+// Pushes and retains the children on construction; releases them (first to
+// last) and pops them on destruction.
+class VisitRun {
+ public:
+  explicit VisitRun(const RefArray& children) : stack_(visitStack()), begin_(stack_.size()) {
+    for (Ref* r : children) {
+      r->retain();
+      stack_.push_back(static_cast<Node*>(r));
+    }
+    end_ = stack_.size();
+  }
+  ~VisitRun() {
+    for (size_t i = begin_; i < end_; ++i) stack_[i]->release();
+    stack_.resize(begin_);
+  }
+  VisitRun(const VisitRun&) = delete;
+  VisitRun& operator=(const VisitRun&) = delete;
+
+  size_t size() const { return end_ - begin_; }
+  // Read afresh each time: a nested visit may move the stack's storage.
+  Node* operator[](size_t i) const { return stack_[begin_ + i]; }
+
+ private:
+  std::vector<Node*>& stack_;
+  size_t begin_;
+  size_t end_;
+};
+
 constexpr float kPi = 3.14159265358979323846f;
 
 }  // namespace
@@ -303,7 +342,7 @@ void Node::update(float) {}
 
 void Node::visit() {
   if (!visible_) return;
-  auto kids = snapshot(children_);
+  const VisitRun kids(children_);
   size_t i = 0;
   for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->visit();
   draw();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,64 @@ TEST_F(NodeTreeTest, VisitDrawsNegativeZFirstAndSkipsHidden) {
   root->addChild(hidden, 2);
   root->visit();
   EXPECT_EQ(drawn, (std::vector<int>{-1, 0, 1}));
+}
+
+// A draw that changes the tree (a toast removing itself, a panel adding its
+// successor) does not change the walk under way: the children a visit
+// started with are all visited, alive, even when the change dropped the last
+// reference to one; a child added during the visit is drawn from the next one.
+TEST_F(NodeTreeTest, AVisitWalksTheChildrenItStartedWith) {
+  std::vector<std::string> drawn;
+  struct Drawer : Node {
+    Drawer(std::string name, std::vector<std::string>* d) : name(std::move(name)), d(d) {}
+    void draw() override {
+      d->push_back(name);
+      if (onDraw) {
+        auto f = std::move(onDraw);  // once
+        onDraw = nullptr;
+        f();
+      }
+    }
+    std::string name;
+    std::vector<std::string>* d;
+    std::function<void()> onDraw;
+  };
+  auto make = [&](const char* name) {
+    auto* n = new Drawer(name, &drawn);
+    n->autorelease();
+    return n;
+  };
+  RefPtr<Drawer> root(make("root"));
+  Drawer* a = make("a");
+  Drawer* b = make("b");
+  Drawer* b1 = make("b1");
+  Drawer* c = make("c");
+  Drawer* d = make("d");
+  root->addChild(a, -1);
+  root->addChild(b, 1);
+  b->addChild(b1);
+  root->addChild(c, 2);
+  RefPtr<Drawer> keepD(d);
+  AutoreleasePool::current().drain();  // the tree holds the only references now
+  DeathWatch cGone(c), bGone(b);
+  bool cAliveWhenDrawn = false;
+  c->onDraw = [&] { cAliveWhenDrawn = !cGone.destroyed(); };
+  // b takes c and itself out of the tree and puts d in.
+  b->onDraw = [&] {
+    root->removeChild(c);
+    b->removeFromParent();
+    root->addChild(d, 3);
+  };
+
+  root->visit();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"a", "root", "b", "b1", "c"}));
+  EXPECT_TRUE(cAliveWhenDrawn);
+  EXPECT_TRUE(cGone.destroyed());  // freed once the visit let go of it
+  EXPECT_TRUE(bGone.destroyed());
+
+  drawn.clear();
+  root->visit();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"a", "root", "d"}));
 }
 
 }  // namespace
