@@ -34,6 +34,8 @@ struct ActionManager::Entry {
   }
 };
 
+ActionManager::ActionManager() = default;
+
 ActionManager::~ActionManager() {
   removeAll();
 }
@@ -157,6 +159,7 @@ void ActionManager::update(float dt) {
   // and whatever a callback removes is skipped (checked again before every
   // step) but stays alive until the loop has left it.
   std::vector<std::pair<RefPtr<Node>, RefPtr<Action>>> work;
+  work.swap(spareWork_);  // an update started by a step of this one starts without it
   for (Entry* e : entries_) {
     if (e->paused) continue;
     for (auto& item : e->items) {
@@ -178,6 +181,8 @@ void ActionManager::update(float dt) {
     if (action->isDone()) removeAction(action.get());
   }
   if (ActionObserver* o = ActionObserver::current()) o->updateEnds();
+  work.clear();  // the references go as before, first to last
+  if (spareWork_.capacity() < work.capacity()) spareWork_.swap(work);
 }
 
 void ActionManager::removeAll() {

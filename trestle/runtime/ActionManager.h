@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "trestle/base/RefPtr.h"
 
 namespace trestle {
 
@@ -18,7 +21,7 @@ class Action;
 // running) keep their place and resume where they stopped.
 class ActionManager {
  public:
-  ActionManager() = default;
+  ActionManager();
   ~ActionManager();
   ActionManager(const ActionManager&) = delete;
   ActionManager& operator=(const ActionManager&) = delete;
@@ -47,6 +50,9 @@ class ActionManager {
   // Director frame of the last update(); a second update in the same frame
   // (or steps driven without frames) only leaves out what it added itself.
   uint64_t lastUpdateFrame_ = 0;
+  // The storage of update()'s work list, kept between frames so that a
+  // frame allocates nothing for it (empty while an update runs).
+  std::vector<std::pair<RefPtr<Node>, RefPtr<Action>>> spareWork_;
 };
 
 }  // namespace trestle
