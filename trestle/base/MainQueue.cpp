@@ -15,11 +15,13 @@ void MainQueue::post(std::function<void()> fn) {
 }
 
 size_t MainQueue::drain() {
+  std::unique_lock<std::mutex> guard(lock_);
+  // Most frames find nothing queued, and even an empty deque allocates its
+  // first block: no batch then.
+  if (queue_.empty()) return 0;
   std::deque<std::function<void()>> batch;
-  {
-    std::lock_guard<std::mutex> guard(lock_);
-    batch.swap(queue_);
-  }
+  batch.swap(queue_);
+  guard.unlock();
   for (auto& fn : batch) fn();
   return batch.size();
 }
