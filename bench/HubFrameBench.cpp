@@ -6,6 +6,16 @@
 //   BM_HubFrame               one iteration = one director frame with the
 //                             hub showing and nothing to do but its timers,
 //                             the ticker's actions and the visit.
+//                             allocs_per_quiet_frame, the headline, counts
+//                             the heap allocations (operator new, counted
+//                             by this program's own) per quiet frame:
+//                             target 0. A frame in which the stamina clock
+//                             moves (once a second; its countdown labels
+//                             take a new text, and a point gained redraws
+//                             the stamina bars) or any text is laid out (a
+//                             new ticker message, with its actions) is not
+//                             quiet: those are counted apart (busy_frames,
+//                             allocs_per_busy_frame).
 //                             frame_us repeats the cost from the bench's own
 //                             clock; fit_in_16.7ms says how many such frames
 //                             fit in one frame at 60 per second.
@@ -21,6 +31,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "bench/support/AllocationCounter.h"
 #include "control/PanelSwitch.h"
 #include "core/GameCopyData.h"
 #include "core/GlobalUserData.h"
@@ -30,6 +41,7 @@
 #include "net/link/TcpClient.h"
 #include "trestle/assets/SpriteFrame.h"
 #include "trestle/assets/SpriteFrameCache.h"
+#include "trestle/assets/TextMetrics.h"
 #include "trestle/assets/Texture.h"
 #include "trestle/base/AutoreleasePool.h"
 #include "trestle/base/Log.h"
@@ -92,6 +104,18 @@ void openHub() {
   for (int i = 0; i < 3 && currentPanelId() != 65; ++i) tick();
 }
 
+// Counts the texts laid out while it is installed (every layout asks for
+// the line height once); the measures are the default ones.
+struct TextCounter : trestle::TextMetrics {
+  TextCounter() { trestle::TextMetrics::install(this); }
+  ~TextCounter() override { trestle::TextMetrics::install(nullptr); }
+  float lineHeight(float fontSize) const override {
+    ++layouts;
+    return TextMetrics::lineHeight(fontSize);
+  }
+  mutable long long layouts = 0;
+};
+
 void reportFrame(benchmark::State& state, double seconds) {
   const double us = seconds * 1e6 / static_cast<double>(state.iterations());
   state.counters["frame_us"] = us;
@@ -102,13 +126,34 @@ void BM_HubFrame(benchmark::State& state) {
   setUpWorld();
   openHub();
   if (currentPanelId() != 65) state.SkipWithError("the hub does not show");
+  for (int i = 0; i < 120; ++i) tick();  // two seconds: every timer of the hub has fired once
+  TextCounter texts;
+  const tagUserInfo* user = GlobalUserData::getInstance()->userData;
   double seconds = 0;
+  long long quietFrames = 0, quietAllocations = 0, busyFrames = 0, busyAllocations = 0;
   for (auto _ : state) {
+    const long long laidOut = texts.layouts;
+    const int clock = user->nTiredSecond, stamina = user->nTired;
+    const long long before = benchsupport::allocationCount();
     const auto start = std::chrono::steady_clock::now();
     tick();
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long long allocations = benchsupport::allocationCount() - before;
+    if (texts.layouts == laidOut && user->nTiredSecond == clock && user->nTired == stamina) {
+      ++quietFrames;
+      quietAllocations += allocations;
+    } else {
+      ++busyFrames;
+      busyAllocations += allocations;
+    }
   }
   reportFrame(state, seconds);
+  auto mean = [](long long total, long long frames) {
+    return frames > 0 ? static_cast<double>(total) / static_cast<double>(frames) : 0.0;
+  };
+  state.counters["allocs_per_quiet_frame"] = mean(quietAllocations, quietFrames);
+  state.counters["allocs_per_busy_frame"] = mean(busyAllocations, busyFrames);
+  state.counters["busy_frames"] = static_cast<double>(busyFrames);
 }
 BENCHMARK(BM_HubFrame);
 
