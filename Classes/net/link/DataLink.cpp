@@ -80,20 +80,11 @@ bool CDataLink::sendData(const char* payload, int length) {
   uint8_t* body = packet + 3;
   int bodyLength = length + 1;
   const int pad = padFor(bodyLength);
+  const uint8_t* plain = reinterpret_cast<const uint8_t*>(payload);
 
   uint8_t sum = 0;
-  for (int i = 0; i < length; ++i) sum = static_cast<uint8_t>(sum + static_cast<uint8_t>(payload[i]));
-  body[0] = static_cast<uint8_t>(-sum);
-  if (length > 0) std::memcpy(body + 1, payload, static_cast<size_t>(length));
-
-  const uint8_t* map = m_config.sendMap;
-  uint8_t offset = m_sendOffset;
-  for (int i = 0; i < bodyLength; ++i) {
-    body[i] = map[static_cast<uint8_t>(body[i] + offset)];
-    offset = static_cast<uint8_t>(offset + 3);
-  }
-  m_sendOffset = offset;
-  std::memset(body + bodyLength, 0, static_cast<size_t>(pad));
+  for (int i = 0; i < length; ++i) sum = static_cast<uint8_t>(sum + plain[i]);
+  const uint8_t check = static_cast<uint8_t>(-sum);
 
   uint32_t key;
   uint32_t firstKey = 0;
@@ -108,11 +99,40 @@ bool CDataLink::sendData(const char* payload, int length) {
     key = m_sendKey;
   }
 
-  for (int i = 0; i < bodyLength + pad; i += 4) {
-    const uint32_t w = loadWord(body + i) ^ key;
-    storeWord(body + i, w);
+  // Substitution and XOR in one pass, a word at a time, straight from the
+  // payload: the key chain (a multiply per half word) is the slow part, and
+  // the substitution of the next words overlaps it. Body byte i is the
+  // checksum for i = 0 and payload[i - 1] after it; its offset is
+  // m_sendOffset + 3i. The padding is zero after substitution.
+  const uint8_t* map = m_config.sendMap;
+  const uint8_t offset = m_sendOffset;
+  auto substituted = [&](int i) -> uint32_t {
+    if (i >= bodyLength) return 0;
+    const uint8_t b = i == 0 ? check : plain[i - 1];
+    return map[static_cast<uint8_t>(b + offset + 3 * i)];
+  };
+  auto slowWord = [&](int i) {
+    return substituted(i) | substituted(i + 1) << 8 | substituted(i + 2) << 16 | substituted(i + 3) << 24;
+  };
+  const int words = (bodyLength + pad) / 4;
+  const int fullWords = bodyLength / 4;
+  for (int k = 0; k < words; ++k) {
+    uint32_t w;
+    if (k > 0 && k < fullWords) {
+      const uint8_t* p = plain + 4 * k - 1;
+      const uint8_t o = static_cast<uint8_t>(offset + 12 * k);
+      w = static_cast<uint32_t>(map[static_cast<uint8_t>(p[0] + o)]) |
+          static_cast<uint32_t>(map[static_cast<uint8_t>(p[1] + o + 3)]) << 8 |
+          static_cast<uint32_t>(map[static_cast<uint8_t>(p[2] + o + 6)]) << 16 |
+          static_cast<uint32_t>(map[static_cast<uint8_t>(p[3] + o + 9)]) << 24;
+    } else {
+      w = slowWord(4 * k);
+    }
+    w ^= key;
+    storeWord(body + 4 * k, w);
     key = keyStep(w);
   }
+  m_sendOffset = static_cast<uint8_t>(offset + 3 * bodyLength);
 
   if (first) {
     // S0 k0 S1 k1 S2 S3 k2 S4 k3 S5 ...: move S5.. up by four, then place
@@ -202,38 +222,39 @@ bool CDataLink::decodePacket(uint8_t* body, int bodyLength) {
   if (bodyLength == 0) return false;
 
   const int pad = padFor(bodyLength);
-  const int words = (bodyLength + pad) / 4;
-  uint32_t key = m_recvKey;
-  for (int i = 0; i < words; ++i) {
-    uint8_t* p = body + 4 * i;
-    uint32_t w;
-    if (i == words - 1 && pad > 0) {
-      uint8_t last[4];
-      const int have = 4 - pad;
-      std::memcpy(last, p, static_cast<size_t>(have));
-      for (int j = have; j < 4; ++j) last[j] = static_cast<uint8_t>(key >> (8 * j));
-      w = loadWord(last);
-      const uint32_t next = keyStep(w);
-      storeWord(last, w ^ key);
-      std::memcpy(p, last, static_cast<size_t>(have));
-      key = next;
-    } else {
-      w = loadWord(p);
-      const uint32_t next = keyStep(w);
-      storeWord(p, w ^ key);
-      key = next;
-    }
-  }
-  m_recvKey = key;
-
   const uint8_t* map = m_config.recvMap;
+  uint32_t key = m_recvKey;
   uint8_t offset = m_recvOffset;
   uint8_t sum = 0;
-  for (int i = 0; i < bodyLength; ++i) {
-    body[i] = static_cast<uint8_t>(map[body[i]] - offset);
-    offset = static_cast<uint8_t>(offset + 3);
-    sum = static_cast<uint8_t>(sum + body[i]);
+  // XOR and substitution in one pass, a word at a time (see sendData).
+  auto unscramble = [&](uint8_t* p, uint32_t scrambled, int n) {
+    for (int j = 0; j < n; ++j) {
+      p[j] = static_cast<uint8_t>(map[static_cast<uint8_t>(scrambled >> (8 * j))] - offset);
+      offset = static_cast<uint8_t>(offset + 3);
+      sum = static_cast<uint8_t>(sum + p[j]);
+    }
+  };
+  const int fullWords = bodyLength / 4;
+  for (int i = 0; i < fullWords; ++i) {
+    uint8_t* p = body + 4 * i;
+    const uint32_t w = loadWord(p);
+    const uint32_t scrambled = w ^ key;
+    key = keyStep(w);
+    unscramble(p, scrambled, 4);
   }
+  if (pad > 0) {
+    // The last word's missing bytes are rebuilt from the key's high bytes.
+    uint8_t* p = body + 4 * fullWords;
+    const int have = 4 - pad;
+    uint8_t last[4];
+    std::memcpy(last, p, static_cast<size_t>(have));
+    for (int j = have; j < 4; ++j) last[j] = static_cast<uint8_t>(key >> (8 * j));
+    const uint32_t w = loadWord(last);
+    const uint32_t scrambled = w ^ key;
+    key = keyStep(w);
+    unscramble(p, scrambled, have);
+  }
+  m_recvKey = key;
   m_recvOffset = offset;
   if (sum != 0) return false;
   if (m_sink) m_sink->onDataLinkRecvData(reinterpret_cast<const char*>(body + 1), bodyLength - 1);

@@ -158,6 +158,32 @@ TEST_F(DataLinkTest, PacketLengths) {
   }
 }
 
+// The first packet's body words around its key bytes, and the word
+// boundaries of the checksum byte and the padding, at every remainder.
+TEST_F(DataLinkTest, FirstAndSecondPacketsOfEveryShapeDecodeAtThePeer) {
+  const LinkConfig config = testsupport::shuffledLinkConfig(5);
+  for (size_t n : {4, 5, 6, 7, 8, 9, 11, 12, 13, 100, 4083, 4084}) {
+    CDataLink fresh(config);
+    sink.packets.clear();
+    fresh.clear(&sink);
+    testsupport::PeerCodec peer(config);
+    Bytes first(n), second(n);
+    for (size_t i = 0; i < n; ++i) {
+      first[i] = static_cast<uint8_t>(i * 13 + n);
+      second[i] = static_cast<uint8_t>(i * 29 + 7);
+    }
+    ASSERT_TRUE(send(fresh, first));
+    ASSERT_TRUE(send(fresh, second));
+    peer.feed(concat(sink.packets[0], sink.packets[1]));
+    Bytes got;
+    ASSERT_TRUE(peer.next(got)) << n;
+    EXPECT_EQ(got, first) << n;
+    ASSERT_TRUE(peer.next(got)) << n;
+    EXPECT_EQ(got, second) << n;
+    EXPECT_EQ(peer.badPackets(), 0) << n;
+  }
+}
+
 TEST_F(DataLinkTest, SendRefusals) {
   trestle::LogCapture log;
   CDataLink unset(testsupport::handLinkConfig());
