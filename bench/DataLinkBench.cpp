@@ -1,17 +1,19 @@
-// Throughput of the packet link beside memcpy of the same bytes, measured in
-// the same run. Each benchmark reports link_ns and memcpy_ns (per iteration)
-// and ratio = link_ns / memcpy_ns: how many memcpys of the payload one trip
-// through the link costs.
+// Throughput of the packet link beside the work no codec of this protocol
+// can skip, measured in the same run: one table substitution (with its
+// running offset) and one XOR per payload byte, without checksum, framing or
+// key rolling. Each benchmark reports link_ns and reference_ns (per
+// iteration) and link/reference, the headline (goal <= 3).
 //
 //   send:    frame + checksum + substitution + rolling XOR of one payload
 //   receive: decode of a 256 KiB stream of server packets fed in 2,048-byte
-//            reads, as the response thread does
+//            reads, as the response thread does; the reference runs over
+//            the same payload bytes
 // The "4 KiB" cases use 4,084 bytes, the largest payload a packet takes
 // (the receive stream is encoded by a second link, which has that limit).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstring>
+#include <cstdint>
 #include <vector>
 
 #include "net/link/DataLink.h"
@@ -50,25 +52,43 @@ double nanosSince(Clock::time_point start) {
       std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
 }
 
-// memcpy of `bytes` in `pieces` copies, `iterations` times; ns per iteration.
-double memcpyNanos(const std::vector<char>& from, size_t piece, size_t pieces, int64_t iterations) {
-  std::vector<char> to(piece);
+// The reference: `pieces` payloads of `piece` bytes each through one
+// substitution and one XOR per byte, `iterations` times; ns per iteration.
+double referenceNanos(const uint8_t map[256], const std::vector<char>& from, size_t piece, size_t pieces,
+                      int64_t iterations) {
+  constexpr uint8_t kKey0 = 0xE1, kKey1 = 0x96, kKey2 = 0x3C, kKey3 = 0x5A;
+  std::vector<uint8_t> to(piece);
+  uint8_t* out = to.data();  // locals: byte stores may alias the vector's own pointer
+  const uint8_t* in = reinterpret_cast<const uint8_t*>(from.data());
+  uint8_t offset = 0;
   const Clock::time_point start = Clock::now();
   for (int64_t i = 0; i < iterations; ++i) {
     for (size_t k = 0; k < pieces; ++k) {
-      std::memcpy(to.data(), from.data() + (k * piece) % (from.size() - piece + 1), piece);
-      benchmark::DoNotOptimize(to.data());
+      const uint8_t* src = in + k * piece;
+      size_t b = 0;
+      for (; b + 4 <= piece; b += 4) {  // four at a time, so that each key byte is a constant
+        out[b] = map[static_cast<uint8_t>(src[b] + offset)] ^ kKey0;
+        out[b + 1] = map[static_cast<uint8_t>(src[b + 1] + offset + 3)] ^ kKey1;
+        out[b + 2] = map[static_cast<uint8_t>(src[b + 2] + offset + 6)] ^ kKey2;
+        out[b + 3] = map[static_cast<uint8_t>(src[b + 3] + offset + 9)] ^ kKey3;
+        offset = static_cast<uint8_t>(offset + 12);
+      }
+      for (; b < piece; ++b) {
+        out[b] = map[static_cast<uint8_t>(src[b] + offset)] ^ kKey0;
+        offset = static_cast<uint8_t>(offset + 3);
+      }
+      benchmark::DoNotOptimize(out);
       benchmark::ClobberMemory();
     }
   }
   return nanosSince(start) / static_cast<double>(iterations);
 }
 
-void report(benchmark::State& state, double linkNs, double copyNs, size_t bytesPerIteration) {
+void report(benchmark::State& state, double linkNs, double referenceNs, size_t bytesPerIteration) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytesPerIteration));
   state.counters["link_ns"] = linkNs;
-  state.counters["memcpy_ns"] = copyNs;
-  state.counters["ratio"] = copyNs > 0 ? linkNs / copyNs : 0;
+  state.counters["reference_ns"] = referenceNs;
+  state.counters["link/reference"] = referenceNs > 0 ? linkNs / referenceNs : 0;
 }
 
 void BM_LinkSend(benchmark::State& state) {
@@ -83,7 +103,7 @@ void BM_LinkSend(benchmark::State& state) {
   const Clock::time_point start = Clock::now();
   for (auto _ : state) benchmark::DoNotOptimize(link.sendData(payload.data(), static_cast<int>(n)));
   const double linkNs = nanosSince(start) / static_cast<double>(state.iterations());
-  report(state, linkNs, memcpyNanos(payload, n, 1, state.iterations()), n);
+  report(state, linkNs, referenceNanos(config.sendMap, payload, n, 1, state.iterations()), n);
 }
 
 // A stream of server packets (no key bytes) that a link decodes after its
@@ -136,8 +156,9 @@ void BM_LinkReceive(benchmark::State& state) {
     }
   }
   const double linkNs = nanosSince(start) / static_cast<double>(state.iterations());
-  std::vector<char> payloads(packets * n, 'x');
-  report(state, linkNs, memcpyNanos(payloads, n, packets, state.iterations()), packets * n);
+  std::vector<char> payloads(packets * n);
+  for (size_t i = 0; i < payloads.size(); ++i) payloads[i] = static_cast<char>(i * 7);
+  report(state, linkNs, referenceNanos(config.recvMap, payloads, n, packets, state.iterations()), packets * n);
 }
 
 }  // namespace
