@@ -36,13 +36,17 @@ bool LoadMemory(TiXmlDocument& doc, const char* buffer, size_t length, TiXmlEnco
   const size_t n = strnlen(buffer, length);
   std::string text;
   text.reserve(n);
-  for (size_t i = 0; i < n; ++i) {
-    if (buffer[i] == '\r') {
-      text.push_back('\n');
-      if (i + 1 < n && buffer[i + 1] == '\n') ++i;
-    } else {
-      text.push_back(buffer[i]);
-    }
+  // Whole runs up to each CR at once: a table file is megabytes, and most
+  // have no CR at all.
+  size_t i = 0;
+  while (i < n) {
+    const void* cr = std::memchr(buffer + i, '\r', n - i);
+    const size_t run = cr ? static_cast<size_t>(static_cast<const char*>(cr) - buffer) : n;
+    text.append(buffer + i, run - i);
+    if (!cr) break;
+    text.push_back('\n');
+    i = run + 1;
+    if (i < n && buffer[i] == '\n') ++i;
   }
   doc.Parse(text.c_str(), nullptr, encoding);
   return !doc.Error();
