@@ -1,10 +1,24 @@
 // The static tables: the start screen's whole load pass over a full-size
 // data set (about 500 cards and 20,000 card-property rows, the other tables
-// in proportion, generated into a temporary directory), 1,000 card-property
-// lookups, and, where pugixml is at hand, parsing the same files with it as
-// the reference for the XML layer. Run by hand:
-//   build/dev/bench/TablesBench
-// After the benchmarks it prints the load pass against the reference parse.
+// in proportion, generated into a temporary directory), against the parse
+// the pass cannot do without, and 1,000 card-property lookups.
+//
+//   BM_LoadAllTables          the 19 steps, every table emptied and read
+//   BM_TinyXmlParseSameFiles  TinyXML, which the loader runs on: each file
+//                             the pass opens (in its order, the fragment
+//                             tables twice) read whole and parsed into a
+//                             document, nothing else (not even the line-end
+//                             folding the loader does)
+//   BM_PugixmlParseSameFiles  the same files through pugixml: what another
+//                             parser reaches (only where pugixml is at hand)
+//
+// After the benchmarks it prints, from its own best-of-5 timings:
+//   load pass / TinyXML parse   the headline: the loader's own overhead on
+//                               top of the parse (goal <= 1.5)
+//   the longest single step     its ms and its count of 16.7 ms frames;
+//                               the start screen runs all 19 steps in one
+//                               frame, so its worst frame is the whole pass,
+//                               printed the same way
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +26,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <tinyxml.h>
 
 #include "core/LMMemData.h"
 #include "core/TableLoadOrder.h"
@@ -25,23 +41,41 @@
 
 namespace {
 
+constexpr double kFrameMs = 1000.0 / 60;
+
+// Every table of the pass sees its own file; `opened` lists the files the
+// pass opens, in order, as its table reader logs them.
 struct DataSet {
   std::string root;
-  std::vector<std::string> files;
+  std::vector<std::string> opened;
 
   DataSet() {
     char dir[] = "/tmp/tables-bench-XXXXXX";
     if (!mkdtemp(dir)) std::abort();
     root = std::string(dir) + "/";
-    files = tablegen::writeFullSizeTables(root);
+    tablegen::writeFullSizeTables(root);
     trestle::FileSystem::instance().setAssetRoots({root});
     trestle::setLogToStderr(false);
   }
   ~DataSet() { std::system(("rm -rf '" + root + "'").c_str()); }
 };
 
+void loadPass();
+
 DataSet& dataSet() {
   static DataSet set;
+  static bool listed = false;
+  if (!listed) {
+    listed = true;
+    static const char kOpen[] = "XML fileName=";
+    const int sink = trestle::addLogSink([](const std::string& line) {
+      const size_t at = line.find(kOpen);
+      if (at != std::string::npos) set.opened.push_back(line.substr(at + sizeof kOpen - 1));
+    });
+    loadPass();
+    trestle::removeLogSink(sink);
+    if (set.opened.empty()) std::abort();  // the reference would measure nothing
+  }
   return set;
 }
 
@@ -61,6 +95,39 @@ void BM_LoadAllTables(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
 
+void tinyXmlParseAll() {
+  auto& fs = trestle::FileSystem::instance();
+  for (const std::string& name : dataSet().opened) {
+    const auto text = fs.readText(fs.fullPath(name));
+    TiXmlDocument doc;
+    doc.Parse(text ? text->c_str() : "", nullptr, TIXML_ENCODING_UNKNOWN);
+    benchmark::DoNotOptimize(doc.RootElement());
+  }
+}
+
+void BM_TinyXmlParseSameFiles(benchmark::State& state) {
+  state.counters["files"] = static_cast<double>(dataSet().opened.size());
+  for (auto _ : state) tinyXmlParseAll();
+}
+BENCHMARK(BM_TinyXmlParseSameFiles)->Unit(benchmark::kMillisecond);
+
+#ifdef TABLES_BENCH_PUGIXML
+void pugiParseAll() {
+  auto& fs = trestle::FileSystem::instance();
+  for (const std::string& name : dataSet().opened) {
+    pugi::xml_document doc;
+    doc.load_file(fs.fullPath(name).c_str());
+    benchmark::DoNotOptimize(doc.document_element().internal_object());
+  }
+}
+
+void BM_PugixmlParseSameFiles(benchmark::State& state) {
+  dataSet();
+  for (auto _ : state) pugiParseAll();
+}
+BENCHMARK(BM_PugixmlParseSameFiles)->Unit(benchmark::kMillisecond);
+#endif
+
 // 1,000 lookups spread over the keys (about one in six misses).
 void BM_CardPropertyLookups(benchmark::State& state) {
   dataSet();
@@ -76,36 +143,36 @@ void BM_CardPropertyLookups(benchmark::State& state) {
 }
 BENCHMARK(BM_CardPropertyLookups)->Unit(benchmark::kMicrosecond);
 
-#ifdef TABLES_BENCH_PUGIXML
-void pugiParseAll() {
-  auto& fs = trestle::FileSystem::instance();
-  for (const std::string& name : dataSet().files) {
-    auto bytes = fs.read(fs.fullPath(name));
-    pugi::xml_document doc;
-    doc.load_buffer(bytes->data(), bytes->size());
-    size_t rows = 0;
-    for (pugi::xml_node row : doc.document_element().children()) rows += row.type() == pugi::node_element;
-    benchmark::DoNotOptimize(rows);
-  }
-}
-
-void BM_PugixmlParseSameFiles(benchmark::State& state) {
-  dataSet();
-  for (auto _ : state) pugiParseAll();
-}
-BENCHMARK(BM_PugixmlParseSameFiles)->Unit(benchmark::kMillisecond);
-#endif
-
-template <class F>
-double bestOf(int runs, F f) {
+// The shortest of `runs` timings of f, in seconds.
+double bestOf(int runs, void (*f)()) {
   double best = 1e30;
   for (int i = 0; i < runs; ++i) {
-    auto t0 = std::chrono::steady_clock::now();
+    const auto t0 = std::chrono::steady_clock::now();
     f();
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (s < best) best = s;
   }
   return best;
+}
+
+// The pass step by step from empty tables, each step's best of `runs`
+// passes; returns the slowest step and its number.
+double longestStep(int runs, int& which) {
+  std::vector<double> best(kTableLoadSteps + 1, 1e30);
+  for (int r = 0; r < runs; ++r) {
+    LMMemData::destroyInstance();
+    LMMemData& data = *LMMemData::GetInstance();
+    for (int step = 1; step <= kTableLoadSteps; ++step) {
+      const auto t0 = std::chrono::steady_clock::now();
+      loadTableStep(data, step, [](std::vector<TalkInfo>&& t) { benchmark::DoNotOptimize(t.data()); });
+      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      if (s < best[static_cast<size_t>(step)]) best[static_cast<size_t>(step)] = s;
+    }
+  }
+  which = 1;
+  for (int step = 2; step <= kTableLoadSteps; ++step)
+    if (best[static_cast<size_t>(step)] > best[static_cast<size_t>(which)]) which = step;
+  return best[static_cast<size_t>(which)];
 }
 
 }  // namespace
@@ -116,15 +183,28 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
+  dataSet();
   const double load = bestOf(5, loadPass);
-  std::printf("\nload pass (19 steps, best of 5): %.2f ms\n", load * 1e3);
+  const double tiny = bestOf(5, tinyXmlParseAll);
+  std::printf("\n%-44s %8.2f ms\n", "load pass (19 steps, best of 5)", load * 1e3);
+  std::printf("%-44s %8.2f ms  (%zu files)\n", "TinyXML parse of the same files (best of 5)", tiny * 1e3,
+              dataSet().opened.size());
+  std::printf("%-44s %8.2f     goal <= 1.5\n", "ratio load pass / TinyXML parse", load / tiny);
 #ifdef TABLES_BENCH_PUGIXML
   const double pugi = bestOf(5, pugiParseAll);
-  std::printf("pugixml parse of the same files (best of 5): %.2f ms\n", pugi * 1e3);
-  std::printf("ratio load pass / pugixml parse: %.1f\n", load / pugi);
+  std::printf("%-44s %8.2f ms  (what another parser reaches)\n", "pugixml parse of the same files (best of 5)",
+              pugi * 1e3);
 #else
-  std::printf("pugixml not available: no reference ratio\n");
+  std::printf("pugixml not available: no second-parser reference\n");
 #endif
+  int step = 0;
+  const double longest = longestStep(5, step);
+  std::printf("%-44s %8.2f ms  = %.2f frames of 16.7 ms (step %d)\n", "longest single load step (best of 5)",
+              longest * 1e3, longest * 1e3 / kFrameMs, step);
+  // The start screen runs every step inside one frame (their progress
+  // advances show on the next), so that frame holds the whole pass.
+  std::printf("%-44s %8.2f ms  = %.2f frames of 16.7 ms (all 19 steps)\n", "the start screen's loading frame",
+              load * 1e3, load * 1e3 / kFrameMs);
   LMMemData::destroyInstance();
   return 0;
 }
