@@ -126,7 +126,7 @@ void BM_HubFrame(benchmark::State& state) {
   setUpWorld();
   openHub();
   if (currentPanelId() != 65) state.SkipWithError("the hub does not show");
-  for (int i = 0; i < 120; ++i) tick();  // two seconds: every timer of the hub has fired once
+  for (int i = 0; i < 120; ++i) tick();  // two seconds first: the frame's reused storage has grown to this scene
   TextCounter texts;
   const tagUserInfo* user = GlobalUserData::getInstance()->userData;
   double seconds = 0;
