@@ -108,8 +108,7 @@ TEST_F(TableLoadOrderTest, DestroyThenGetInstanceIsEmpty) {
 class SampleDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string here = __FILE__;
-    std::string root = here.substr(0, here.rfind("/tests/core/")) + "/assets";
+    std::string root = GAME_REPO_ASSETS;
     trestle::FileSystem::resetForTests();
     trestle::FileSystem::instance().setAssetRoots({root});
     trestle::setLogToStderr(false);

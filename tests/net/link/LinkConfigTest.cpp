@@ -9,11 +9,7 @@
 
 namespace {
 
-// The repository's assets folder, found from this file's own path.
-std::string repoAssets() {
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind("tests/net/")) + "assets";
-}
+std::string repoAssets() { return GAME_REPO_ASSETS; }
 
 std::string validText() {
   std::string text = "# comment\na = 0x10\nb = 20 # trailing comment\n\nm = 0xFFFFFFFF\n";
