@@ -58,7 +58,7 @@ struct IniCase {
 
 TEST_F(LMTeamTest, IniDataTakesThePlayersCardsAndPutsTheCaptainFirst) {
   const IniCase cases[] = {
-      {"the documented example", {-1, 1, -1, 2, X, 3}, 0, {1, 2, 3, -1, -1}, 3},
+      {"empty slots and a helper's card skipped, slot order kept", {-1, 1, -1, 2, X, 3}, 0, {1, 2, 3, -1, -1}, 3},
       {"captain moved first", {-1, 1, -1, 2, X, 3}, 3, {3, 1, 2, -1, -1}, 3},
       {"at most five members", {1, 2, 3, 4, 5, 6}, 6, {1, 2, 3, 4, 5}, 5},
       {"six own cards, captain among the five", {1, 2, 3, 4, 5, 6}, 4, {4, 1, 2, 3, 5}, 5},

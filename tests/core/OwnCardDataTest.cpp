@@ -69,7 +69,7 @@ struct SortCase {
 
 TEST(OwnCardData, SortCardPutsLineupFirstAndExperienceCardsLast) {
   const SortCase cases[] = {
-      {"the documented example",
+      {"line-up in slot order, then the rest in list order, experience cards last",
        {3, 1},
        {{1, 10101}, {2, 10102}, {80, 80101}, {3, 10103}, {4, 10104}},
        {3, 1, 2, 4, 80}},

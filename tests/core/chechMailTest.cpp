@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(chechMailTest, PartCases) {
+TEST(chechMailTest, AcceptsOneAtSignAfterANameInPlainCharactersUnlessExactlyThreeFollowIt) {
   struct Case {
     const char* text;
     bool ok;

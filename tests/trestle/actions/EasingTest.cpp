@@ -12,7 +12,7 @@ namespace {
 
 using EasingTest = ActionTestWorld;
 
-TEST_F(EasingTest, CurvesStartAtZeroEndAtOneAndBendAsDocumented) {
+TEST_F(EasingTest, CurvesStartAtZeroEndAtOneAndPassTheirQuarterAndHalfPoints) {
   struct Case {
     const char* name;
     EaseAction* ease;
