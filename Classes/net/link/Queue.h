@@ -85,9 +85,15 @@ class Queue {
     return readyLocked() ? takeLocked() : nullptr;
   }
 
+  // Every entry, reserved places included.
   int count() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return static_cast<int>(m_items.size());
+  }
+  // The first item can be taken now (it is not a place still reserved).
+  bool ready() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return readyLocked();
   }
   // Wakes every waiter of get_msg for good (shutting the consumer down).
   void close() {

@@ -124,7 +124,18 @@ void CCTcpClient::put(CCTcpRequest* request, bool keep) {
     request->keptId = ++m_nextKeptId;
     m_resendList.push_back(request->copy());
   }
+  enqueue(request);
+}
+
+void CCTcpClient::enqueue(CCTcpRequest* request) {
+  ++m_unfinished;
   m_requestQueue.put_msg(request);
+}
+
+CCTcpRequest* CCTcpClient::takeRequest() {
+  CCTcpRequest* request = m_requestQueue.pop_msg();
+  if (request) --m_unfinished;
+  return request;
 }
 
 CCTcpResponse* CCTcpClient::get() {
@@ -149,7 +160,7 @@ void CCTcpClient::send_netData() {
     std::lock_guard<std::mutex> lock(m_keptLock);
     for (const CCTcpRequest* kept : m_resendList) copies.push_back(kept->copy());
   }
-  for (CCTcpRequest* copy : copies) m_requestQueue.put_msg(copy);
+  for (CCTcpRequest* copy : copies) enqueue(copy);
 }
 
 void CCTcpClient::deleteNetData(const CCTcpResponse* response) {
@@ -245,6 +256,7 @@ void CCTcpClient::requestThread() {
         break;
     }
     delete request;
+    --m_unfinished;
   }
 }
 
@@ -388,16 +400,24 @@ void CCTcpClient::read_res(const std::shared_ptr<TcpSocket>& socket) {
     int ready = ::poll(&p, 1, 1000);
     if (ready < 0 && errno == EINTR) continue;
     if (ready == 0) continue;
+    // Bytes leave the socket here; until they are responses the client is
+    // not idle.
+    m_decoding = true;
     ssize_t n = ready < 0 ? -1 : ::recv(socket->fd(), m_readBuffer, sizeof m_readBuffer, 0);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINTR) {
+      m_decoding = false;
+      continue;
+    }
     if (n <= 0) {
       if (closeIfCurrent(socket)) {
         trestle::log("4close");
         respond(CCTcpResponse::DISCONNECT_RES, 0);
       }
+      m_decoding = false;
       break;
     }
     onDataArrive(m_readBuffer, static_cast<int>(n));
+    m_decoding = false;
     if (!m_reading) {
       trestle::log("close");
       break;

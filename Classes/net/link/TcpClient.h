@@ -103,9 +103,17 @@ class CCTcpClient : public CDataLink, public IDataLinkSink {
   bool isConnected() const { return m_connected.load(); }
   int pendingRequests() const { return m_requestQueue.count(); }
   int pendingResponses() const { return m_responseQueue.count(); }
+  // A response can be taken now (pendingResponses() also counts the place
+  // kept for the report of a write in progress).
+  bool hasResponse() const { return m_responseQueue.ready(); }
+  // Neither thread has work in hand: every request queued was carried out,
+  // and no bytes read are still being turned into responses. What the
+  // network tests wait for (with the socket's own queues and the peer's)
+  // before they step a frame, so that frames never run ahead of the link.
+  bool idle() const { return m_unfinished.load() == 0 && !m_decoding.load(); }
   // Takes a queued request without sending it (tests of request builders
   // use an unstarted client this way).
-  CCTcpRequest* takeRequest() { return m_requestQueue.pop_msg(); }
+  CCTcpRequest* takeRequest();
 
   // IDataLinkSink, called on the worker threads.
   void onDataLinkSendData(const char* packet, int length) override;
@@ -127,6 +135,8 @@ class CCTcpClient : public CDataLink, public IDataLinkSink {
   // The report of the write in progress, in the place reserved for it.
   void reportWrite(int kind, int len = 0);
   void dropKept(uint64_t keptId);
+  // Queues a request for the request thread, counted until carried out.
+  void enqueue(CCTcpRequest* request);
 
   // Client lock: socket, flags, address, reader state.
   mutable std::mutex m_lock;
@@ -140,6 +150,8 @@ class CCTcpClient : public CDataLink, public IDataLinkSink {
   std::atomic<bool> m_reading{false};
   bool m_readerBusy = false;  // the response thread is inside its read loop
   std::atomic<bool> m_stop{false};
+  std::atomic<int> m_unfinished{0};     // requests queued or being carried out
+  std::atomic<bool> m_decoding{false};  // the response thread holds bytes read
 
   Queue<CCTcpRequest> m_requestQueue;
   Queue<CCTcpResponse> m_responseQueue;
