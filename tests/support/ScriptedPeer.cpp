@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +11,8 @@
 #include <cerrno>
 #include <chrono>
 #include <stdexcept>
+
+#include "support/SocketProbe.h"
 
 namespace testsupport {
 
@@ -38,6 +39,10 @@ int listenLoopback(int backlog, int& port) {
   return fd;
 }
 
+// The script threads of the peers running now, for allQuiet().
+std::mutex g_runningLock;
+std::vector<const ScriptedPeer*> g_running;
+
 }  // namespace
 
 // [SECTION] ScriptedPeer
@@ -45,7 +50,10 @@ int listenLoopback(int backlog, int& port) {
 ScriptedPeer::ScriptedPeer(const LinkConfig& config, int listeners) : codec_(config) {
   for (int i = 0; i < listeners; ++i) {
     int port = 0;
-    listeners_.push_back(listenLoopback(8, port));
+    const int fd = listenLoopback(8, port);
+    // Non-blocking, so that an accept under the lock never waits.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    listeners_.push_back(fd);
     ports_.push_back(port);
   }
 }
@@ -61,10 +69,19 @@ int ScriptedPeer::port(int listener) const {
 
 void ScriptedPeer::run(PeerScript script, int deadlineMs) {
   deadlineMs_ = nowMs() + deadlineMs;
+  setPhase(Phase::Busy);
+  {
+    std::lock_guard<std::mutex> lock(g_runningLock);
+    g_running.push_back(this);
+  }
   thread_ = std::thread(&ScriptedPeer::main, this, std::move(script));
 }
 
 void ScriptedPeer::stop() {
+  {
+    std::lock_guard<std::mutex> lock(g_runningLock);
+    g_running.erase(std::remove(g_running.begin(), g_running.end(), this), g_running.end());
+  }
   stop_ = true;
   if (thread_.joinable()) thread_.join();
   closeConnection();
@@ -85,6 +102,38 @@ bool ScriptedPeer::waitReceived(size_t count, int timeoutMs) {
 bool ScriptedPeer::waitClientClosed(int timeoutMs) {
   std::unique_lock<std::mutex> lock(lock_);
   return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return clientClosed_; });
+}
+
+bool ScriptedPeer::quiet() const {
+  std::lock_guard<std::mutex> lock(lock_);
+  switch (phase_) {
+    case Phase::Idle:
+    case Phase::Finished:
+      return true;
+    case Phase::Busy:
+      return false;
+    case Phase::AwaitAccept:
+      return !hasUnread(listeners_[static_cast<size_t>(acceptListener_)]);
+    case Phase::AwaitPacket:
+      if (!unread_.empty()) return false;
+      return !hasUnread(conn_) && !hasUnacknowledged(conn_);
+    case Phase::Draining:
+      return !hasUnread(conn_) && !hasUnacknowledged(conn_);
+  }
+  return false;
+}
+
+bool ScriptedPeer::allQuiet() {
+  std::lock_guard<std::mutex> lock(g_runningLock);
+  return std::all_of(g_running.begin(), g_running.end(), [](const ScriptedPeer* p) { return p->quiet(); });
+}
+
+void ScriptedPeer::setPhase(Phase phase) {
+  {
+    std::lock_guard<std::mutex> lock(lock_);
+    phase_ = phase;
+  }
+  changed_.notify_all();
 }
 
 std::vector<std::string> ScriptedPeer::failures() const {
@@ -133,6 +182,7 @@ void ScriptedPeer::main(PeerScript script) {
   const std::vector<PeerScript::Step>& steps = script.steps();
   size_t i = 0;
   for (; i < steps.size(); ++i) {
+    setPhase(Phase::Busy);
     if (stopping()) {
       fail("deadline reached before step " + std::to_string(i));
       break;
@@ -148,8 +198,9 @@ void ScriptedPeer::main(PeerScript script) {
   }
   changed_.notify_all();
   // Linger: keep the connection and record what still arrives.
-  if (conn_ >= 0) drainUntil(deadlineMs_);
+  if (conn_ >= 0) drainUntil(deadlineMs_, Phase::Draining);
   closeConnection();
+  setPhase(Phase::Finished);
 }
 
 bool ScriptedPeer::runStep(const PeerScript::Step& step) {
@@ -166,18 +217,24 @@ bool ScriptedPeer::runStep(const PeerScript::Step& step) {
         return false;
       }
       const int listener = listeners_[static_cast<size_t>(step.number)];
+      {
+        std::lock_guard<std::mutex> lock(lock_);
+        acceptListener_ = step.number;
+        phase_ = Phase::AwaitAccept;
+      }
       while (!stopping()) {
         pollfd p{listener, POLLIN, 0};
         if (::poll(&p, 1, kSliceMs) <= 0) continue;
-        int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) continue;
-        conn_ = fd;
-        connListener_ = step.number;
-        codec_.reset();
         {
           std::lock_guard<std::mutex> lock(lock_);
+          int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+          if (fd < 0) continue;
+          conn_ = fd;
+          connListener_ = step.number;
+          codec_.reset();
           ++accepted_;
           clientClosed_ = false;
+          phase_ = Phase::Busy;
         }
         changed_.notify_all();
         return true;
@@ -216,9 +273,7 @@ bool ScriptedPeer::runStep(const PeerScript::Step& step) {
       if (!writeAll(Bytes(packet.begin(), packet.begin() + static_cast<long>(at)))) return false;
       // Let the first part leave before the second (best effort: the client
       // may still read both at once; the link's own tests split exactly).
-      for (int waited = 0; waited < 1000 && !stopping(); ++waited) {
-        int queued = 0;
-        if (::ioctl(conn_, TIOCOUTQ, &queued) != 0 || queued == 0) break;
+      for (int waited = 0; waited < 1000 && !stopping() && hasUnacknowledged(conn_); ++waited) {
         pollfd p{conn_, 0, 0};
         ::poll(&p, 1, 1);
       }
@@ -243,10 +298,10 @@ bool ScriptedPeer::runStep(const PeerScript::Step& step) {
     case Step::SendRaw:
       return writeAll(step.first);
     case Step::Silent:
-      drainUntil(std::min(deadlineMs_, nowMs() + step.number));
+      drainUntil(std::min(deadlineMs_, nowMs() + step.number), Phase::Busy);
       return true;
     case Step::WaitClose:
-      if (!drainUntil(deadlineMs_)) {
+      if (!drainUntil(deadlineMs_, Phase::Draining)) {
         fail("the client did not close");
         return false;
       }
@@ -262,44 +317,51 @@ bool ScriptedPeer::readOnce() {
   uint8_t buffer[4096];
   pollfd p{conn_, POLLIN, 0};
   if (::poll(&p, 1, kSliceMs) <= 0) return true;
-  ssize_t n = ::recv(conn_, buffer, sizeof buffer, 0);
-  if (n < 0 && errno == EINTR) return true;
-  if (n <= 0) {
-    {
-      std::lock_guard<std::mutex> lock(lock_);
-      clientClosed_ = true;
-    }
-    changed_.notify_all();
-    return false;
-  }
-  const int badBefore = codec_.badPackets();
-  codec_.feed(buffer, static_cast<size_t>(n));
-  std::vector<Bytes> fresh;
-  Bytes next;
-  while (codec_.next(next)) fresh.push_back(next);
+  bool open = true;
   {
+    // The bytes leave the socket and turn up as packets (or as the close)
+    // under one lock, so quiet() sees them in one place or the other.
     std::lock_guard<std::mutex> lock(lock_);
-    bad_ += codec_.badPackets() - badBefore;
-    for (const Bytes& f : fresh) received_.push_back({accepted_ - 1, connListener_, f});
+    ssize_t n = ::recv(conn_, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+    if (n <= 0) {
+      clientClosed_ = true;
+      phase_ = Phase::Busy;  // the step that waited goes on
+      open = false;
+    } else {
+      const int badBefore = codec_.badPackets();
+      codec_.feed(buffer, static_cast<size_t>(n));
+      bad_ += codec_.badPackets() - badBefore;
+      Bytes next;
+      while (codec_.next(next)) {
+        received_.push_back({accepted_ - 1, connListener_, next});
+        unread_.push_back(next);
+      }
+    }
   }
   changed_.notify_all();
-  unread_.insert(unread_.end(), fresh.begin(), fresh.end());
-  return true;
+  return open;
 }
 
 ScriptedPeer::ReadResult ScriptedPeer::readPacket(Bytes& payload, long long untilMs) {
   for (;;) {
-    if (!unread_.empty()) {
-      payload = unread_.front();
-      unread_.pop_front();
-      return ReadResult::Packet;
+    {
+      std::lock_guard<std::mutex> lock(lock_);
+      if (!unread_.empty()) {
+        payload = unread_.front();
+        unread_.pop_front();
+        phase_ = Phase::Busy;
+        return ReadResult::Packet;
+      }
+      phase_ = Phase::AwaitPacket;
     }
     if (stop_ || nowMs() >= untilMs) return ReadResult::TimedOut;
     if (!readOnce()) return ReadResult::Closed;
   }
 }
 
-bool ScriptedPeer::drainUntil(long long untilMs) {
+bool ScriptedPeer::drainUntil(long long untilMs, Phase phase) {
+  setPhase(phase);
   while (!stop_ && nowMs() < untilMs) {
     if (!readOnce()) return true;
   }
@@ -321,6 +383,7 @@ bool ScriptedPeer::writeAll(const Bytes& bytes) {
 }
 
 void ScriptedPeer::closeConnection() {
+  std::lock_guard<std::mutex> lock(lock_);
   if (conn_ >= 0) ::close(conn_);
   conn_ = -1;
   unread_.clear();

@@ -19,6 +19,10 @@
 // count as failed), and after the last step the peer keeps reading (and
 // recording) until the deadline, the client's close or the peer's
 // destruction, whichever comes first, then closes by itself.
+//
+// quiet() tells a frame loop whether the peer still has something on its
+// way to the client (support/LinkFrames.h waits for it before each frame,
+// so the manual clock never runs while a reply is being made).
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -123,6 +127,14 @@ class ScriptedPeer {
   // Stops at once and closes everything (the destructor does this too).
   void stop();
 
+  // Nothing on its way to the client: the script has not started or has
+  // ended, or it waits for the client (its next connection, packet or
+  // close) with nothing unread and every byte it wrote acknowledged by the
+  // client's side. A pause (silent) or a step still running is not quiet.
+  bool quiet() const;
+  // quiet() of every peer whose script was started and not stopped.
+  static bool allQuiet();
+
   std::vector<std::string> failures() const;
   std::vector<PeerPacket> received() const;
   std::vector<int> receivedCommands() const;
@@ -131,6 +143,10 @@ class ScriptedPeer {
 
  private:
   enum class ReadResult { Packet, Closed, TimedOut };
+  // What the script thread does, for quiet(); changed under lock_ in the
+  // same breath as the accept or read that ends a wait, so that a byte
+  // taken off a socket is never unaccounted for.
+  enum class Phase { Idle, Busy, AwaitAccept, AwaitPacket, Draining, Finished };
   void main(PeerScript script);
   bool runStep(const PeerScript::Step& step);
   // Reads until a payload is decoded, the client closes, or the time is up.
@@ -138,8 +154,10 @@ class ScriptedPeer {
   // One bounded poll + read; false when the client closed.
   bool readOnce();
   // Reads and records until the client closes or the time is up; true when
-  // the client closed.
-  bool drainUntil(long long untilMs);
+  // the client closed. `phase` says whether the peer waits for the client
+  // meanwhile (Draining) or for its own time (Busy: a pause).
+  bool drainUntil(long long untilMs, Phase phase);
+  void setPhase(Phase phase);
   bool writeAll(const Bytes& bytes);
   void closeConnection();
   void fail(const std::string& why);
@@ -149,9 +167,9 @@ class ScriptedPeer {
   PeerCodec codec_;
   std::vector<int> listeners_;
   std::vector<int> ports_;
-  int conn_ = -1;
-  std::deque<Bytes> unread_;  // decoded, recorded, not yet consumed by a step
+  int conn_ = -1;              // written under lock_ (quiet() looks at it)
   int connListener_ = -1;
+  int acceptListener_ = -1;   // the listener of the Accept step waiting
   long long deadlineMs_ = 0;
   std::thread thread_;
   std::atomic<bool> stop_{false};
@@ -164,6 +182,8 @@ class ScriptedPeer {
   int bad_ = 0;
   bool done_ = false;
   bool clientClosed_ = false;
+  std::deque<Bytes> unread_;  // decoded, recorded, not yet consumed by a step
+  Phase phase_ = Phase::Idle;
 };
 
 // A listener that never completes a connection: its accept queue (backlog
