@@ -3,10 +3,8 @@
 // running scene.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <cstring>
-#include <thread>
+#include <functional>
 
 #include "StartWorld.h"
 #include "control/NetPopUpBox.h"
@@ -15,6 +13,8 @@
 #include "entry/LoginUiLayer.h"
 #include "entry/ToastNetDialogs.h"
 #include "net/link/LinkConfig.h"
+#include "support/LinkConfigText.h"
+#include "support/LinkFrames.h"
 #include "support/ScriptedPeer.h"
 #include "support/TestLinkConfig.h"
 #include "trestle/nodes/MenuItem.h"
@@ -24,23 +24,6 @@ namespace start_test {
 namespace {
 
 using trestle::Director;
-
-// "config/link.cfg" text of the given settings.
-std::string linkConfigText(const LinkConfig& config) {
-  char line[64];
-  std::string text;
-  std::snprintf(line, sizeof line, "a = 0x%08X\nb = 0x%08X\nm = 0x%08X\n", config.a, config.b, config.m);
-  text += line;
-  for (int row = 0; row < 16; ++row) {
-    text += "sendmap =";
-    for (int col = 0; col < 16; ++col) {
-      std::snprintf(line, sizeof line, " %02X", config.sendMap[row * 16 + col]);
-      text += line;
-    }
-    text += "\n";
-  }
-  return text;
-}
 
 class DialogsWorld : public StartWorld {
  protected:
@@ -56,14 +39,10 @@ class DialogsWorld : public StartWorld {
     StartWorld::TearDown();
   }
   int toastCount() const { return static_cast<int>(trestle::NodeQuery::findAll<ToastLayer>(scene).size()); }
-  // Frames with a little real time between them, for the worker threads.
+  // Frames, each on a settled link (the network threads have delivered
+  // or have nothing on its way).
   bool runUntil(const std::function<bool()>& done, int maxFrames = 600) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      frames.step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
+    return testsupport::runLinkedFrames(frames, done, maxFrames);
   }
 
   ToastNetDialogs dialogs;
@@ -72,7 +51,7 @@ class DialogsWorld : public StartWorld {
 
 TEST_F(DialogsWorld, ALostConnectionShowsTheReconnectPromptOnce) {
   const LinkConfig config = testsupport::shuffledLinkConfig(4102);
-  assets().file(LinkConfig::kAssetName, linkConfigText(config));
+  assets().file(LinkConfig::kAssetName, testsupport::linkConfigText(config));
   testsupport::ScriptedPeer peer(config);
   peer.run(testsupport::PeerScript().accept().expect(10000).close(), 10000);
 

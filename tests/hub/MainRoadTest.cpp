@@ -9,10 +9,8 @@
 // tables are absent.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "control/CMenuUi.h"
@@ -45,6 +43,7 @@
 #include "net/web/WebServiceConfig.h"
 #include "support/GameWorldReset.h"
 #include "support/LinkConfigText.h"
+#include "support/LinkFrames.h"
 #include "support/ScriptedPeer.h"
 #include "support/TestLinkConfig.h"
 #include "trestle/assets/AssetCatalog.h"
@@ -74,7 +73,6 @@ constexpr const char* kGameClass = "com.Halvermoor.Loremantle.kx.Game";
 constexpr const char* kWebService = "http://ws.test";
 constexpr const char* kSessionService = "http://sid.test";
 constexpr int kUserId = 20001;
-constexpr int kReplyPauseMs = 30;
 
 Bytes redirectTo(int port) {
   Bytes address(16, 0);
@@ -154,14 +152,10 @@ class MainRoadTest : public trestle::HeadlessTest {
     HeadlessTest::TearDown();
   }
 
-  // Frames with a little real time between them, for the network threads.
+  // Frames, each on a settled link (the network threads have delivered
+  // or have nothing on its way).
   bool runUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      frames.step();
-      if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return testsupport::runLinkedFrames(frames, done, maxFrames);
   }
   void tapItem(CMenuUi* menu, int tag) {
     ASSERT_NE(menu, nullptr);
@@ -179,24 +173,19 @@ class MainRoadTest : public trestle::HeadlessTest {
 };
 
 TEST_F(MainRoadTest, FromNativeInitThroughANewRoleToTheHub) {
-  // A short pause before each reply: the client reports a completed write
-  // only after it, as on a real network (a report that comes after its
-  // reply would arm the reply watchdog again).
+  // Each reply goes out as soon as its request is in: the client reports
+  // the write ahead of the replies it caused, however fast they come.
   peer.run(PeerScript()
                .accept(0)
                .expect(10000)
-               .silent(kReplyPauseMs)
                .send(redirectTo(peer.port(1)))
                .accept(1)
                .expect(10002)
-               .silent(kReplyPauseMs)
                .send(newAccount())
                .expect(10004)
-               .silent(kReplyPauseMs)
                .send(userRecord())
                .send(extraInfo())
-               .send(cardList())
-               .silent(1500),
+               .send(cardList()),
            60000);
 
   // The platform starts the library: the start screen loads.
@@ -275,6 +264,7 @@ TEST_F(MainRoadTest, FromNativeInitThroughANewRoleToTheHub) {
   const std::vector<int> wire = {10000, 10002, 10004, 11002, 60000, 20040, 20026, 20024, 50000, 40000};
   ASSERT_TRUE(peer.waitReceived(wire.size(), 5000)) << ::testing::PrintToString(peer.receivedCommands());
   runUntil([] { return false; }, 60);
+  ASSERT_TRUE(testsupport::waitLinkIdle(*CCTcpClient::getInstance()));
   EXPECT_EQ(peer.receivedCommands(), wire);
   EXPECT_EQ(peer.badPackets(), 0);
   EXPECT_TRUE(peer.waitDone(5000)) << failures();
