@@ -1,8 +1,5 @@
 #include "SessionTestKit.h"
 
-#include <chrono>
-#include <thread>
-
 #include "PanelScene.h"
 #include "core/GlobalUserData.h"
 #include "core/UserInfoRecords.h"
@@ -13,6 +10,7 @@
 #include "net/link/TcpRequest.h"
 #include "net/link/TcpResponse.h"
 #include "support/LinkConfigText.h"
+#include "support/LinkFrames.h"
 #include "support/SessionPayloads.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/runtime/Director.h"
@@ -155,22 +153,11 @@ tagUserInfo& SessionTest::userRecord() {
 }
 
 bool SessionTest::waitPending(int ms, int count) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (client().pendingResponses() < count) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
+  return testsupport::waitUntil([&] { return client().pendingResponses() >= count; }, ms);
 }
 
 bool SessionTest::runUntil(const std::function<bool()>& done, double maxSeconds) {
-  return frames.advanceUntil(
-      [&] {
-        if (done()) return true;
-        waitPending(20);
-        return false;
-      },
-      maxSeconds);
+  return testsupport::runLinkedFrames(frames, done, trestle::FrameDriver::framesFor(maxSeconds, frames.dt()));
 }
 
 }  // namespace sessiontest

@@ -168,8 +168,8 @@ class SessionTest : public trestle::HeadlessTest {
 
   // Waits (real time, bounded) until the client has queued `count` responses.
   bool waitPending(int ms = 5000, int count = 1);
-  // Frames until `done`; an idle frame first gives the worker threads up to
-  // 20 ms of real time.
+  // Frames until `done`, each on a settled link (support/LinkFrames.h), for
+  // at most `maxSeconds` of frames.
   bool runUntil(const std::function<bool()>& done, double maxSeconds = 10);
 
   RecordingNetDialogs dialogs;

@@ -15,6 +15,7 @@
 #include "net/commands/SessionFlags.h"
 #include "net/link/TcpClient.h"
 #include "net/link/TcpRequest.h"
+#include "support/LinkFrames.h"
 #include "support/ScriptedPeer.h"
 #include "support/TestLinkConfig.h"
 #include "trestle/runtime/Director.h"
@@ -134,8 +135,9 @@ TEST_P(PumpResumeTest, ThirtySecondsOfSilenceReconnectAndResume) {
   EXPECT_EQ(SessionFlags::instance().bResumeFailed, c.result == 0);
   EXPECT_EQ(pump().connectState, AnalyPackange::kIdle);
   // The kept request went out once more, and only once.
-  frames.advance(3.0);
-  EXPECT_FALSE(peer.waitReceived(c.commands.size() + 1, 200));
+  runUntil([] { return false; }, 3.0);
+  ASSERT_TRUE(testsupport::waitLinkIdle(client()));
+  EXPECT_EQ(peer.received().size(), c.commands.size());
   EXPECT_TRUE(dialogs.shown().empty());
   EXPECT_TRUE(peer.waitDone(5000));
 }
