@@ -16,6 +16,7 @@
 #include "core/NativeEntry.h"
 #include "net/link/LinkConfig.h"
 #include "net/link/TcpClient.h"
+#include "support/LinkFrames.h"
 #include "support/PeerBytes.h"
 #include "support/ScriptedPeer.h"
 #include "trestle/assets/FileSystem.h"
@@ -152,8 +153,9 @@ TEST_F(JvmTest, PaidChargeCallBackPutsExactlyOne11006OnTheWire) {
   ASSERT_TRUE(LinkConfig::loadAsset(LinkConfig::kAssetName, config));
   ScriptedPeer peer(config);
   const Bytes report = PayloadWriter(11006).i32(777).i32(600).i32(5);
-  // Anything after the report is recorded during the silence and counted.
-  peer.run(PeerScript().accept().expectExact(report).silent(300));
+  // Anything after the report is recorded while the peer lingers, and
+  // counted once the link is idle.
+  peer.run(PeerScript().accept().expectExact(report));
 
   CCTcpClient* client = CCTcpClient::getInstance();
   ASSERT_TRUE(client->init());
@@ -172,6 +174,7 @@ TEST_F(JvmTest, PaidChargeCallBackPutsExactlyOne11006OnTheWire) {
 
   EXPECT_TRUE(peer.waitDone(kWaitMs));
   for (const std::string& f : peer.failures()) ADD_FAILURE() << f;
+  ASSERT_TRUE(testsupport::waitLinkIdle(*client));
   EXPECT_EQ(peer.receivedCommands(), std::vector<int>{11006});
   EXPECT_TRUE(log.contains("Java_com_Game_Game_ChargeCallBack ret=0, orderID=777, fee=600"));
 }

@@ -9,6 +9,7 @@
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/CommandUtilUp.h"
 #include "net/link/TcpClient.h"
+#include "support/LinkFrames.h"
 #include "support/PeerBytes.h"
 #include "support/ScriptedPeer.h"
 #include "support/TestLinkConfig.h"
@@ -306,8 +307,7 @@ TEST_F(TcpClientTest, KeptRequestsAreResentAfterReconnectAndDroppedByTheirReply)
                .expect(10005)
                .expect(20004)
                .expect(40000)
-               .send(PayloadWriter(20005).u8(1))
-               .silent(200));
+               .send(PayloadWriter(20005).u8(1)));
   connectTo(peer.port());
   ASSERT_EQ(next()->cmd, CCTcpResponse::CONNECT_OK_RES);
   send(PayloadWriter(20004).i32(5), true);
@@ -325,6 +325,7 @@ TEST_F(TcpClientTest, KeptRequestsAreResentAfterReconnectAndDroppedByTheirReply)
   client->deleteNetData(r.get());
   EXPECT_EQ(client->keptCommands(), std::vector<int>{40000});
   EXPECT_TRUE(peer.waitDone(kWaitMs));
+  ASSERT_TRUE(testsupport::waitLinkIdle(*client));  // a second copy would be on the wire by now
   EXPECT_EQ(peer.receivedCommands(), (std::vector<int>{20004, 40000, 10005, 20004, 40000}))
       << "each resent once";
 }
