@@ -24,8 +24,11 @@ TEST(QueueTest, ItemsWaitBehindAReservedPlaceUntilItIsFilled) {
   uint64_t place = q.reserve();
   q.put_msg(new Item(3));
   EXPECT_EQ(take(q), 1);
+  EXPECT_FALSE(q.ready());
+  EXPECT_EQ(q.count(), 2) << "the place counts as an entry";
   EXPECT_EQ(take(q), -1) << "the reserved place holds back what came after it";
   q.fill(place, new Item(2));
+  EXPECT_TRUE(q.ready());
   EXPECT_EQ(take(q), 2);
   EXPECT_EQ(take(q), 3);
   EXPECT_EQ(take(q), -1);

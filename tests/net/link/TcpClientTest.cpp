@@ -404,9 +404,12 @@ TEST_F(KeptListTest, ReplyDropsEveryRequestItAnswers) {
 TEST_F(KeptListTest, SendNetDataQueuesFreshCopiesEachTime) {
   put(20004, true);
   put(40000, true);
+  EXPECT_FALSE(client.idle()) << "queued requests are work in hand";
   while (CCTcpRequest* r = client.takeRequest()) delete r;
+  EXPECT_TRUE(client.idle()) << "a request taken out is no longer the client's";
   for (int round = 0; round < 2; ++round) {
     client.send_netData();
+    EXPECT_FALSE(client.idle()) << "the copies count as queued";
     std::vector<int> queued;
     while (CCTcpRequest* r = client.takeRequest()) {
       EXPECT_EQ(r->size, 8);
