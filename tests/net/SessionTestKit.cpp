@@ -153,7 +153,9 @@ tagUserInfo& SessionTest::userRecord() {
 }
 
 bool SessionTest::waitPending(int ms, int count) {
-  return testsupport::waitUntil([&] { return client().pendingResponses() >= count; }, ms);
+  // Only an idle client has no place kept for a write's report, which
+  // pendingResponses() counts before the report is in.
+  return testsupport::waitUntil([&] { return client().idle() && client().pendingResponses() >= count; }, ms);
 }
 
 bool SessionTest::runUntil(const std::function<bool()>& done, double maxSeconds) {

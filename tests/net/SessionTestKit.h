@@ -166,7 +166,8 @@ class SessionTest : public trestle::HeadlessTest {
   void showPanel(int id);
   tagUserInfo& userRecord();  // made when absent
 
-  // Waits (real time, bounded) until the client has queued `count` responses.
+  // Waits (real time, bounded) until the client has queued `count` responses
+  // that can be taken, and has nothing else in hand.
   bool waitPending(int ms = 5000, int count = 1);
   // Frames until `done`, each on a settled link (support/LinkFrames.h), for
   // at most `maxSeconds` of frames.
