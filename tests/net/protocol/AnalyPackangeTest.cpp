@@ -44,7 +44,8 @@ class PumpPeerTest : public SessionTest {
   bool overlay() { return scene()->getChildByTag(NetDialogs::kWaitOverlayTag) != nullptr; }
 
   // Connects without a log-in request (the idle phase) and takes the
-  // connect report.
+  // connect report. The client's connect completes in the kernel before
+  // the peer's accept returns: the idle link waits for the accept too.
   void connectIdle(int port) {
     user().port = port;
     client().set_host_port(user().host, port);
@@ -53,6 +54,7 @@ class PumpPeerTest : public SessionTest {
     frames.step();
     ASSERT_TRUE(client().isConnected());
     ASSERT_EQ(pump().connectState, AnalyPackange::kIdle);
+    ASSERT_TRUE(testsupport::waitLinkIdle(client()));
   }
   void send(int command, bool keep) {
     CommandUtilUp up;
