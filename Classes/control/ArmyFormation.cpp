@@ -4,6 +4,7 @@
 
 #include "control/CardUI.h"
 #include "control/IGuideOverlay.h"
+#include "control/PanelIds.h"
 #include "core/GlobalUserData.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefPtr.h"
@@ -19,7 +20,7 @@ namespace {
 // first built, and the one over the confirm button after the accepted drop.
 constexpr int kTipPlace = 1;
 constexpr int kTipTarget = 4;
-constexpr int kLineUpPanel = 25;
+constexpr int kLineUpPanel = PanelId::ConfirmArmy;
 
 }  // namespace
 

@@ -8,13 +8,14 @@
 // running scene at z-order 10, which keeps it (the creation reference is
 // handed to the autorelease pool). Without a running scene nothing happens.
 //   (new DelayLayer())->setDelayTime(2);
+#include "control/PanelIds.h"
 #include "trestle/nodes/Layer.h"
 
 class DelayLayer : public trestle::Layer {
  public:
   static constexpr int kTouchPriority = -128;
   static constexpr int kSceneZ = 10;
-  static constexpr int kGuideScreen = 20;
+  static constexpr int kGuideScreen = PanelId::UpLVLayer;
   static constexpr int kGuideStep = 2;
 
   DelayLayer();

@@ -16,7 +16,7 @@ const IconMenuPanel::IconRow kRows[] = {
 };
 
 const PanelRegistration kRegistration(
-    {ArticleLayer::kPanelId,
+    {PanelId::ArticleLayer,
      "ArticleLayer",
      makePanel<ArticleLayer>,
      false,
@@ -48,16 +48,16 @@ bool ArticleLayer::hasBadge(int tag) const {
 void ArticleLayer::onIcon(int tag) {
   switch (tag) {
     case 3:
-      switchPanel(kEvolveChipPanel);
+      switchPanel(PanelId::CardEvolveChipLayer);
       break;
     case 4:
-      switchPanel(kCardOutHousePanel);
+      switchPanel(PanelId::CardOutHouse);
       break;
     case 5:
     case 6:
       // Panel 27 shows card fragments for a payload other than 0.
       m_cardFrag = tag == 5;
-      switchPanel(kComposePanel, newTransitionRecord(kPanelId, m_cardFrag ? 1 : 0));
+      switchPanel(PanelId::ComposeChip, newTransitionRecord(PanelId::ArticleLayer, m_cardFrag ? 1 : 0));
       break;
     default:
       break;

@@ -7,10 +7,6 @@
 
 class ArticleLayer : public IconMenuPanel {
  public:
-  static constexpr int kPanelId = 1;
-  static constexpr int kEvolveChipPanel = 26;
-  static constexpr int kComposePanel = 27;
-  static constexpr int kCardOutHousePanel = 50;
   static constexpr const char* kBanner = "menuIcon/ADBad.jpg";
 
   ArticleLayer();

@@ -1,6 +1,7 @@
 #include "hub/BaseScene.h"
 
 #include "control/BroadcastHeadLayer.h"
+#include "control/PanelIds.h"
 #include "control/PanelSwitch.h"
 #include "core/GlobalUserData.h"
 #include "core/JavaCalls.h"
@@ -46,7 +47,7 @@ trestle::Scene* runningScene() {
 }
 
 MainMenuLayer* hubShowing() {
-  return dynamic_cast<MainMenuLayer*>(AnalyPackange::getcurrLayer(MainMenuLayer::kPanelId));
+  return dynamic_cast<MainMenuLayer*>(AnalyPackange::getcurrLayer(PanelId::MainMenuLayer));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 // finds the flag clear. It forwards the player's numbers to the status bar
 // and, when the hub shows, to the hub's header (BaseSceneCalls), and keeps
 // the system button's red dot in step with the extra-info flags.
+#include "control/PanelIds.h"
 #include "net/seams/HubScreenCalls.h"
 #include "trestle/nodes/Scene.h"
 
@@ -35,7 +36,9 @@ class BaseScene : public trestle::Scene, public BaseSceneCalls {
   static constexpr int kIconBandDrop = 164;  // the band hangs this far under the top edge
   static constexpr int kButtonCount = 6;
   // Panel opened by each bottom-bar button, by tag.
-  static constexpr int kButtonPanels[kButtonCount] = {0, 1, 54, 3, 4, 5};
+  static constexpr int kButtonPanels[kButtonCount] = {PanelId::MainPageLayer, PanelId::ArticleLayer,
+                                                      PanelId::ListVisitLayer, PanelId::ShopLayer,
+                                                      PanelId::SteategyLayer,  PanelId::SystemLayer};
   static constexpr int kGuideHomeStep = 4;  // the tutorial step that points at the home button
   static constexpr const char* kIconBandImage = "ui/BgIcon.png";
   static constexpr const char* kBarImage = "ui/MainButton.png";

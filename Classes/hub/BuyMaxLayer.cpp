@@ -241,7 +241,7 @@ void BuyMaxLayer::onExit() {
 }
 
 void BuyMaxLayer::menuCallBack(trestle::Node*, void* tag) {
-  if (menuTagOf(tag) == 0) switchPanel(kShopMenuPanel);
+  if (menuTagOf(tag) == 0) switchPanel(PanelId::ShopLayer);
 }
 
 void BuyMaxLayer::NetReqAllBuyDataDown(const CapacityInfo& prices) {
@@ -366,7 +366,7 @@ void BuyMaxLayer::buymenuCacelBnt(trestle::Ref*) {
 void BuyMaxLayer::buymenuCallBntChongZhi(trestle::Ref*) {
   closePrompt();
   clearTransitionRecord(this);  // a stale record would pick the mall's category
-  switchPanel(kMallPanel);
+  switchPanel(PanelId::MaketLayer);
 }
 
 // --- the purchase reply -----------------------------------------------------------

@@ -23,8 +23,6 @@ class ToastLayer;
 
 class BuyMaxLayer : public MainUi, public MenuDeleGate, public TableViewDeleGate, public BuyMaxLayerReplies {
  public:
-  static constexpr int kShopMenuPanel = 3;
-  static constexpr int kMallPanel = 35;
   static constexpr int kTableTag = 100;
   static constexpr int kRowCount = 12;
   static constexpr int kRowsPerPage = 15;

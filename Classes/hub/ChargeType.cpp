@@ -17,7 +17,7 @@ using trestle::Sprite;
 
 namespace {
 
-const PanelRegistration kRegistration({ChargeType::kPanelId,
+const PanelRegistration kRegistration({PanelId::ChargeType,
                                        "ChargeType",
                                        makePanel<ChargeType>,
                                        false,
@@ -27,6 +27,10 @@ const PanelRegistration kRegistration({ChargeType::kPanelId,
                                        {PageTableView::kBadgeImage, ChargeType::kVipImage,
                                         ChargeType::kGiftImage, ChargeType::kGoldImage},
                                        {}});
+
+// The sender id of the record that carries the category to the mall; the
+// mall reads only the payload.
+constexpr int kCategoryRecordFrom = 0;
 
 }  // namespace
 
@@ -97,9 +101,9 @@ void ChargeType::menuCallBack(trestle::Node*, void* tag) {
   const int t = menuTagOf(tag);
   if (t == 0) {
     clearTransitionRecord(this);
-    switchPanel(kShopMenuPanel);
+    switchPanel(PanelId::ShopLayer);
   } else if (t == kVipTag || t == kGiftTag || t == kGoldTag) {
-    switchPanel(kMallPanel, newTransitionRecord(0, t));
+    switchPanel(PanelId::MaketLayer, newTransitionRecord(kCategoryRecordFrom, t));
   }
 }
 

@@ -11,9 +11,6 @@ class PageTableView;
 
 class ChargeType : public MainUi, public MenuDeleGate, public TableViewDeleGate, public ActionListener {
  public:
-  static constexpr int kPanelId = 66;
-  static constexpr int kShopMenuPanel = 3;
-  static constexpr int kMallPanel = 35;
   static constexpr int kVipTag = 100;
   static constexpr int kGiftTag = 101;
   static constexpr int kGoldTag = 102;

@@ -26,7 +26,7 @@ constexpr float kLeft = 0.1f;
 constexpr float kFirstLine = 0.95f;  // of the content's height
 constexpr float kTextWidth = 0.85f;  // of the background's width
 
-const PanelRegistration kRegistration({ExplainLayer::kPanelId,
+const PanelRegistration kRegistration({PanelId::ExplainLayer,
                                        "ExplainLayer",
                                        makePanel<ExplainLayer>,
                                        false,

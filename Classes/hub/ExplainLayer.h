@@ -18,7 +18,6 @@ class ScrollPane;
 
 class ExplainLayer : public MainUi, public MenuDeleGate {
  public:
-  static constexpr int kPanelId = 47;
   static constexpr int kNoSender = -1;
   static constexpr int kTouchPriority = 1;
   static constexpr float kGap = 30;

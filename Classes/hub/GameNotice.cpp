@@ -25,7 +25,7 @@ namespace {
 // The page keeps clear of the placeholder's border.
 constexpr float kInsetX = 30, kInsetY = 30, kLessWidth = 60, kLessHeight = 50;
 
-const PanelRegistration kRegistration({GameNotice::kPanelId,
+const PanelRegistration kRegistration({PanelId::GameNotice,
                                        "GameNotice",
                                        makePanel<GameNotice>,
                                        false,
@@ -108,5 +108,5 @@ void GameNotice::onExit() {
 }
 
 void GameNotice::menuCallBack(trestle::Node*, void* tag) {
-  if (menuTagOf(tag) == 0) switchPanel(kSystemMenuPanel);
+  if (menuTagOf(tag) == 0) switchPanel(PanelId::SystemLayer);
 }

@@ -11,8 +11,6 @@
 
 class GameNotice : public MainUi, public MenuDeleGate {
  public:
-  static constexpr int kPanelId = 48;
-  static constexpr int kSystemMenuPanel = 5;
   static constexpr const char* kPage = "/GameDesc.aspx";
   static constexpr const char* kPlaceholder = "ui/explain.png";
 

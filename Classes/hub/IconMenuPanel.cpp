@@ -3,6 +3,7 @@
 #include "control/CCButton.h"
 #include "control/MenuListSprite.h"
 #include "control/PageTableView.h"
+#include "control/PanelIds.h"
 #include "control/PanelSwitch.h"
 #include "core/LabelHelpers.h"
 #include "trestle/base/Log.h"
@@ -90,7 +91,7 @@ void IconMenuPanel::menuCallBack(trestle::Node*, void* tagArg) {
   const int tag = menuTagOf(tagArg);
   if (tag == 0) {
     // A menu without a left button cannot be sent back.
-    if (getLeftStr()) switchPanel(kHomePanel);
+    if (getLeftStr()) switchPanel(PanelId::MainPageLayer);
     return;
   }
   if (tag < 3) return;

@@ -25,7 +25,6 @@ class IconMenuPanel : public MainUi, public MenuDeleGate, public TableViewDeleGa
   static constexpr float kTableY = 40;            // in the frame
   static constexpr float kTableHeightLess = 130;  // than the frame
   static constexpr int kBadgeZ = 10;
-  static constexpr int kHomePanel = 0;
 
   // One row of icons: `count` (1 or 2) icons tagged firstTag, firstTag + 1.
   struct IconRow {

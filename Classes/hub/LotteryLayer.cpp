@@ -278,7 +278,7 @@ void LotteryLayer::menuCallBack(trestle::Node*, void* tagArg) {
   const int tag = menuTagOf(tagArg);
   if (tag == 0) {
     clearTransitionRecord(this);
-    switchPanel(kShopMenuPanel);
+    switchPanel(PanelId::ShopLayer);
     return;
   }
   if (tag < kPointsCardTag || tag > kGoldWeaponTag) return;
@@ -410,9 +410,9 @@ void LotteryLayer::callBackCardCapacity(trestle::Ref* sender) {
   const int button = sender ? static_cast<trestle::Node*>(sender)->tag() : 0;
   closePrompt(nullptr);
   if (button == kBagCheckButton) {
-    switchPanel(kCardListPanel);
+    switchPanel(PanelId::GodsLayer);
   } else if (button == kBagSellButton) {
-    switchPanel(kCardSellPanel);
+    switchPanel(PanelId::SellGodsLayer);
   } else if (button == kBagExpandButton) {
     askExpand(true);
   }
@@ -422,9 +422,9 @@ void LotteryLayer::callBackWeaponCapacity(trestle::Ref* sender) {
   const int button = sender ? static_cast<trestle::Node*>(sender)->tag() : 0;
   closePrompt(nullptr);
   if (button == kBagCheckButton) {
-    switchPanel(kWeaponListPanel);
+    switchPanel(PanelId::WeaponLayer);
   } else if (button == kBagSellButton) {
-    switchPanel(kWeaponSellPanel);
+    switchPanel(PanelId::SelWeaponLayer);
   } else if (button == kBagExpandButton) {
     askExpand(false);
   }
@@ -473,7 +473,7 @@ void LotteryLayer::netLotteryDown(int result) {
 void LotteryLayer::buymenuCallBntChongZhi(trestle::Ref*) {
   closePrompt(nullptr);
   clearTransitionRecord(this);  // a stale record would pick the mall's category
-  switchPanel(kMallPanel);
+  switchPanel(PanelId::MaketLayer);
 }
 
 // --- the draw reply -------------------------------------------------------------------

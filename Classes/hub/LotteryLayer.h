@@ -39,12 +39,6 @@ class LotteryLayer : public MainUi,
                      public LotteryLayerCalls {
  public:
   using LotteryLayerReplies::kPanelId;
-  static constexpr int kShopMenuPanel = 3;
-  static constexpr int kMallPanel = 35;
-  static constexpr int kCardListPanel = 13;
-  static constexpr int kCardSellPanel = 14;
-  static constexpr int kWeaponListPanel = 15;
-  static constexpr int kWeaponSellPanel = 16;
   static constexpr int kPointsCardTag = 10;
   static constexpr int kGoldCardTag = 11;
   static constexpr int kPointsWeaponTag = 12;

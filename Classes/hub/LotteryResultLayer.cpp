@@ -1,6 +1,7 @@
 #include "hub/LotteryResultLayer.h"
 
 #include "control/IGuideOverlay.h"
+#include "control/PanelIds.h"
 #include "control/WeaponSprite.h"
 #include "core/GlobalUserData.h"
 #include "core/LMMemData.h"
@@ -259,7 +260,7 @@ bool LotteryResultLayer::touchBegan(trestle::Touch*) {
       scene->removeChildByTag(kGuideTag, true);
       if (IGuideOverlay* guide = makeGuideOverlay()) {
         guide->setXYWH(9, 3, 102, 95);
-        guide->setCurrentLayerId(kPanelId, 1);
+        guide->setCurrentLayerId(PanelId::LotteryLayer, 1);
         scene->addChild(guide->overlayNode(), 0, kGuideTag);
       }
     }

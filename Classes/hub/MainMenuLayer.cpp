@@ -65,7 +65,7 @@ constexpr float kSmallLabelSize = 20;
 constexpr int kToastZ = 0;
 
 const PanelRegistration kRegistration(
-    {MainMenuLayer::kPanelId,
+    {PanelId::MainMenuLayer,
      "MainMenuLayer",
      makePanel<MainMenuLayer>,
      true,
@@ -456,44 +456,44 @@ void MainMenuLayer::action(Node* sender) {
   GlobalUserData* user = GlobalUserData::getInstance();
   switch (tag) {
     case 0:
-      openPanel(54, false);
+      openPanel(PanelId::ListVisitLayer, false);
       break;
     case 1:
-      openPanel(1, false);
+      openPanel(PanelId::ArticleLayer, false);
       break;
     case 2:
-      openPanel(3, false);
+      openPanel(PanelId::ShopLayer, false);
       break;
     case 3:
-      openPanel(12, true);
+      openPanel(PanelId::TeamLayer, true);
       break;
     case 4:
-      openPanel(13, true);
+      openPanel(PanelId::GodsLayer, true);
       break;
     case 5:
-      openPanel(15, true);
+      openPanel(PanelId::WeaponLayer, true);
       break;
     case 6:
       user->fightMode = 1;
-      switchPanel(kCampaignPanel, newTransitionRecord(kActivityRecordFrom, kActivityRecordKind));
+      switchPanel(PanelId::GameCopyLayer, newTransitionRecord(PanelId::ActivityFrom, kActivityRecordKind));
       break;
     case 7:
       user->fightMode = 0;
-      openPanel(kCampaignPanel, false);
+      openPanel(PanelId::GameCopyLayer, false);
       break;
     case 8:
-      openPanel(4, false);
+      openPanel(PanelId::SteategyLayer, false);
       break;
     case 9:
       user->fightMode = 2;
-      openPanel(37, false);
+      openPanel(PanelId::AthleticsListView, false);
       break;
     case 10:
       if (user->userExtraInfo) user->userExtraInfo->cbNewTask = 0;
-      openPanel(30, false);
+      openPanel(PanelId::TaskMoneyLayer, false);
       break;
     case 11:
-      openPanel(64, true);
+      openPanel(PanelId::CardFlyLayer, true);
       break;
     default:
       break;

@@ -11,6 +11,7 @@
 // tutorial's first pointers and, once the tutorial is over, opens the daily
 // sign-in calendar once.
 #include "control/ActionListener.h"
+#include "control/PanelIds.h"
 #include "net/commands/ChatCommands.h"
 #include "net/seams/HubScreenCalls.h"
 #include "trestle/base/Geometry.h"
@@ -29,7 +30,6 @@ class MainMenuLayer : public trestle::Layer,
                       public MainMenuLayerCalls,
                       public MainMenuLayerReplies {
  public:
-  static constexpr int kPanelId = 65;
   static constexpr int kTouchPriority = -128;
   static constexpr int kButtonCount = 12;
   static constexpr int kBackgroundTag = 20;
@@ -51,9 +51,7 @@ class MainMenuLayer : public trestle::Layer,
   static constexpr float kTickerMoveSeconds = 1;
   static constexpr float kTickerShowSeconds = 5;
   static constexpr float kTickerFadeSeconds = 1;
-  static constexpr int kCampaignPanel = 2;
-  static constexpr int kActivityRecordFrom = 67;  // {67, 2}: the chapter list on its activity tab
-  static constexpr int kActivityRecordKind = 2;
+  static constexpr int kActivityRecordKind = 2;  // {ActivityFrom, 2}: the chapter list on its activity tab
   static constexpr int kSignInStep = 7;
   static constexpr int kAfterSignInStep = 8;
   static constexpr const char* kArrowImage = "mainMenu/mainMenuArrow.png";

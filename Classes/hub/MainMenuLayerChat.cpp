@@ -5,6 +5,7 @@
 #include "control/CCButton.h"
 #include "control/ClipLayer.h"
 #include "control/IGuideOverlay.h"
+#include "control/PanelIds.h"
 #include "core/GlobalUserData.h"
 #include "core/LMMemData.h"
 #include "core/LabelHelpers.h"
@@ -36,6 +37,8 @@ constexpr float kChatLineY = 0.025f;  // of the window height
 constexpr float kTickerFontSize = 23;
 constexpr int kGuideCampaignButton = 7;
 constexpr int kGuideTeamButton = 3;
+// The hub's tutorial texts are keyed to panel 0, the multiplexer's first.
+constexpr int kGuideTextPanel = PanelId::MainPageLayer;
 
 }  // namespace
 
@@ -151,14 +154,14 @@ void MainMenuLayer::addNewTeach() {
       IGuideOverlay* guide = campaign ? makeGuideOverlay() : nullptr;
       if (!guide) return;
       guide->setParameter(m_background, campaign);
-      guide->setCurrentLayerId(0, 1);
+      guide->setCurrentLayerId(kGuideTextPanel, 1);
       addChild(guide->overlayNode(), kGuideZ, kGuideTag);
     } else if (user->newStep == 3 || user->newStep == 5) {
       CCButton* team = button(kGuideTeamButton);
       IGuideOverlay* guide = team && scene ? makeGuideOverlay() : nullptr;
       if (!guide) return;
       guide->setParameter(m_background, team);
-      guide->setCurrentLayerId(0, 0);
+      guide->setCurrentLayerId(kGuideTextPanel, 0);
       scene->addChild(guide->overlayNode(), kGuideZ, kGuideTag);
     }
     return;

@@ -1,5 +1,6 @@
 #include "hub/MainPageLayer.h"
 
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "core/GlobalUserData.h"
@@ -10,7 +11,7 @@
 namespace {
 
 const PanelRegistration kRegistration(
-    {0, "MainPageLayer", makePanel<MainPageLayer>, true, nullptr, nullptr, nullptr, {}, {}});
+    {PanelId::MainPageLayer, "MainPageLayer", makePanel<MainPageLayer>, true, nullptr, nullptr, nullptr, {}, {}});
 
 }  // namespace
 
@@ -21,7 +22,7 @@ MainPageLayer::MainPageLayer() {
 void MainPageLayer::onEnterTransitionDidFinish() {
   trestle::Layer::onEnterTransitionDidFinish();
   if (!GlobalUserData::getInstance()->gameCopyData) getUserCopyInfoUp(kAllChapters);
-  switchPanel(kHubPanel);
+  switchPanel(PanelId::MainMenuLayer);
 }
 
 void MainPageLayer::onExit() {

@@ -9,7 +9,6 @@
 
 class MainPageLayer : public trestle::Layer, public MainPageLayerCalls {
  public:
-  static constexpr int kHubPanel = 65;
   static constexpr int kGuideTag = 0xFFFFFF;
   static constexpr uint8_t kAllChapters = 255;
 

@@ -84,7 +84,7 @@ bool MaketLayer::init() {
 
 bool MaketLayer::openAll(trestle::Node* sender) {
   clearTransitionRecord(sender);
-  return switchPanel(MaketLayerReplies::kPanelId);
+  return switchPanel(PanelId::MaketLayer);
 }
 
 bool MaketLayer::keeps(int tag, int nType) {
@@ -144,7 +144,7 @@ void MaketLayer::onExit() {
 }
 
 void MaketLayer::menuCallBack(trestle::Node*, void* tag) {
-  if (menuTagOf(tag) == 0) switchPanel(kRechargePagePanel);
+  if (menuTagOf(tag) == 0) switchPanel(PanelId::ChargeType);
 }
 
 // --- offers ---------------------------------------------------------------------

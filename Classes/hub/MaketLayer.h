@@ -36,7 +36,6 @@ class MaketLayer : public MainUi,
                    public ActionListener,
                    public MaketLayerReplies {
  public:
-  static constexpr int kRechargePagePanel = 66;
   // Categories (m_typeTag); any other value lists every offer.
   static constexpr int kVipTag = 100;
   static constexpr int kGiftTag = 101;

@@ -20,9 +20,9 @@ const IconMenuPanel::IconRow kRows[] = {
 // The lottery icon's place on the screen, for the tutorial pointer, and the
 // pointer's texts (the lottery panel's first text step).
 constexpr int kGuideX = 87, kGuideY = 630, kGuideW = 257, kGuideH = 210;
-constexpr int kGuideTextPanel = 31, kGuideTextStep = 0;
+constexpr int kGuideTextPanel = PanelId::LotteryLayer, kGuideTextStep = 0;
 
-const PanelRegistration kRegistration({ShopLayer::kPanelId,
+const PanelRegistration kRegistration({PanelId::ShopLayer,
                                        "ShopLayer",
                                        makePanel<ShopLayer>,
                                        false,
@@ -71,13 +71,13 @@ void ShopLayer::onIcon(int tag) {
     case 3:
       if (trestle::Scene* scene = runningScene(); scene && atGuideStep())
         scene->removeChildByTag(kGuideTag, true);
-      switchPanel(kLotteryPanel);
+      switchPanel(PanelId::LotteryLayer);
       break;
     case 4:
-      switchPanel(kBuyMaxPanel);
+      switchPanel(PanelId::BuyMaxLayer);
       break;
     case 5:
-      switchPanel(kChargeTypePanel);
+      switchPanel(PanelId::ChargeType);
       break;
     case 6:
       if (trestle::Node* gift = newGiftLayer())

@@ -10,10 +10,6 @@
 
 class ShopLayer : public IconMenuPanel {
  public:
-  static constexpr int kPanelId = 3;
-  static constexpr int kLotteryPanel = 31;
-  static constexpr int kBuyMaxPanel = 34;
-  static constexpr int kChargeTypePanel = 66;
   static constexpr int kGiftZ = 1;
   static constexpr int kGuideStep = 4;
   static constexpr int kGuideTag = 1;

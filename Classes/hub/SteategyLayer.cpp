@@ -11,7 +11,7 @@ const IconMenuPanel::IconRow kRows[] = {
     {3, {"menuIcon/GameExplain.png", "menuIcon/CardShow.png"}, 2},
 };
 
-const PanelRegistration kRegistration({SteategyLayer::kPanelId,
+const PanelRegistration kRegistration({PanelId::SteategyLayer,
                                        "SteategyLayer",
                                        makePanel<SteategyLayer>,
                                        false,
@@ -33,6 +33,6 @@ std::vector<IconMenuPanel::IconRow> SteategyLayer::iconRows() const {
 }
 
 void SteategyLayer::onIcon(int tag) {
-  if (tag == 3) switchPanel(kHelpTopicsPanel);
-  if (tag == 4) switchPanel(kCardShowPanel);
+  if (tag == 3) switchPanel(PanelId::gameExplainLayer);
+  if (tag == 4) switchPanel(PanelId::CardShowLayer);
 }

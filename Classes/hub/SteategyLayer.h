@@ -5,9 +5,6 @@
 
 class SteategyLayer : public IconMenuPanel {
  public:
-  static constexpr int kPanelId = 4;
-  static constexpr int kHelpTopicsPanel = 46;
-  static constexpr int kCardShowPanel = 44;
   static constexpr const char* kBanner = "menuIcon/ADStrategy.jpg";
 
   SteategyLayer();

@@ -22,7 +22,7 @@ const IconMenuPanel::IconRow kLastRow = {11, {"menuIcon/everyArri.png", "menuIco
 const IconMenuPanel::IconRow kSignInAlone = {11, {"menuIcon/everyArri.png", nullptr}, 1};
 
 const PanelRegistration kRegistration(
-    {SystemLayer::kPanelId,
+    {PanelId::SystemLayer,
      "SystemLayer",
      makePanel<SystemLayer>,
      false,
@@ -76,23 +76,23 @@ bool SystemLayer::hasBadge(int tag) const {
 void SystemLayer::onIcon(int tag) {
   switch (tag) {
     case 3:
-      switchPanel(kFriendPanel);
+      switchPanel(PanelId::FriendLayer);
       break;
     case 4:
-      switchPanel(kMailPanel);
+      switchPanel(PanelId::mailLayer);
       break;
     case 5:
-      switchPanel(kGmPanel);
+      switchPanel(PanelId::GMLayer);
       break;
     case 6:
-      switchPanel(kNoticePanel);
+      switchPanel(PanelId::GameNotice);
       break;
     case 7:
-      switchPanel(kRenamePanel);
+      switchPanel(PanelId::renameLayer);
       break;
     case 8:
     case 12:
-      switchPanel(kSettingsPanel);
+      switchPanel(PanelId::sysSetting);
       break;
     case 9:
       openPopup(newBandNameLayer(false));

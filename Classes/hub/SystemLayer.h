@@ -14,13 +14,6 @@
 
 class SystemLayer : public IconMenuPanel {
  public:
-  static constexpr int kPanelId = 5;
-  static constexpr int kMailPanel = 6;
-  static constexpr int kGmPanel = 9;
-  static constexpr int kRenamePanel = 10;
-  static constexpr int kSettingsPanel = 11;
-  static constexpr int kFriendPanel = 40;
-  static constexpr int kNoticePanel = 48;
   static constexpr int kPopupZ = 1;
   static constexpr int kRowsPerPage = 6;
 

@@ -37,8 +37,6 @@ const PanelRegistration kRegistration({TaskMoneyLayerReplies::kPanelId,
                                         TaskMoneyLayer::kNotClaimableImage, PageTableView::kBadgeImage},
                                        {}});
 
-constexpr int kMainPagePanel = 0;
-
 const char* const kStaminaFullText = "你的体力已满,不能领取\n(任务领取的体力无法超过上限)";
 const char* const kStaminaAskText = "你的体力未用完,确定将体力恢复满吗?\n(任务领取的体力无法超过上限)";
 const char* const kStaminaAdd50Text = "你的体力未用完，确定增加50点体力吗?\n(任务领取的体力无法超过上限)";
@@ -93,7 +91,7 @@ void TaskMoneyLayer::onExit() {
 }
 
 void TaskMoneyLayer::menuCallBack(trestle::Node*, void* tag) {
-  if (menuTagOf(tag) == 0) switchPanel(kMainPagePanel);
+  if (menuTagOf(tag) == 0) switchPanel(PanelId::MainPageLayer);
 }
 
 // --- rows -------------------------------------------------------------------------

@@ -14,7 +14,7 @@ namespace {
 const char* const kCaptions[gameExplainLayer::kTopicCount] = {"卡牌相关", "法宝相关", "物品相关",
                                                               "充值相关", "其他内容", "官方内容"};
 
-const PanelRegistration kRegistration({gameExplainLayer::kPanelId,
+const PanelRegistration kRegistration({PanelId::gameExplainLayer,
                                        "gameExplainLayer",
                                        makePanel<gameExplainLayer>,
                                        false,
@@ -70,8 +70,8 @@ void gameExplainLayer::onExit() {
 void gameExplainLayer::menuCallBack(trestle::Node*, void* tagArg) {
   const int tag = menuTagOf(tagArg);
   if (tag == 0) {
-    switchPanel(kStrategyPanel);
+    switchPanel(PanelId::SteategyLayer);
   } else if (tag >= kFirstTag) {
-    switchPanel(kHelpPagePanel, newTransitionRecord(kPanelId, tag));
+    switchPanel(PanelId::ExplainLayer, newTransitionRecord(PanelId::gameExplainLayer, tag));
   }
 }

@@ -9,9 +9,6 @@ class CMenuUi;
 
 class gameExplainLayer : public MainUi, public MenuDeleGate {
  public:
-  static constexpr int kPanelId = 46;
-  static constexpr int kHelpPagePanel = 47;
-  static constexpr int kStrategyPanel = 4;
   static constexpr int kFirstTag = 3;
   static constexpr int kTopicCount = 6;
   static constexpr const char* kButtonImage = "ui/Comm/MenuBtn.png";

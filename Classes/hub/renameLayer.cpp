@@ -237,7 +237,7 @@ void renameLayer::menuCallBack(trestle::Node*, void* tagArg) {
   if (m_bAttached && m_pTextField && m_pTextField->detachKeyboard()) m_bAttached = false;
   const int tag = menuTagOf(tagArg);
   if (tag == 0) {
-    switchPanel(kSystemMenuPanel);
+    switchPanel(PanelId::SystemLayer);
   } else if (tag == kConfirmTag) {
     confirm();
   }

@@ -24,7 +24,6 @@ class renameLayer : public MainUi,
                     public trestle::TextInputDelegate,
                     public RenameLayerReplies {
  public:
-  static constexpr int kSystemMenuPanel = 5;
   static constexpr int kConfirmTag = 3;
   static constexpr size_t kMaxTypedBytes = 15;
   static constexpr size_t kNameBufferSize = 32;

@@ -28,7 +28,7 @@ const trestle::Color3 kCaptionColour(255, 243, 107);
 constexpr float kCaptionSize = 22;
 constexpr float kFirstRowY = 0.8f;  // of the frame's height
 
-const PanelRegistration kRegistration({sysSetting::kPanelId,
+const PanelRegistration kRegistration({PanelId::sysSetting,
                                        "sysSetting",
                                        makePanel<sysSetting>,
                                        false,
@@ -128,7 +128,7 @@ void sysSetting::menuCallBack(trestle::Node*, void* tagArg) {
   Sprite* mark = checkMark(tag);
   switch (tag) {
     case 0:
-      switchPanel(kSystemMenuPanel);
+      switchPanel(PanelId::SystemLayer);
       break;
     case kMusicTag:
       m_bMusic = !m_bMusic;

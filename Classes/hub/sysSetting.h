@@ -17,8 +17,6 @@ class CMenuUi;
 
 class sysSetting : public MainUi, public MenuDeleGate {
  public:
-  static constexpr int kPanelId = 11;
-  static constexpr int kSystemMenuPanel = 5;
   static constexpr int kMusicTag = 3;
   static constexpr int kEffectTag = 4;
   static constexpr int kLockTag = 5;

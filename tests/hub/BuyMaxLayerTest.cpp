@@ -8,6 +8,7 @@
 
 #include "ShopWorld.h"
 #include "control/PageTableView.h"
+#include "control/PanelIds.h"
 #include "control/ToastLayer.h"
 #include "core/UserInfoRecords.h"
 #include "hub/BuyMaxLayer.h"
@@ -135,7 +136,7 @@ TEST_F(BuyMaxLayerTest, AFullRoomRefusesAndAnyOtherAsksToConfirm) {
         EXPECT_EQ(out[0], PayloadWriter(11004).u8(1).i32(0).bytes());
       } else {
         EXPECT_EQ(testsupport::commandOf(out[0]), 11000);
-        EXPECT_EQ(showing(), BuyMaxLayer::kMallPanel);  // recharge
+        EXPECT_EQ(showing(), PanelId::MaketLayer);  // recharge
       }
     }
     show(0);
@@ -174,7 +175,7 @@ TEST_P(StaminaRow, State) {
   if (c.buttons.size() == 2 && c.buttons[0] == "确定") {
     EXPECT_EQ(out, std::vector<Bytes>{PayloadWriter(11004).u8(4).i32(0).bytes()});
   } else if (c.buttons[0] == "充值") {
-    EXPECT_EQ(showing(), BuyMaxLayer::kMallPanel);
+    EXPECT_EQ(showing(), PanelId::MaketLayer);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(testsupport::commandOf(out[0]), 11000);  // the mall's list, no purchase
   } else {

@@ -12,6 +12,7 @@
 #include "MenusWorld.h"
 #include "control/CMenuUi.h"
 #include "control/MenuDeleGate.h"
+#include "control/PanelIds.h"
 #include "control/PanelSwitch.h"
 #include "core/LMXml.h"
 #include "hub/ExplainLayer.h"
@@ -45,12 +46,12 @@ class HelpTest : public MenusWorld {
     MenusWorld::SetUp();
     assets().file(ExplainTopic::kFile, kHelp);
   }
-  ExplainLayer* page() const { return panel<ExplainLayer>(ExplainLayer::kPanelId); }
-  gameExplainLayer* topics() const { return panel<gameExplainLayer>(gameExplainLayer::kPanelId); }
+  ExplainLayer* page() const { return panel<ExplainLayer>(PanelId::ExplainLayer); }
+  gameExplainLayer* topics() const { return panel<gameExplainLayer>(PanelId::gameExplainLayer); }
   // Opens the page as a panel with a help button does.
   void openFrom(int sender, int topic) {
     show(sender);
-    switchPanel(ExplainLayer::kPanelId, newTransitionRecord(sender, topic));
+    switchPanel(PanelId::ExplainLayer, newTransitionRecord(sender, topic));
     frames.step();
   }
   void back() {
@@ -83,7 +84,7 @@ TEST_F(HelpTest, TheTableReaderTakesSectionsAndLinesByPosition) {
 }
 
 TEST_F(HelpTest, APageOfTitlesParagraphsAndGaps) {
-  openFrom(gameExplainLayer::kPanelId, 3);
+  openFrom(PanelId::gameExplainLayer, 3);
   ASSERT_NE(page()->scrollView(), nullptr);
   // Background 640 x 800: content 640 x 2400, from x 64 and y 2280 down.
   // Titles are 35 points (43.75 high), paragraphs 22 (27.5 a line), gaps 30.
@@ -109,14 +110,14 @@ TEST_F(HelpTest, AParagraphWiderThanThePageWraps) {
   std::string cjk;
   for (int i = 0; i < 30; ++i) cjk += "字";  // 30 x 22 = 660 points on a 544-point line
   assets().file(ExplainTopic::kFile, "<e><t i=\"5\"><s t=\"T\"><l>" + cjk + "</l><l>next</l></s></t></e>");
-  openFrom(gameExplainLayer::kPanelId, 5);
+  openFrom(PanelId::gameExplainLayer, 5);
   const auto shown = lines();
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_FLOAT_EQ(shown[2].second, static_cast<int>(shown[1].second - 2 * 27.5f)) << "two lines high";
 }
 
 TEST_F(HelpTest, TheScrollViewOpensNearTheTopOfTheContent) {
-  openFrom(gameExplainLayer::kPanelId, 3);
+  openFrom(PanelId::gameExplainLayer, 3);
   trestle::ScrollPane* view = page()->scrollView();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->parent(), page()->page());
@@ -155,14 +156,14 @@ TEST_F(HelpTest, BackFromTheArenaRankingsTopicReturnsThere) {
 }
 
 TEST_F(HelpTest, WithoutASenderBackDoesNothingAndTheLastTopicSurvivesAVisit) {
-  show(ExplainLayer::kPanelId);
+  show(PanelId::ExplainLayer);
   back();
-  EXPECT_EQ(showing(), ExplainLayer::kPanelId) << "no record named a sender yet";
+  EXPECT_EQ(showing(), PanelId::ExplainLayer) << "no record named a sender yet";
   EXPECT_TRUE(logs().contains("tag=0"));
 
   openFrom(62, 3);
   show(0);
-  show(ExplainLayer::kPanelId);  // again, without a record
+  show(PanelId::ExplainLayer);  // again, without a record
   EXPECT_EQ(page()->topicId(), 3);
   EXPECT_FALSE(lines().empty());
   back();
@@ -180,7 +181,7 @@ TEST_F(HelpTest, BackFreesARecordStoredOnThePageInsteadOfHandingItOn) {
 // --- the topic list -------------------------------------------------------------------
 
 TEST_F(HelpTest, TheTopicListShowsSixCaptionedButtons) {
-  show(gameExplainLayer::kPanelId);
+  show(PanelId::gameExplainLayer);
   CMenuUi* menu = topics()->topicMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->parent(), topics());
@@ -203,14 +204,14 @@ struct TopicCase {
 class HelpTopic : public HelpTest, public ::testing::WithParamInterface<TopicCase> {};
 
 TEST_P(HelpTopic, OpensThePageOnItsTopicAndBackReturnsToTheList) {
-  show(gameExplainLayer::kPanelId);
+  show(PanelId::gameExplainLayer);
   topics()->menuCallBack(nullptr, menuTagArg(GetParam().tag));
   frames.step();
-  EXPECT_EQ(showing(), ExplainLayer::kPanelId);
+  EXPECT_EQ(showing(), PanelId::ExplainLayer);
   EXPECT_EQ(page()->topicId(), GetParam().tag);
-  EXPECT_EQ(page()->senderId(), gameExplainLayer::kPanelId);
+  EXPECT_EQ(page()->senderId(), PanelId::gameExplainLayer);
   back();
-  EXPECT_EQ(showing(), gameExplainLayer::kPanelId);
+  EXPECT_EQ(showing(), PanelId::gameExplainLayer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Help, HelpTopic,
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Help, HelpTopic,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpTest, TheTopicListGoesBackToTheStrategyMenu) {
-  show(gameExplainLayer::kPanelId);
+  show(PanelId::gameExplainLayer);
   topics()->menuCallBack(nullptr, menuTagArg(0));
   frames.step();
   EXPECT_EQ(showing(), 4);

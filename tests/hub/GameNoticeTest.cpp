@@ -8,6 +8,7 @@
 
 #include "MenusWorld.h"
 #include "control/MenuDeleGate.h"
+#include "control/PanelIds.h"
 #include "hub/GameNotice.h"
 #include "net/web/WebServiceConfig.h"
 #include "trestle/runtime/Director.h"
@@ -50,7 +51,7 @@ class NoticeTest : public MenusWorld {
 };
 
 TEST_F(NoticeTest, OpensThePageOverThePanelAndClosesItOnLeaving) {
-  show(GameNotice::kPanelId);
+  show(PanelId::GameNotice);
   const auto shown = webViews();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].url, "https://ws.test/api/GameDesc.aspx?ip=10.0.0.1&p=9001");
@@ -58,7 +59,7 @@ TEST_F(NoticeTest, OpensThePageOverThePanelAndClosesItOnLeaving) {
   // (10, 12): the page from (70, 92), 580 x 750; from the top 1280 - 750 - 92.
   EXPECT_EQ(shown[0].rect, (std::vector<int>{70, 438, 580, 750}));
   EXPECT_EQ(java().callCount("reMoveWebView"), 0u);
-  panel<GameNotice>(GameNotice::kPanelId)->menuCallBack(nullptr, menuTagArg(0));
+  panel<GameNotice>(PanelId::GameNotice)->menuCallBack(nullptr, menuTagArg(0));
   frames.step();
   EXPECT_EQ(showing(), 5);
   EXPECT_EQ(java().callCount("reMoveWebView"), 1u);
@@ -75,7 +76,7 @@ TEST_F(NoticeTest, OnALetterboxedScreenTheViewShiftsByHalfTheMargin) {
   surface.setDesignResolutionSize(720, 1280, trestle::ResolutionPolicy::ShowAll);
   g->screenWidth = 1080;
   g->screenHeight = 1800;
-  show(GameNotice::kPanelId);
+  show(PanelId::GameNotice);
   const auto shown = webViews();
   ASSERT_EQ(shown.size(), 1u);
   // Scale 1800 / 1280; the picture is 1012.5 wide, so 33.75 pixels each side.

@@ -12,6 +12,7 @@
 #include "control/IGuideOverlay.h"
 #include "control/MenuDeleGate.h"
 #include "control/PageTableView.h"
+#include "control/PanelIds.h"
 #include "core/ChargeType.h"
 #include "core/LMMemData.h"
 #include "core/UserFragData.h"
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuTest, TheSystemMenusLastRowHoldsTheSignInGiftsAloneForChargeType5) {
   setChargeType(5);
-  show(SystemLayer::kPanelId);
+  show(PanelId::SystemLayer);
   trestle::RefArray* rows = menu(5)->table()->rows();
   ASSERT_EQ(rows->count(), 4u);
   auto* last = static_cast<trestle::Node*>(rows->at(3));
@@ -216,26 +217,26 @@ INSTANTIATE_TEST_SUITE_P(Menus, MenuPress,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, TheFragmentIconsRememberWhichKindWasChosen) {
-  show(ArticleLayer::kPanelId);
+  show(PanelId::ArticleLayer);
   press(1, 6);
   EXPECT_FALSE(panel<ArticleLayer>(1)->cardFragChosen());
-  show(ArticleLayer::kPanelId);
+  show(PanelId::ArticleLayer);
   press(1, 5);
   EXPECT_TRUE(panel<ArticleLayer>(1)->cardFragChosen());
   EXPECT_EQ(stand(27)->payload, 1);
 }
 
 TEST_F(MenuTest, TheSignInIconAsksForTheCalendarAndStays) {
-  show(SystemLayer::kPanelId);
+  show(PanelId::SystemLayer);
   sent();
   press(5, 11);
   EXPECT_EQ(sent(), std::vector<Bytes>{PayloadWriter(14000).bytes()});
-  EXPECT_EQ(showing(), SystemLayer::kPanelId);
+  EXPECT_EQ(showing(), PanelId::SystemLayer);
 }
 
 TEST_F(MenuTest, TheAccountIconsOpenTheirPopupsOnTheRunningScene) {
   setChargeType(1);
-  show(SystemLayer::kPanelId);
+  show(PanelId::SystemLayer);
   press(5, 9);
   auto* bind = NodeQuery::find<BandName>(scene);
   ASSERT_NE(bind, nullptr);
@@ -247,7 +248,7 @@ TEST_F(MenuTest, TheAccountIconsOpenTheirPopupsOnTheRunningScene) {
   ASSERT_NE(change, nullptr);
   EXPECT_EQ(change->parent(), scene);
   EXPECT_EQ(change->zOrder(), 1);
-  EXPECT_EQ(showing(), SystemLayer::kPanelId);
+  EXPECT_EQ(showing(), PanelId::SystemLayer);
 }
 
 // --- badges -------------------------------------------------------------------------
@@ -271,7 +272,7 @@ TEST_F(MenuTest, FragmentBadgesFollowWhatCanBeComposed) {
   few.nCount = 2;
   g->userFragData->weaponFragVtl.push_back(few);
 
-  show(ArticleLayer::kPanelId);
+  show(PanelId::ArticleLayer);
   EXPECT_TRUE(badged(1, 5));
   EXPECT_FALSE(badged(1, 6));
   EXPECT_FALSE(badged(1, 3));
@@ -288,7 +289,7 @@ TEST_F(MenuTest, FragmentBadgesFollowWhatCanBeComposed) {
 
   g->userFragData->weaponFragVtl[0].nCount = 10;
   show(0);
-  show(ArticleLayer::kPanelId);
+  show(PanelId::ArticleLayer);
   EXPECT_TRUE(badged(1, 6));
 }
 
@@ -310,7 +311,7 @@ TEST_P(SystemBadges, FromTheExtraInfoRecord) {
     g->userExtraInfo->cbNewFriend = static_cast<uint8_t>(c.newFriend);
     g->userExtraInfo->cbNewMail = static_cast<uint8_t>(c.newMail);
   }
-  show(SystemLayer::kPanelId);
+  show(PanelId::SystemLayer);
   EXPECT_EQ(badged(5, 3), c.friendBadge);
   EXPECT_EQ(badged(5, 4), c.mailBadge);
   for (int tag : {5, 6, 7, 8, 11}) EXPECT_FALSE(badged(5, tag)) << tag;
@@ -349,7 +350,7 @@ TEST_P(ShopGuide, PointsAtTheLotteryOnlyAtStep4) {
   if (!c.pointer) scene->addChild(trestle::Layer::create(), 0, ShopLayer::kGuideTag);
   g->newStep = c.step;
   g->bGuideOver = c.done;
-  show(ShopLayer::kPanelId);
+  show(PanelId::ShopLayer);
   trestle::Node* child = scene->getChildByTag(ShopLayer::kGuideTag);
   if (c.pointer) {
     ASSERT_NE(made, nullptr);
@@ -357,7 +358,7 @@ TEST_P(ShopGuide, PointsAtTheLotteryOnlyAtStep4) {
     EXPECT_EQ(made->rect, (std::vector<int>{87, 630, 257, 210}));
     EXPECT_EQ(made->key, (std::vector<int>{31, 0}));
     show(0);
-    show(ShopLayer::kPanelId);
+    show(PanelId::ShopLayer);
     int pointers = 0;
     for (trestle::Ref* r : scene->children())
       if (static_cast<trestle::Node*>(r)->tag() == ShopLayer::kGuideTag) ++pointers;

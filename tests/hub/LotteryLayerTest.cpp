@@ -10,6 +10,7 @@
 #include "ShopWorld.h"
 #include "control/CMenuUi.h"
 #include "control/MenuDeleGate.h"
+#include "control/PanelIds.h"
 #include "control/ToastLayer.h"
 #include "control/WeaponSprite.h"
 #include "core/CapacityInfo.h"
@@ -178,7 +179,7 @@ TEST_F(LotteryLayerTest, TooLittleGoldOffersTheMallWithThePrice) {
   EXPECT_FALSE(toast()->isAnimated());
   EXPECT_TRUE(sent().empty());
   press(1);  // "ChargeStr.png"
-  EXPECT_EQ(showing(), LotteryLayer::kMallPanel);
+  EXPECT_EQ(showing(), PanelId::MaketLayer);
 }
 
 TEST_F(LotteryLayerTest, TooFewPointsToastsTheNeed) {
@@ -223,7 +224,7 @@ TEST_F(LotteryLayerTest, TheBagPromptLeadsToTheListsOrFiveMoreSlots) {
   struct Case {
     int button;
     int panel;  // -1 stays
-  } cases[] = {{1, LotteryLayer::kCardListPanel}, {3, LotteryLayer::kCardSellPanel}};
+  } cases[] = {{1, PanelId::GodsLayer}, {3, PanelId::SellGodsLayer}};
   for (const Case& c : cases) {
     pressDraw(10);
     press(2);
@@ -256,7 +257,7 @@ TEST_F(LotteryLayerTest, TheWeaponBagHasItsTwinPrompt) {
   press(1);
   EXPECT_TRUE(toastSays("法宝背包已满(250/250),请整理背包后再来购买!"));
   press(3);
-  EXPECT_EQ(showing(), LotteryLayer::kWeaponSellPanel);
+  EXPECT_EQ(showing(), PanelId::SelWeaponLayer);
 }
 
 TEST_F(LotteryLayerTest, WithoutTheCapacityInfoAFullBagShowsNothing) {
@@ -406,7 +407,7 @@ TEST_F(LotteryLayerTest, BackGoesToTheShopMenuAndLeavingTakesTheOverlay) {
   ASSERT_NE(overlay(), nullptr);
   lottery()->menuCallBack(nullptr, menuTagArg(0));
   frames.step();
-  EXPECT_EQ(showing(), LotteryLayer::kShopMenuPanel);
+  EXPECT_EQ(showing(), PanelId::ShopLayer);
   EXPECT_EQ(lottery()->childCount(), 0u);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "control/CMenuUi.h"
+#include "control/PanelIds.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
 #include "core/GameApplication.h"
@@ -253,7 +254,7 @@ TEST_F(MainRoadTest, FromNativeInitThroughANewRoleToTheHub) {
 
   // The server takes the new role and pushes the player: the in-game scene,
   // panel 0 and at once the hub.
-  ASSERT_TRUE(runUntil([] { return currentPanelId() == MainMenuLayer::kPanelId; })) << failures();
+  ASSERT_TRUE(runUntil([] { return currentPanelId() == PanelId::MainMenuLayer; })) << failures();
   EXPECT_NE(dynamic_cast<BaseScene*>(Director::instance().runningScene()), nullptr);
   EXPECT_NE(dynamic_cast<MainMenuLayer*>(currentPanel()), nullptr);
   EXPECT_EQ(panelMultiplexer()->layerCount(), 67u);

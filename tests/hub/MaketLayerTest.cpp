@@ -15,6 +15,7 @@
 #include "control/CMenuUi.h"
 #include "control/MenuDeleGate.h"
 #include "control/PageTableView.h"
+#include "control/PanelIds.h"
 #include "control/ToastLayer.h"
 #include "control/TransitionRecord.h"
 #include "core/ChargeType.h"
@@ -440,8 +441,8 @@ TEST_F(MaketLayerTest, TheRechargePageGoesBackToTheShopMenuOnItsFirstVisit) {
   ASSERT_NE(back, nullptr);
   back->activate();
   frames.step();
-  EXPECT_EQ(showing(), ChargeType::kShopMenuPanel);
-  EXPECT_EQ(panel(ChargeType::kShopMenuPanel)->getOnEnterTransitionData(), nullptr);
+  EXPECT_EQ(showing(), PanelId::ShopLayer);
+  EXPECT_EQ(panel(PanelId::ShopLayer)->getOnEnterTransitionData(), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "control/PanelIds.h"
 #include "core/ChargeType.h"
 #include "core/LMMemData.h"
 #include "core/UserInfoRecords.h"
@@ -31,23 +32,23 @@ namespace {
 
 trestle::Layer* makeFor(int id) {
   switch (id) {
-    case ArticleLayer::kPanelId:
+    case PanelId::ArticleLayer:
       return new ArticleLayer;
-    case ShopLayer::kPanelId:
+    case PanelId::ShopLayer:
       return new ShopLayer;
-    case SteategyLayer::kPanelId:
+    case PanelId::SteategyLayer:
       return new SteategyLayer;
-    case SystemLayer::kPanelId:
+    case PanelId::SystemLayer:
       return new SystemLayer;
     case RenameLayerReplies::kPanelId:
       return new renameLayer;
-    case sysSetting::kPanelId:
+    case PanelId::sysSetting:
       return new sysSetting;
-    case gameExplainLayer::kPanelId:
+    case PanelId::gameExplainLayer:
       return new gameExplainLayer;
-    case ExplainLayer::kPanelId:
+    case PanelId::ExplainLayer:
       return new ExplainLayer;
-    case GameNotice::kPanelId:
+    case PanelId::GameNotice:
       return new GameNotice;
     default:
       return RecordingPanel::make();

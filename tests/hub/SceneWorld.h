@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "core/GlobalUserData.h"
@@ -127,7 +128,7 @@ class SceneWorld : public trestle::HeadlessTest {
   void declareRegisteredPanels() {
     assets().image("ui/MainMid.png", 700, 1000).image("ui/CommMenuMid.png", 300, 60);
     for (const PanelDesc* d : PanelRegistry::instance().all()) {
-      if (d->id == MainMenuLayer::kPanelId) continue;  // declared above with its own sizes
+      if (d->id == PanelId::MainMenuLayer) continue;  // declared above with its own sizes
       for (const std::string& image : d->images) assets().image(image, 64, 64);
       for (const std::string& frame : d->frames) assets().frame(frame, 64, 64);
       for (const char* caption : {d->left, d->right})

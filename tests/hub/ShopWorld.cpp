@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "control/PanelIds.h"
 #include "control/ToastLayer.h"
 #include "trestle/nodes/MenuItem.h"
 #include "core/CapacityInfo.h"
@@ -143,7 +144,7 @@ void ShopWorld::SetUp() {
   for (int id = 1; id < kPanels; ++id) {
     trestle::Layer* layer = nullptr;
     switch (id) {
-      case LotteryLayer::kPanelId:
+      case PanelId::LotteryLayer:
         layer = new LotteryLayer;
         break;
       case BuyMaxLayerReplies::kPanelId:
@@ -152,7 +153,7 @@ void ShopWorld::SetUp() {
       case MaketLayerReplies::kPanelId:
         layer = new MaketLayer;
         break;
-      case ChargeType::kPanelId:
+      case PanelId::ChargeType:
         layer = new ChargeType;
         break;
       default:

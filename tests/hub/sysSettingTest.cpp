@@ -10,6 +10,7 @@
 #include "MenusWorld.h"
 #include "control/CMenuUi.h"
 #include "control/MenuDeleGate.h"
+#include "control/PanelIds.h"
 #include "hub/sysSetting.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Sprite.h"
@@ -30,8 +31,8 @@ class SettingsTest : public MenusWorld {
     MenusWorld::SetUp();
     setUser(kUser);
   }
-  sysSetting* settingsPanel() const { return panel<sysSetting>(sysSetting::kPanelId); }
-  void open() { show(sysSetting::kPanelId); }
+  sysSetting* settingsPanel() const { return panel<sysSetting>(PanelId::sysSetting); }
+  void open() { show(PanelId::sysSetting); }
   void press(int tag) { settingsPanel()->menuCallBack(nullptr, menuTagArg(tag)); }
   void leave() { show(0); }
   bool marked(int tag) const {
@@ -180,7 +181,7 @@ TEST_F(SettingsTest, BackGoesToTheSystemMenuAndOtherTagsOnlyLog) {
   open();
   press(2);
   EXPECT_TRUE(logs().contains("tag 2"));
-  EXPECT_EQ(showing(), sysSetting::kPanelId);
+  EXPECT_EQ(showing(), PanelId::sysSetting);
   press(0);
   frames.step();
   EXPECT_EQ(showing(), 5);
