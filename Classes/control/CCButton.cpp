@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "control/ActionListener.h"
+#include "control/TouchPriorities.h"
 #include "trestle/actions/Call.h"
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/ScaleActions.h"
@@ -35,7 +36,7 @@ void CCButton::setParentRect(trestle::Rect rect) {
 void CCButton::onEnter() {
   m_animating = false;
   Sprite::onEnter();
-  trestle::Director::instance().touches().addTargeted(this, kTouchPriority, false);
+  trestle::Director::instance().touches().addTargeted(this, kModalTouchPriority, false);
 }
 
 void CCButton::onExit() {

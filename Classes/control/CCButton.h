@@ -16,7 +16,6 @@ class ActionListener;
 
 class CCButton : public trestle::Sprite, public trestle::TouchTarget {
  public:
-  static constexpr int kTouchPriority = -128;
   static constexpr float kDragLimit = 20;
 
   // A button showing the image file, autoreleased; null when the image

@@ -1,5 +1,6 @@
 #include "control/LockLayer.h"
 
+#include "control/TouchPriorities.h"
 #include "trestle/runtime/Director.h"
 
 LockLayer* LockLayer::create() {
@@ -8,7 +9,7 @@ LockLayer* LockLayer::create() {
     lock->release();
     return nullptr;
   }
-  lock->setTouchPriority(kTouchPriority);
+  lock->setTouchPriority(kModalTouchPriority);
   lock->setSwallowsTouches(true);
   lock->setTouchEnabled(true);
   lock->autorelease();

@@ -6,7 +6,6 @@
 
 class LockLayer : public trestle::ColorLayer {
  public:
-  static constexpr int kTouchPriority = -128;
 
   static LockLayer* create();
   bool touchBegan(trestle::Touch* touch) override;

@@ -5,6 +5,7 @@
 #include "control/CMenuUi.h"
 #include "control/CaptionNode.h"
 #include "control/MainUi.h"
+#include "control/TouchPriorities.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/nodes/MenuItem.h"
@@ -18,7 +19,7 @@ using trestle::Sprite;
 
 MessageBoxLayer::MessageBoxLayer() {
   initWithColor(trestle::Color4(0, 0, 0, 0), trestle::Director::instance().winSize());
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(true);
   setTouchEnabled(true);
 }

@@ -27,7 +27,6 @@ class MessageBoxLayer : public trestle::ColorLayer, public MenuDeleGate {
   static constexpr const char* kBackground = "ui/Message.png";
   static constexpr const char* kButtonImage = "ui/button.png";
   static constexpr int kZOrder = 100000;
-  static constexpr int kTouchPriority = -128;
 
   // A transparent window-sized layer taking every touch.
   MessageBoxLayer();

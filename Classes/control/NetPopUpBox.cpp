@@ -1,5 +1,6 @@
 #include "control/NetPopUpBox.h"
 
+#include "control/TouchPriorities.h"
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/RotateActions.h"
 #include "trestle/base/Log.h"
@@ -12,7 +13,7 @@ using trestle::Sprite;
 
 NetPopUpBox::NetPopUpBox() {
   init();
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kNetWaitTouchPriority);
   setSwallowsTouches(true);
   setTouchEnabled(true);
 }

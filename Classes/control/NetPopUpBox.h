@@ -13,7 +13,6 @@ class NetPopUpBox : public trestle::Layer {
   static constexpr const char* kSpinner = "ui/BottomNetIcon.png";
   static constexpr int kTag = 1000;
   static constexpr int kZOrder = 1000;
-  static constexpr int kTouchPriority = -129;
 
   NetPopUpBox();
 

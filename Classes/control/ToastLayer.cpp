@@ -1,6 +1,7 @@
 #include "control/ToastLayer.h"
 
 #include "control/CaptionNode.h"
+#include "control/TouchPriorities.h"
 #include "core/JavaCalls.h"
 #include "trestle/actions/Call.h"
 #include "trestle/actions/CompositeActions.h"
@@ -37,7 +38,7 @@ bool ToastLayer::initWithText(const char* text, bool first, bool animated) {
   m_bFirst = first;
   m_bAnimated = animated;
   if (!Layer::init()) return false;
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(true);
   setTouchEnabled(true);
 

@@ -26,7 +26,6 @@ class ToastLayer : public trestle::Layer {
  public:
   static constexpr const char* kBackground = "ui/Message.png";
   static constexpr const char* kButtonImage = "ui/CommMenu.png";
-  static constexpr int kTouchPriority = -128;
   static constexpr float kButtonY = 50;
 
   // The plain self-closing toast: ToastLayerWithStr(text, false, true).

@@ -1,3 +1,4 @@
+#include "control/TouchPriorities.h"
 #include "entry/AccountPopup.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ float whole(float v) {
 
 AccountPopup::AccountPopup(const Layout& layout) : m_layout(layout) {
   initWithColor(trestle::Color4(0, 0, 0, 0), winSize());
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(true);
   setTouchEnabled(true);
 }

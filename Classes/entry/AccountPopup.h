@@ -45,7 +45,6 @@ class AccountPopup : public trestle::ColorLayer,
   static constexpr int kFieldCount = 4;
   static constexpr int kCursorTag = 10;
   static constexpr int kWaitOverlayTag = 501;
-  static constexpr int kTouchPriority = -128;
   static constexpr int kButtonTag = 0;
   static constexpr size_t kFullFieldBytes = 20;  // a field holding more takes no more typing
   static constexpr float kFontSize = 30;

@@ -1,3 +1,4 @@
+#include "control/TouchPriorities.h"
 #include "entry/ChooseNameLayer.h"
 
 #include <cstring>
@@ -72,7 +73,7 @@ ChooseNameLayer* ChooseNameLayer::create() {
 
 bool ChooseNameLayer::init() {
   if (!Layer::init()) return false;
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(false);
   setTouchEnabled(true);
   return true;

@@ -32,7 +32,6 @@ class ChooseNameLayer : public trestle::Layer,
                         public trestle::TextInputDelegate,
                         public ChooseNameLayerCalls {
  public:
-  static constexpr int kTouchPriority = -128;
   static constexpr int kRandomTag = 10;
   static constexpr int kReturnTag = 11;
   static constexpr int kConfirmTag = 12;

@@ -1,3 +1,4 @@
+#include "control/TouchPriorities.h"
 #include "entry/ChooseRoleLayer.h"
 
 #include "control/CMenuUi.h"
@@ -64,7 +65,7 @@ ChooseRoleLayer* ChooseRoleLayer::create() {
 
 bool ChooseRoleLayer::init() {
   if (!Layer::init()) return false;
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(true);
   setTouchEnabled(true);
   return true;

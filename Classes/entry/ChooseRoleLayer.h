@@ -30,7 +30,6 @@ struct RoleInfo {
 class ChooseRoleLayer : public trestle::Layer, public MenuDeleGate {
  public:
   static constexpr int kRoleCount = 3;
-  static constexpr int kTouchPriority = -128;
   static constexpr int kRoleButtonTag = 10;  // 10, 11, 12 for roles 1, 2, 3
   static constexpr int kConfirmTag = 13;
   static constexpr int kPreviousTag = 14;

@@ -1,3 +1,4 @@
+#include "control/TouchPriorities.h"
 #include "entry/DelayLayer.h"
 
 #include "control/IGuideOverlay.h"
@@ -9,7 +10,7 @@
 
 DelayLayer::DelayLayer() {
   init();
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(true);
   setTouchEnabled(true);
   autorelease();

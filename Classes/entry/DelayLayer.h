@@ -13,7 +13,6 @@
 
 class DelayLayer : public trestle::Layer {
  public:
-  static constexpr int kTouchPriority = -128;
   static constexpr int kSceneZ = 10;
   static constexpr int kGuideScreen = PanelId::UpLVLayer;
   static constexpr int kGuideStep = 2;

@@ -1,3 +1,4 @@
+#include "control/TouchPriorities.h"
 #include "entry/GuideLayer.h"
 
 #include "core/GlobalUserData.h"
@@ -44,7 +45,7 @@ GuideLayer* GuideLayer::create() {
 
 bool GuideLayer::init() {
   if (!Layer::init()) return false;
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(true);
   setTouchEnabled(true);
   return true;

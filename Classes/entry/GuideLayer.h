@@ -26,7 +26,6 @@ class TextLabel;
 
 class GuideLayer : public trestle::Layer, public IGuideOverlay {
  public:
-  static constexpr int kTouchPriority = -128;
   static constexpr int kCoverTag = 10;
   static constexpr int kGuideTag = 5;
   static constexpr int kFrameTag = 6;

@@ -1,3 +1,4 @@
+#include "control/TouchPriorities.h"
 #include "entry/HeadCartoonLayer.h"
 
 #include "control/CCButton.h"
@@ -69,7 +70,7 @@ HeadCartoonLayer* HeadCartoonLayer::create() {
 bool HeadCartoonLayer::init() {
   if (!Layer::init()) return false;
   setTouchEnabled(true);
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(true);
   m_nScene = 0;
   m_bReady = false;

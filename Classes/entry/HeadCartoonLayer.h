@@ -18,7 +18,6 @@ class CCButton;
 
 class HeadCartoonLayer : public trestle::Layer, public ActionListener {
  public:
-  static constexpr int kTouchPriority = -128;
   static constexpr int kSceneCount = 4;
   static constexpr int kSkipZ = 2;
   static constexpr float kSlideSeconds = 0.5f;

@@ -1,3 +1,4 @@
+#include "control/TouchPriorities.h"
 #include "entry/LogoLayer.h"
 
 #include <cstdio>
@@ -89,7 +90,7 @@ LogoLayer::LogoLayer() {
   installEntryServices();
   initWithColor(trestle::Color4(255, 255, 255, 255), trestle::Director::instance().winSize());
   setTouchEnabled(true);
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(false);
 }
 

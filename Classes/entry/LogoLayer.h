@@ -28,7 +28,6 @@ class LogoLayer : public trestle::ColorLayer {
 
   static constexpr int kTag = 555;
   static constexpr int kLoginTag = 10000;
-  static constexpr int kTouchPriority = -128;
   static constexpr float kStartDelay = 1.2f;
   static constexpr int kTipCount = 11;
   static constexpr int kSequenceCount = 19;

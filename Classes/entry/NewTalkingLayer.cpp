@@ -1,3 +1,4 @@
+#include "control/TouchPriorities.h"
 #include "entry/NewTalkingLayer.h"
 
 #include "core/GlobalUserData.h"
@@ -62,7 +63,7 @@ NewTalkingLayer* NewTalkingLayer::create() {
 
 bool NewTalkingLayer::init() {
   if (!Layer::init()) return false;
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(true);
   setTouchEnabled(true);
   return true;

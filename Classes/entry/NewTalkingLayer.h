@@ -15,7 +15,6 @@ class TextLabel;
 
 class NewTalkingLayer : public trestle::Layer {
  public:
-  static constexpr int kTouchPriority = -128;
   static constexpr int kLineCount = 5;
   static constexpr int kOpeningStory = 1;
   static constexpr int kAfterFight = 2;

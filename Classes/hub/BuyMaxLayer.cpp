@@ -1,3 +1,4 @@
+#include "control/TouchPriorities.h"
 #include "hub/BuyMaxLayer.h"
 
 #include <cstdio>
@@ -208,7 +209,7 @@ BuyMaxLayer::BuyMaxLayer() : MainUi(PanelId::BuyMaxLayer) {
 bool BuyMaxLayer::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(false);
   setTouchEnabled(true);
   return true;

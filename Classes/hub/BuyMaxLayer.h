@@ -26,7 +26,6 @@ class BuyMaxLayer : public MainUi, public MenuDeleGate, public TableViewDeleGate
   static constexpr int kTableTag = 100;
   static constexpr int kRowCount = 12;
   static constexpr int kRowsPerPage = 15;
-  static constexpr int kTouchPriority = -128;
   static constexpr int kToastZ = 100;
   static constexpr int kRoomLimit = 250;  // no capacity grows past 249
   static constexpr int kStaminaRow = 5;

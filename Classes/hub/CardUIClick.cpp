@@ -1,3 +1,4 @@
+#include "control/TouchPriorities.h"
 #include "hub/CardUIClick.h"
 
 #include "control/ActionListener.h"
@@ -6,7 +7,7 @@
 
 void CardUIClick::onEnter() {
   CardUI::onEnter();
-  trestle::Director::instance().touches().addTargeted(this, kTouchPriority, true);
+  trestle::Director::instance().touches().addTargeted(this, kModalTouchPriority, true);
 }
 
 void CardUIClick::onExit() {

@@ -11,7 +11,6 @@ struct LMCard;
 
 class CardUIClick : public CardUI, public trestle::TouchTarget {
  public:
-  static constexpr int kTouchPriority = -128;
 
   CardUIClick() = default;
 

@@ -1,3 +1,4 @@
+#include "control/TouchPriorities.h"
 #include "hub/EveryDayLayer.h"
 
 #include <cstdio>
@@ -65,7 +66,7 @@ bool EveryDayLayer::showOnRunningScene(const UserSignInInfo& header, std::vector
 
 bool EveryDayLayer::init() {
   if (!Layer::init()) return false;
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(true);
   setTouchEnabled(true);
   return true;
@@ -125,7 +126,7 @@ void EveryDayLayer::onEnter() {
   m_table = table;
   // The table exists once it entered: only then can it take the popup's
   // priority, so its rows are asked for again under it.
-  m_table->setTouPriority(kTouchPriority);
+  m_table->setTouPriority(kModalTouchPriority);
   m_table->setFresh(true);
 }
 

@@ -38,7 +38,6 @@ class EveryDayLayer : public trestle::Layer, public ActionListener, public Table
   static constexpr const char* kFrameImage = "newGuide/box.png";
   static constexpr const char* kDayIconFormat = "taskIcon/taskIcon%d.png";
   static constexpr const char* kSparkleFormat = "newGuide/q_0%d.png";  // 1 to 7
-  static constexpr int kTouchPriority = -128;
   static constexpr int kTableTag = 100;
   static constexpr int kCloseTag = 0;
   static constexpr int kDaysPerRow = 4;

@@ -1,3 +1,4 @@
+#include "control/TouchPriorities.h"
 #include "hub/LotteryResultLayer.h"
 
 #include "control/IGuideOverlay.h"
@@ -66,7 +67,7 @@ LotteryResultLayer* LotteryResultLayer::create(int kind, const std::vector<DropI
 // --- entering and leaving -------------------------------------------------------
 
 void LotteryResultLayer::onEnter() {
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(true);
   setTouchEnabled(true);
   Layer::onEnter();

@@ -24,7 +24,6 @@ class Sprite;
 
 class LotteryResultLayer : public trestle::Layer, public ActionListener {
  public:
-  static constexpr int kTouchPriority = -128;
   static constexpr int kGuideTag = 1;  // the tutorial's step-4 pointer on the running scene
   static constexpr int kDropCard = 1;
   static constexpr int kDropCardFrag = 3;

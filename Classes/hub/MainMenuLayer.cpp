@@ -1,6 +1,7 @@
 // The main hub (MainMenuLayer.h): life cycle, building, scrolling, touches
 // and the twelve buttons. The chat line, ticker and tutorial hooks are in
 // MainMenuLayerChat.cpp.
+#include "control/TouchPriorities.h"
 #include "hub/MainMenuLayer.h"
 
 #include <cmath>
@@ -112,7 +113,7 @@ trestle::ProgressBar* makeBar(const char* image) {
 
 MainMenuLayer::MainMenuLayer() {
   init();
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(true);
   setTouchEnabled(true);
   // The way back to the log-in screen makes the next hub start unscrolled.

@@ -30,7 +30,6 @@ class MainMenuLayer : public trestle::Layer,
                       public MainMenuLayerCalls,
                       public MainMenuLayerReplies {
  public:
-  static constexpr int kTouchPriority = -128;
   static constexpr int kButtonCount = 12;
   static constexpr int kBackgroundTag = 20;
   static constexpr int kChatLineTag = 1;

@@ -1,3 +1,4 @@
+#include "control/TouchPriorities.h"
 #include "hub/MaketLayer.h"
 
 #include <cstdio>
@@ -76,7 +77,7 @@ MaketLayer::MaketLayer() : MainUi(PanelId::MaketLayer) {
 bool MaketLayer::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(false);
   setTouchEnabled(true);
   return true;

@@ -41,7 +41,6 @@ class MaketLayer : public MainUi,
   static constexpr int kGiftTag = 101;
   static constexpr int kGoldTag = 102;
   static constexpr int kTableTag = 100;
-  static constexpr int kTouchPriority = -128;
   static constexpr int kToastZ = 100;
   static constexpr int kWaitOverlayTag = 1000;
   static constexpr float kRowHeight = 190;

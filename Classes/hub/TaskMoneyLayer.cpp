@@ -1,3 +1,4 @@
+#include "control/TouchPriorities.h"
 #include "hub/TaskMoneyLayer.h"
 
 #include <cstdio>
@@ -64,7 +65,7 @@ TaskMoneyLayer::TaskMoneyLayer() : MainUi(PanelId::TaskMoneyLayer) {
 bool TaskMoneyLayer::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(false);
   setTouchEnabled(true);
   return true;

@@ -32,7 +32,6 @@ class TaskMoneyLayer : public MainUi,
  public:
   static constexpr int kTableTag = 100;
   static constexpr int kRowsPerPage = 10;
-  static constexpr int kTouchPriority = -128;
   static constexpr int kToastZ = 100;
   static constexpr int kStateClaimable = 1;
   static constexpr int kAskStaminaTask = 1009;

@@ -7,6 +7,7 @@
 
 #include "GuideWorld.h"
 #include "control/IGuideOverlay.h"
+#include "control/TouchPriorities.h"
 #include "entry/DelayLayer.h"
 #include "entry/GuideLayer.h"
 #include "net/commands/LoginCommands.h"
@@ -132,7 +133,7 @@ TEST_F(GuideLayerTest, AfterTheTextOnlyTheRectanglePassesThrough) {
   tapOutside();
   EXPECT_EQ(floor->touches, 0);
   EXPECT_EQ(probe.presses, 1);
-  EXPECT_EQ(trestle::Director::instance().touches().priorityOf(guide), GuideLayer::kTouchPriority);
+  EXPECT_EQ(trestle::Director::instance().touches().priorityOf(guide), kModalTouchPriority);
 }
 
 struct FrameCase {

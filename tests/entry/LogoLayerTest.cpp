@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StartWorld.h"
+#include "control/TouchPriorities.h"
 #include "core/SettingsKeys.h"
 #include "core/StartScreenSeam.h"
 #include "core/TimeNow.h"
@@ -67,7 +68,7 @@ TEST_F(LogoWorld, TheSeamMakesTheStartScreenAnOpaqueWhiteLayerTakingTouchesWitho
   ASSERT_NE(logo, nullptr);
   EXPECT_EQ(logo->opacity(), 255);
   EXPECT_TRUE(Director::instance().touches().isRegistered(logo));
-  EXPECT_EQ(Director::instance().touches().priorityOf(logo), LogoLayer::kTouchPriority);
+  EXPECT_EQ(Director::instance().touches().priorityOf(logo), kModalTouchPriority);
   EXPECT_FALSE(logo->swallowsTouches());
   int sum = 0;
   for (const auto& sequence : LogoLayer::reStru) sum += sequence.frames;
