@@ -20,8 +20,16 @@ using trestle::Point;
 using trestle::Size;
 using trestle::Sprite;
 
-ToastLayer* ToastLayer::ToastLayerWithStr(const char* text) {
+ToastLayer* ToastLayer::selfClosing(const char* text) {
   return ToastLayerWithStr(text, false, true);
+}
+
+ToastLayer* ToastLayer::prompt(const char* text) {
+  return ToastLayerWithStr(text, false, false);
+}
+
+ToastLayer* ToastLayer::ToastLayerWithStr(const char* text) {
+  return selfClosing(text);
 }
 
 ToastLayer* ToastLayer::ToastLayerWithStr(const char* text, bool first, bool animated) {

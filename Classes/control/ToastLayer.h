@@ -28,12 +28,22 @@ class ToastLayer : public trestle::Layer {
   static constexpr const char* kButtonImage = "ui/CommMenu.png";
   static constexpr float kButtonY = 50;
 
-  // The plain self-closing toast: ToastLayerWithStr(text, false, true).
-  static ToastLayer* ToastLayerWithStr(const char* text);
-  // A new autoreleased toast, or null when its box cannot be made. `first`
-  // is kept and has no effect; `animated` makes the self-closing pop-up
-  // (3.6 s in all), otherwise it is a prompt that stays.
+  // The makers return a new autoreleased toast, or null when its box cannot
+  // be made.
+  //
+  // The self-closing toast: it pops up, stays 3 s, shrinks and removes
+  // itself (3.6 s in all); any tap closes it sooner.
+  static ToastLayer* selfClosing(const char* text);
+  // The prompt: it stays until it is closed, its text high on the box to
+  // leave room for the buttons the caller adds.
+  static ToastLayer* prompt(const char* text);
+
+  // The general form. `animated` makes the self-closing toast, else a
+  // prompt. `first` is only stored (isFirst) and changes nothing; the two
+  // makers above leave it clear.
   static ToastLayer* ToastLayerWithStr(const char* text, bool first, bool animated);
+  // The same as selfClosing.
+  static ToastLayer* ToastLayerWithStr(const char* text);
 
   // Buttons (tag 1, 2, 3) at y 50 on the box: one at 50 % of its width, two
   // at 25 % and 75 %, three at 17 %, 50 % and 83 %. A caption naming a

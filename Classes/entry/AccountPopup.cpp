@@ -322,5 +322,5 @@ void AccountPopup::parseData(const char* text) {
 }
 
 void AccountPopup::showToast(const char* text, int z) {
-  if (ToastLayer* toast = ToastLayer::ToastLayerWithStr(text)) toast->addToRunningScene(z);
+  if (ToastLayer* toast = ToastLayer::selfClosing(text)) toast->addToRunningScene(z);
 }

@@ -277,7 +277,7 @@ void ChooseNameLayer::menuCallBack(trestle::Node*, void* tagArg) {
 }
 
 void ChooseNameLayer::showToast(const char* text) {
-  if (ToastLayer* toast = ToastLayer::ToastLayerWithStr(text, false, true)) addChild(toast, kToastZ);
+  if (ToastLayer* toast = ToastLayer::selfClosing(text)) addChild(toast, kToastZ);
 }
 
 void ChooseNameLayer::confirm() {
@@ -300,7 +300,7 @@ void ChooseNameLayer::confirm() {
     registerName(true);
     return;
   }
-  ToastLayer* prompt = ToastLayer::ToastLayerWithStr(kGuideAskText, false, false);
+  ToastLayer* prompt = ToastLayer::prompt(kGuideAskText);
   if (!prompt) {
     registerName(false);
     return;

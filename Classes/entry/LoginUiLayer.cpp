@@ -537,7 +537,7 @@ void LoginUiLayer::connectToZone() {
 // [SECTION] Quitting
 
 void LoginUiLayer::showQuitToast(const char* text) {
-  ToastLayer* toast = ToastLayer::ToastLayerWithStr(text, false, false);
+  ToastLayer* toast = ToastLayer::prompt(text);
   if (!toast) return;
   toast->showOk(this, trestle::item(&LoginUiLayer::quitCallBack), kQuitCaption);
   toast->setClickRemove(false);

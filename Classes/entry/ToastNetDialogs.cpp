@@ -36,8 +36,8 @@ class ButtonRelay : public trestle::Node {
 
 ToastNetDialogs::~ToastNetDialogs() = default;
 
-ToastLayer* ToastNetDialogs::makePrompt(const std::string& text, bool first, std::vector<NetButton> buttons) {
-  ToastLayer* toast = ToastLayer::ToastLayerWithStr(text.c_str(), first, false);
+ToastLayer* ToastNetDialogs::makePrompt(const std::string& text, std::vector<NetButton> buttons) {
+  ToastLayer* toast = ToastLayer::prompt(text.c_str());
   if (!toast) return nullptr;
   std::vector<ButtonRelay*> relays;
   for (NetButton& button : buttons) {
@@ -61,7 +61,7 @@ ToastLayer* ToastNetDialogs::makePrompt(const std::string& text, bool first, std
 
 void ToastNetDialogs::showSharedPrompt(const std::string& text, std::vector<NetButton> buttons) {
   removeSharedPrompt();
-  ToastLayer* toast = makePrompt(text, false, std::move(buttons));
+  ToastLayer* toast = makePrompt(text, std::move(buttons));
   if (!toast) return;
   toast->setClickRemove(false);
   if (toast->addToRunningScene(kSharedPromptZ)) m_shared = toast;
@@ -78,7 +78,7 @@ void ToastNetDialogs::removeSharedPrompt() {
 
 NetDialogs::PromptId ToastNetDialogs::showPrompt(const std::string& text, std::vector<NetButton> buttons,
                                                  bool tapCloses) {
-  ToastLayer* toast = makePrompt(text, true, std::move(buttons));
+  ToastLayer* toast = makePrompt(text, std::move(buttons));
   if (!toast) return 0;
   toast->setClickRemove(tapCloses);
   if (!toast->addToRunningScene(kPromptZ)) return 0;
@@ -102,7 +102,7 @@ void ToastNetDialogs::removePrompt(PromptId id) {
 }
 
 void ToastNetDialogs::showToast(const std::string& text) {
-  if (ToastLayer* toast = ToastLayer::ToastLayerWithStr(text.c_str(), true, true))
+  if (ToastLayer* toast = ToastLayer::selfClosing(text.c_str()))
     toast->addToRunningScene(kPromptZ);
 }
 

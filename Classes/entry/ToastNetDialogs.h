@@ -34,7 +34,7 @@ class ToastNetDialogs : public NetDialogs {
 
  private:
   // The toast with its buttons, or null when its box cannot be made.
-  static ToastLayer* makePrompt(const std::string& text, bool first, std::vector<NetButton> buttons);
+  static ToastLayer* makePrompt(const std::string& text, std::vector<NetButton> buttons);
 
   trestle::RefPtr<ToastLayer> m_shared;
   std::map<PromptId, trestle::RefPtr<ToastLayer>> m_prompts;

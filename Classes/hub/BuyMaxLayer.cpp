@@ -399,14 +399,14 @@ ToastLayer* BuyMaxLayer::toast() const {
 }
 
 void BuyMaxLayer::showToast(const char* text) {
-  ToastLayer* toast = ToastLayer::ToastLayerWithStr(text, true, true);
+  ToastLayer* toast = ToastLayer::selfClosing(text);
   if (!toast) return;
   addChild(toast, kToastZ);
   m_toast = toast;
 }
 
 ToastLayer* BuyMaxLayer::newPrompt(const char* text) {
-  return ToastLayer::ToastLayerWithStr(text, true, false);
+  return ToastLayer::prompt(text);
 }
 
 void BuyMaxLayer::present(ToastLayer* prompt) {

@@ -308,7 +308,7 @@ void LotteryLayer::menuCallBack(trestle::Node*, void* tagArg) {
       break;
     }
   }
-  ToastLayer* prompt = ToastLayer::ToastLayerWithStr(text.c_str(), true, false);
+  ToastLayer* prompt = ToastLayer::prompt(text.c_str());
   if (!prompt) return;
   const bool byPoints = tag == kPointsCardTag || tag == kPointsWeaponTag;
   prompt->showTwoBnt(
@@ -395,7 +395,7 @@ void LotteryLayer::bagFull(bool cards) {
   const bool full = owned >= kRoomLimit;
   const std::string text =
       full ? format(texts.fullFormat, owned, kRoomLimit) : format(texts.shortFormat, owned, capacity);
-  ToastLayer* prompt = ToastLayer::ToastLayerWithStr(text.c_str(), true, false);
+  ToastLayer* prompt = ToastLayer::prompt(text.c_str());
   if (!prompt) return;
   // No expansion once the bag has reached the limit.
   const bool canExpand = !full && capacity < kRoomLimit;
@@ -436,14 +436,14 @@ void LotteryLayer::askExpand(bool cards) {
   const int cost = g->capacityInfo ? g->capacityInfo->nValue[cards ? 0 : 1].get() : 0;
   const int gold = g->userData ? g->userData->nGold.get() : 0;
   if (gold < cost) {
-    ToastLayer* prompt = ToastLayer::ToastLayerWithStr(texts.noGoldText, true, false);
+    ToastLayer* prompt = ToastLayer::prompt(texts.noGoldText);
     if (!prompt) return;
     prompt->showTwoBnt(this, trestle::item(&LotteryLayer::buymenuCallBntChongZhi), kRechargeCaption, this,
                        trestle::item(&LotteryLayer::closePrompt), kCancelCaption);
     present(prompt);
     return;
   }
-  ToastLayer* prompt = ToastLayer::ToastLayerWithStr(format(texts.expandFormat, cost).c_str(), true, false);
+  ToastLayer* prompt = ToastLayer::prompt(format(texts.expandFormat, cost).c_str());
   if (!prompt) return;
   prompt->setClickRemove(false);  // only its buttons answer it
   prompt->showTwoBnt(this,
@@ -513,11 +513,11 @@ void LotteryLayer::present(ToastLayer* prompt, int tag) {
 }
 
 void LotteryLayer::showToast(const char* text) {
-  present(ToastLayer::ToastLayerWithStr(text, true, true));
+  present(ToastLayer::selfClosing(text));
 }
 
 void LotteryLayer::showRechargePrompt(int cost) {
-  ToastLayer* prompt = ToastLayer::ToastLayerWithStr(format(kRechargeFormat, cost).c_str(), true, false);
+  ToastLayer* prompt = ToastLayer::prompt(format(kRechargeFormat, cost).c_str());
   if (!prompt) return;
   prompt->showTwoBnt(this, trestle::item(&LotteryLayer::buymenuCallBntChongZhi), kRechargeCaption, this,
                      trestle::item(&LotteryLayer::closePrompt), kCancelCaption);

@@ -450,7 +450,7 @@ void MainMenuLayer::action(Node* sender) {
   const int tag = sender->tag();
   if (const Gate* gate = gateOf(tag)) {
     if (playerLevel() < gate->level) {
-      if (ToastLayer* toast = ToastLayer::ToastLayerWithStr(gate->refusal)) toast->addToRunningScene(kToastZ);
+      if (ToastLayer* toast = ToastLayer::selfClosing(gate->refusal)) toast->addToRunningScene(kToastZ);
       return;
     }
   }

@@ -340,7 +340,7 @@ ToastLayer* MaketLayer::toast() const {
 
 void MaketLayer::showToast(const char* text, bool selfClosing) {
   // The error toast stays until tapped; the failure toast goes by itself.
-  ToastLayer* toast = ToastLayer::ToastLayerWithStr(text, selfClosing, selfClosing);
+  ToastLayer* toast = selfClosing ? ToastLayer::selfClosing(text) : ToastLayer::prompt(text);
   if (!toast) return;
   addChild(toast, kToastZ);
   m_toast = toast;

@@ -208,14 +208,14 @@ ToastLayer* TaskMoneyLayer::toast() const {
 }
 
 void TaskMoneyLayer::showToast(const char* text) {
-  ToastLayer* toast = ToastLayer::ToastLayerWithStr(text, true, true);
+  ToastLayer* toast = ToastLayer::selfClosing(text);
   if (!toast) return;
   addChild(toast, kToastZ);
   m_toast = toast;
 }
 
 void TaskMoneyLayer::showPrompt(const char* text) {
-  ToastLayer* prompt = ToastLayer::ToastLayerWithStr(text, true, false);
+  ToastLayer* prompt = ToastLayer::prompt(text);
   if (!prompt) return;
   prompt->showTwoBnt(this, trestle::item(&TaskMoneyLayer::comfirmGetTired), kConfirmCaption, nullptr, nullptr,
                      kCancelCaption);

@@ -264,7 +264,7 @@ void renameLayer::confirm() {
 }
 
 void renameLayer::showToast(const char* text) {
-  if (ToastLayer* toast = ToastLayer::ToastLayerWithStr(text, true, true)) addChild(toast, kToastZ);
+  if (ToastLayer* toast = ToastLayer::selfClosing(text)) addChild(toast, kToastZ);
 }
 
 void renameLayer::ResultDown(uint8_t result) {

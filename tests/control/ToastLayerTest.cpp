@@ -225,6 +225,28 @@ TEST_F(ToastLayerTest, PopUpRemovesItselfAfterThreePointSixSeconds) {
   EXPECT_TRUE(watch.destroyed());
 }
 
+TEST_F(ToastLayerTest, TheNamedMakersAreTheSelfClosingToastAndThePromptThatStays) {
+  struct {
+    const char* what;
+    ToastLayer* (*make)(const char*);
+    bool animated;
+    float textY;
+  } cases[] = {{"self-closing", &ToastLayer::selfClosing, true, kMessageH / 2},
+               {"prompt", &ToastLayer::prompt, false, kMessageH * 0.7f}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ToastLayer* t = c.make("操作成功");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->isAnimated(), c.animated);
+    EXPECT_TRUE(t->isClickRemove());
+    EXPECT_TRUE(t->isPlain());
+    EXPECT_EQ(trestle::NodeQuery::findText(t, "操作成功")->position(), Point(kMessageW / 2, c.textY));
+    t->addToRunningScene(10);
+    frames.advance(3.7);
+    EXPECT_EQ(showing(t), !c.animated);
+  }
+}
+
 TEST_F(ToastLayerTest, EnteringHidesTheNativeWebView) {
   java().define("com.Halvermoor.Loremantle.kx.WebViewDialog", "reMoveWebView", "()V");
   prompt()->addToRunningScene(10);
