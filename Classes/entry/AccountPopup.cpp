@@ -1,4 +1,3 @@
-#include "control/TouchPriorities.h"
 #include "entry/AccountPopup.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include "control/CMenuUi.h"
 #include "control/NetPopUpBox.h"
 #include "control/ToastLayer.h"
+#include "control/TouchPriorities.h"
 #include "core/LabelHelpers.h"
 #include "core/TiXmlExtras.h"
 #include "net/web/WebRequest.h"

@@ -1,10 +1,10 @@
-#include "control/TouchPriorities.h"
 #include "entry/ChooseNameLayer.h"
 
 #include <cstring>
 
 #include "control/CMenuUi.h"
 #include "control/ToastLayer.h"
+#include "control/TouchPriorities.h"
 #include "core/GlobalUserData.h"
 #include "core/LMMemData.h"
 #include "core/langUtf8.h"
@@ -95,7 +95,7 @@ void ChooseNameLayer::onExit() {
   unscheduleUpdate();
   m_surnames.clear();
   m_givenNames.clear();
-  if (m_prompt) m_prompt = nullptr;
+  m_prompt.forget();
   removeAllChildren(true);
   m_picture = m_frame = m_ring = m_stamp = m_panel = m_cursor = nullptr;
   m_field = nullptr;
@@ -300,7 +300,7 @@ void ChooseNameLayer::confirm() {
     registerName(true);
     return;
   }
-  ToastLayer* prompt = ToastLayer::prompt(kGuideAskText);
+  ToastLayer* prompt = m_prompt.showPrompt(kGuideAskText);
   if (!prompt) {
     registerName(false);
     return;
@@ -308,12 +308,6 @@ void ChooseNameLayer::confirm() {
   prompt->setClickRemove(false);
   prompt->showTwoBnt(this, trestle::item(&ChooseNameLayer::guideAffirm), "affirmBtnStr.png", this,
                      trestle::item(&ChooseNameLayer::guideSkip), "skipBtnStr.png");
-  addChild(prompt, kToastZ);
-  m_prompt = prompt;
-}
-
-ToastLayer* ChooseNameLayer::guidePrompt() const {
-  return (m_prompt && m_prompt->parent()) ? m_prompt.get() : nullptr;
 }
 
 void ChooseNameLayer::guideAffirm(trestle::Ref*) {
@@ -325,11 +319,7 @@ void ChooseNameLayer::guideSkip(trestle::Ref*) {
 }
 
 void ChooseNameLayer::registerName(bool skipGuide) {
-  if (m_prompt) {
-    trestle::RefPtr<ToastLayer> prompt = m_prompt;
-    m_prompt = nullptr;
-    prompt->removeFromParent(true);
-  }
+  m_prompt.closePrompt();
   setItemEnabel(false);
   AnalyPackange::getInstance()->setNotNetMenuDeleGate(this, trestle::item(&ChooseNameLayer::notNetCallBack));
   if (skipGuide) {

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "control/MenuDeleGate.h"
+#include "control/PanelToast.h"
 #include "net/seams/EntryScreenCalls.h"
-#include "trestle/base/RefPtr.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/TextInput.h"
 
@@ -81,7 +81,7 @@ class ChooseNameLayer : public trestle::Layer,
   trestle::Point panelRest() const { return m_panelRest; }
   CMenuUi* menu() const { return m_menu; }
   trestle::TextLabel* waitingLabel() const { return m_waiting; }
-  ToastLayer* guidePrompt() const;
+  ToastLayer* guidePrompt() const { return m_prompt.current(); }
   bool isConfirmEnabled() const;
 
  private:
@@ -105,7 +105,7 @@ class ChooseNameLayer : public trestle::Layer,
   std::string m_cursorText;  // the text the cursor was placed for
   trestle::Point m_panelRest;
   trestle::Color3 m_confirmColour;
-  trestle::RefPtr<ToastLayer> m_prompt;
+  PanelToast m_prompt{this, kToastZ};
   // Children (null until built, and again after the screen left).
   trestle::Sprite* m_picture = nullptr;
   trestle::Sprite* m_frame = nullptr;

@@ -1,7 +1,7 @@
-#include "control/TouchPriorities.h"
 #include "entry/ChooseRoleLayer.h"
 
 #include "control/CMenuUi.h"
+#include "control/TouchPriorities.h"
 #include "entry/ChooseNameLayer.h"
 #include "entry/EntrySprite.h"
 #include "trestle/actions/Call.h"

@@ -1,7 +1,7 @@
-#include "control/TouchPriorities.h"
 #include "entry/DelayLayer.h"
 
 #include "control/IGuideOverlay.h"
+#include "control/TouchPriorities.h"
 #include "entry/GuideLayer.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefPtr.h"

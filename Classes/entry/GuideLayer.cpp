@@ -1,6 +1,6 @@
-#include "control/TouchPriorities.h"
 #include "entry/GuideLayer.h"
 
+#include "control/TouchPriorities.h"
 #include "core/GlobalUserData.h"
 #include "entry/EntrySprite.h"
 #include "trestle/actions/Call.h"

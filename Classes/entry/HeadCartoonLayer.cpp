@@ -1,7 +1,7 @@
-#include "control/TouchPriorities.h"
 #include "entry/HeadCartoonLayer.h"
 
 #include "control/CCButton.h"
+#include "control/TouchPriorities.h"
 #include "core/GlobalUserData.h"
 #include "core/SettingsKeys.h"
 #include "entry/LoginUiLayer.h"

@@ -1,8 +1,8 @@
-#include "control/TouchPriorities.h"
 #include "entry/LogoLayer.h"
 
 #include <cstdio>
 
+#include "control/TouchPriorities.h"
 #include "core/ChargeType.h"
 #include "core/LMMemData.h"
 #include "core/SettingsKeys.h"

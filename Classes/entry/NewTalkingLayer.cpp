@@ -1,6 +1,6 @@
-#include "control/TouchPriorities.h"
 #include "entry/NewTalkingLayer.h"
 
+#include "control/TouchPriorities.h"
 #include "core/GlobalUserData.h"
 #include "entry/ChooseRoleLayer.h"
 #include "entry/EntrySprite.h"

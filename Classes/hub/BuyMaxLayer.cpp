@@ -1,4 +1,3 @@
-#include "control/TouchPriorities.h"
 #include "hub/BuyMaxLayer.h"
 
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
+#include "control/TouchPriorities.h"
 #include "core/GlobalUserData.h"
 #include "core/LabelHelpers.h"
 #include "core/OwnCardData.h"
@@ -238,7 +238,7 @@ void BuyMaxLayer::onEnter() {
 void BuyMaxLayer::onExit() {
   MainUi::onExit();  // drops the touch registration and every child
   m_table = nullptr;
-  m_toast = nullptr;
+  m_toast.forget();
 }
 
 void BuyMaxLayer::menuCallBack(trestle::Node*, void* tag) {
@@ -311,13 +311,12 @@ void BuyMaxLayer::deal(const char* text, int price, int limitValue) {
   const tagUserInfo* user = GlobalUserData::getInstance()->userData;
   const int gold = user ? user->nGold.get() : 0;
   if (limitValue >= kRoomLimit) {
-    showToast(kFullText);
+    m_toast.showToast(kFullText);
   } else if (gold < price) {
     showRechargePrompt(price);
-  } else if (ToastLayer* prompt = newPrompt(text)) {
+  } else if (ToastLayer* prompt = m_toast.showPrompt(text)) {
     prompt->showTwoBnt(this, trestle::item(&BuyMaxLayer::buymenuCallBnt), "确定", this,
                        trestle::item(&BuyMaxLayer::buymenuCacelBnt), "取消");
-    present(prompt);
   }
 }
 
@@ -337,35 +336,31 @@ void BuyMaxLayer::tapStamina() {
   const bool hint = state == 0 || (extra && extra->cbRechargeHint == 1);
   const int left = extra ? extra->nBuyTiredLeft.get() : 0;
   const int maximum = user ? user->cbMaxTired : 0;
-  ToastLayer* p = nullptr;
   if (left > 0) {
-    p = newPrompt(format(hint ? kStaminaAskHint : kStaminaAsk, cost, maximum, left).c_str());
-    if (p)
+    const std::string text = format(hint ? kStaminaAskHint : kStaminaAsk, cost, maximum, left);
+    if (ToastLayer* p = m_toast.showPrompt(text.c_str()))
       p->showTwoBnt(this, trestle::item(&BuyMaxLayer::buymenuCallBnt), "确定", this,
                     trestle::item(&BuyMaxLayer::buymenuCacelBnt), "取消");
   } else if (hint) {
-    p = newPrompt(format(kStaminaNoneHint, left).c_str());
-    if (p)
+    if (ToastLayer* p = m_toast.showPrompt(format(kStaminaNoneHint, left).c_str()))
       p->showTwoBnt(this, trestle::item(&BuyMaxLayer::buymenuCallBntChongZhi), "充值", this,
                     trestle::item(&BuyMaxLayer::buymenuCacelBnt), "取消");
-  } else {
-    p = newPrompt(format(kStaminaNone, left).c_str());
-    if (p) p->showOk(this, trestle::item(&BuyMaxLayer::buymenuCacelBnt), "确定");
+  } else if (ToastLayer* p = m_toast.showPrompt(format(kStaminaNone, left).c_str())) {
+    p->showOk(this, trestle::item(&BuyMaxLayer::buymenuCacelBnt), "确定");
   }
-  present(p);
 }
 
 void BuyMaxLayer::buymenuCallBnt(trestle::Ref*) {
-  closePrompt();
+  m_toast.closePrompt();
   getCapBuyUp(static_cast<uint8_t>(m_purchaseType), 0);
 }
 
 void BuyMaxLayer::buymenuCacelBnt(trestle::Ref*) {
-  closePrompt();
+  m_toast.closePrompt();
 }
 
 void BuyMaxLayer::buymenuCallBntChongZhi(trestle::Ref*) {
-  closePrompt();
+  m_toast.closePrompt();
   clearTransitionRecord(this);  // a stale record would pick the mall's category
   switchPanel(PanelId::MaketLayer);
 }
@@ -389,41 +384,14 @@ void BuyMaxLayer::netDown(int result) {
   } else if (result == 13) {
     text = "您的体力已经超过上限";
   }
-  showToast(text.c_str());  // other results: a toast without text
+  m_toast.showToast(text.c_str());  // other results: a toast without text
 }
 
-// --- toasts -----------------------------------------------------------------------
-
-ToastLayer* BuyMaxLayer::toast() const {
-  return m_toast && m_toast->parent() ? m_toast.get() : nullptr;
-}
-
-void BuyMaxLayer::showToast(const char* text) {
-  ToastLayer* toast = ToastLayer::selfClosing(text);
-  if (!toast) return;
-  addChild(toast, kToastZ);
-  m_toast = toast;
-}
-
-ToastLayer* BuyMaxLayer::newPrompt(const char* text) {
-  return ToastLayer::prompt(text);
-}
-
-void BuyMaxLayer::present(ToastLayer* prompt) {
-  if (!prompt) return;
-  addChild(prompt, kToastZ);
-  m_toast = prompt;
-}
+// --- prompts ----------------------------------------------------------------------
 
 void BuyMaxLayer::showRechargePrompt(int price) {
-  ToastLayer* prompt = newPrompt(format(kRechargeFormat, price).c_str());
+  ToastLayer* prompt = m_toast.showPrompt(format(kRechargeFormat, price).c_str());
   if (!prompt) return;
   prompt->showTwoBnt(this, trestle::item(&BuyMaxLayer::buymenuCallBntChongZhi), kRechargeCaption, this,
                      trestle::item(&BuyMaxLayer::buymenuCacelBnt), kCancelCaption);
-  present(prompt);
-}
-
-void BuyMaxLayer::closePrompt() {
-  if (m_toast && m_toast->parent()) m_toast->removeFromParent(true);
-  m_toast = nullptr;
 }

@@ -13,10 +13,10 @@
 
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
+#include "control/PanelToast.h"
 #include "control/TableViewDeleGate.h"
 #include "core/CapacityInfo.h"
 #include "net/commands/ShopCommands.h"
-#include "trestle/base/RefPtr.h"
 
 class PageTableView;
 class ToastLayer;
@@ -70,21 +70,16 @@ class BuyMaxLayer : public MainUi, public MenuDeleGate, public TableViewDeleGate
   const CapacityInfo& prices() const { return m_prices; }
   PageTableView* table() const { return m_table; }
   // The prompt or toast shown last, while it is on the screen; else null.
-  ToastLayer* toast() const;
+  ToastLayer* toast() const { return m_toast.current(); }
 
  private:
   int price(int row) const;
   void tapStamina();
-  void showToast(const char* text);
-  // A prompt that stays, not yet on the panel (its buttons go on first).
-  static ToastLayer* newPrompt(const char* text);
-  void present(ToastLayer* prompt);
   void showRechargePrompt(int price);
-  void closePrompt();
 
   PageTableView* m_table = nullptr;  // child of the background
   int m_rowCount = kRowCount;
   CapacityInfo m_prices;
   int m_purchaseType = 0;
-  trestle::RefPtr<ToastLayer> m_toast;
+  PanelToast m_toast{this, kToastZ};
 };

@@ -1,7 +1,7 @@
-#include "control/TouchPriorities.h"
 #include "hub/CardUIClick.h"
 
 #include "control/ActionListener.h"
+#include "control/TouchPriorities.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/Touch.h"
 

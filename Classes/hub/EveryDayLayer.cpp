@@ -1,4 +1,3 @@
-#include "control/TouchPriorities.h"
 #include "hub/EveryDayLayer.h"
 
 #include <cstdio>
@@ -7,6 +6,7 @@
 
 #include "control/CCButton.h"
 #include "control/PageTableView.h"
+#include "control/TouchPriorities.h"
 #include "core/LabelHelpers.h"
 #include "hub/GbkFieldText.h"
 #include "trestle/actions/CompositeActions.h"

@@ -1,8 +1,8 @@
-#include "control/TouchPriorities.h"
 #include "hub/LotteryResultLayer.h"
 
 #include "control/IGuideOverlay.h"
 #include "control/PanelIds.h"
+#include "control/TouchPriorities.h"
 #include "control/WeaponSprite.h"
 #include "core/GlobalUserData.h"
 #include "core/LMMemData.h"

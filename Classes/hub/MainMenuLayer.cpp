@@ -1,7 +1,6 @@
 // The main hub (MainMenuLayer.h): life cycle, building, scrolling, touches
 // and the twelve buttons. The chat line, ticker and tutorial hooks are in
 // MainMenuLayerChat.cpp.
-#include "control/TouchPriorities.h"
 #include "hub/MainMenuLayer.h"
 
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
+#include "control/TouchPriorities.h"
 #include "control/TransitionRecord.h"
 #include "core/GlobalUserData.h"
 #include "core/LabelHelpers.h"

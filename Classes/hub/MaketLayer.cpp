@@ -1,4 +1,3 @@
-#include "control/TouchPriorities.h"
 #include "hub/MaketLayer.h"
 
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
+#include "control/TouchPriorities.h"
 #include "core/ChargeType.h"
 #include "core/GlobalUserData.h"
 #include "core/JavaCalls.h"
@@ -141,7 +141,7 @@ void MaketLayer::onExit() {
   }
   MainUi::onExit();
   m_table = nullptr;
-  m_toast = nullptr;
+  m_toast.forget();
 }
 
 void MaketLayer::menuCallBack(trestle::Node*, void* tag) {
@@ -315,7 +315,7 @@ void MaketLayer::onWebRequestRet(const char* data, const char*) {
     return;
   }
   trestle::log("MaketLayer: no order id in the reply");
-  showToast(kServerErrorText, false);
+  m_toast.showPrompt(kServerErrorText);  // stays until tapped
 }
 
 void MaketLayer::onWebRequestFailed(const char* error, const char*) {
@@ -324,24 +324,10 @@ void MaketLayer::onWebRequestFailed(const char* error, const char*) {
   trestle::log("MaketLayer: order request failed: %s", error ? error : "");
   char text[128];
   std::snprintf(text, sizeof text, kFailureFormat, kServerErrorText);
-  showToast(text, true);
+  m_toast.showToast(text);
 }
 
 void MaketLayer::removeWaitOverlay() {
   if (trestle::Scene* scene = trestle::Director::instance().runningScene())
     scene->removeChildByTag(kWaitOverlayTag, true);
-}
-
-// --- toasts -----------------------------------------------------------------------
-
-ToastLayer* MaketLayer::toast() const {
-  return m_toast && m_toast->parent() ? m_toast.get() : nullptr;
-}
-
-void MaketLayer::showToast(const char* text, bool selfClosing) {
-  // The error toast stays until tapped; the failure toast goes by itself.
-  ToastLayer* toast = selfClosing ? ToastLayer::selfClosing(text) : ToastLayer::prompt(text);
-  if (!toast) return;
-  addChild(toast, kToastZ);
-  m_toast = toast;
 }

@@ -20,10 +20,10 @@
 #include "control/ActionListener.h"
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
+#include "control/PanelToast.h"
 #include "control/TableViewDeleGate.h"
 #include "net/web/IWebRequestSink.h"
 #include "net/commands/ShopCommands.h"
-#include "trestle/base/RefPtr.h"
 
 class CCButton;
 class PageTableView;
@@ -95,18 +95,17 @@ class MaketLayer : public MainUi,
   int pendingFee() const { return m_pendingFee; }
   PageTableView* table() const { return m_table; }
   // The error toast shown last, while it is on the screen; else null.
-  ToastLayer* toast() const;
+  ToastLayer* toast() const { return m_toast.current(); }
 
  private:
   void buy(int index);
-  void showToast(const char* text, bool selfClosing);
   void removeWaitOverlay();
   void refreshTable();
 
   PageTableView* m_table = nullptr;  // child of the background
   int m_pendingFee = 0;
   bool m_orderPending = false;
-  trestle::RefPtr<ToastLayer> m_toast;
+  PanelToast m_toast{this, kToastZ};
   std::vector<MallItemInfo> m_items;
   int m_typeTag = 0;
 };

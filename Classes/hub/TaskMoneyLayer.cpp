@@ -1,4 +1,3 @@
-#include "control/TouchPriorities.h"
 #include "hub/TaskMoneyLayer.h"
 
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
+#include "control/TouchPriorities.h"
 #include "core/GlobalUserData.h"
 #include "core/LabelHelpers.h"
 #include "core/UserInfoRecords.h"
@@ -88,7 +88,7 @@ void TaskMoneyLayer::onEnter() {
 void TaskMoneyLayer::onExit() {
   MainUi::onExit();  // drops the touch registration and every child
   m_table = nullptr;
-  m_toast = nullptr;
+  m_toast.forget();
 }
 
 void TaskMoneyLayer::menuCallBack(trestle::Node*, void* tag) {
@@ -150,7 +150,7 @@ void TaskMoneyLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::Tabl
     const int stamina = user ? user->nTired.get() : 0;
     const int maximum = user ? user->cbMaxTired : 0;
     if (stamina >= maximum) {
-      showToast(kStaminaFullText);
+      m_toast.showToast(kStaminaFullText);
       return;
     }
     showPrompt(taskId == kAskStaminaTask ? kStaminaAdd50Text : kStaminaAskText);
@@ -167,8 +167,7 @@ void TaskMoneyLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::Tabl
 }
 
 void TaskMoneyLayer::comfirmGetTired(trestle::Ref*) {
-  if (m_toast && m_toast->parent()) m_toast->removeFromParent(true);
-  m_toast = nullptr;
+  m_toast.closePrompt();
   getTaskGiftToolUp(m_claimInstanceId);
 }
 
@@ -190,7 +189,7 @@ void TaskMoneyLayer::NetReqDataDown(int taskInstanceId, int result, int rewardTy
     }
     recount();
   }
-  showToast(taskRewardText(reward).c_str());
+  m_toast.showToast(taskRewardText(reward).c_str());
 }
 
 void TaskMoneyLayer::recount() {
@@ -201,24 +200,10 @@ void TaskMoneyLayer::recount() {
   m_table->setFresh(true);
 }
 
-// --- toasts -------------------------------------------------------------------------
-
-ToastLayer* TaskMoneyLayer::toast() const {
-  return m_toast && m_toast->parent() ? m_toast.get() : nullptr;
-}
-
-void TaskMoneyLayer::showToast(const char* text) {
-  ToastLayer* toast = ToastLayer::selfClosing(text);
-  if (!toast) return;
-  addChild(toast, kToastZ);
-  m_toast = toast;
-}
+// --- the prompt ---------------------------------------------------------------------
 
 void TaskMoneyLayer::showPrompt(const char* text) {
-  ToastLayer* prompt = ToastLayer::prompt(text);
-  if (!prompt) return;
-  prompt->showTwoBnt(this, trestle::item(&TaskMoneyLayer::comfirmGetTired), kConfirmCaption, nullptr, nullptr,
-                     kCancelCaption);
-  addChild(prompt, kToastZ);
-  m_toast = prompt;
+  if (ToastLayer* prompt = m_toast.showPrompt(text))
+    prompt->showTwoBnt(this, trestle::item(&TaskMoneyLayer::comfirmGetTired), kConfirmCaption, nullptr,
+                       nullptr, kCancelCaption);
 }

@@ -17,9 +17,9 @@
 
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
+#include "control/PanelToast.h"
 #include "control/TableViewDeleGate.h"
 #include "net/commands/TaskCommands.h"
-#include "trestle/base/RefPtr.h"
 
 class PageTableView;
 class ToastLayer;
@@ -64,18 +64,16 @@ class TaskMoneyLayer : public MainUi,
   int taskCount() const { return m_taskCount; }
   int32_t claimInstanceId() const { return m_claimInstanceId; }
   // The prompt or toast shown last, while it is on the screen; else null.
-  ToastLayer* toast() const;
+  ToastLayer* toast() const { return m_toast.current(); }
 
  private:
   static UserTaskData* tasks();
   // Counts the holder's tasks and sets the pages to them, from page 1.
   void recount();
-  void showToast(const char* text);
   void showPrompt(const char* text);
 
   PageTableView* m_table = nullptr;  // child of the background
   int m_taskCount = 0;
   int32_t m_claimInstanceId = 0;
-  // Held so that a prompt closed by a tap leaves no dangling pointer.
-  trestle::RefPtr<ToastLayer> m_toast;
+  PanelToast m_toast{this, kToastZ};
 };
