@@ -1,7 +1,7 @@
 #include "hub/LotteryLayer.h"
 
-#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "control/CMenuUi.h"
 #include "control/IGuideOverlay.h"
@@ -16,6 +16,7 @@
 #include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
 #include "hub/LotteryResultLayer.h"
+#include "hub/LotteryText.h"
 #include "net/commands/ShopCommands.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/MenuItem.h"
@@ -31,6 +32,40 @@ using trestle::Sprite;
 
 namespace {
 
+// The four draw buttons, by menu tag: how they are paid, what they draw,
+// the kind byte their draw sends and where they stand on the small
+// background (fractions of its size).
+struct Draw {
+  int tag;
+  bool byPoints;
+  bool cards;
+  uint8_t kind;
+  const char* image;
+  const char* caption;
+  float x, y;
+};
+const Draw kDraws[] = {
+    {LotteryLayer::kPointsCardTag, true, true, 1, "lotteryAnim/lotteryBnt1.png", "友情点兑换卡牌", 0.25f, 0.78f},
+    {LotteryLayer::kGoldCardTag, false, true, 0, "lotteryAnim/lotteryBnt2.png", "购买万能碎片送卡牌", 0.78f, 0.78f},
+    {LotteryLayer::kPointsWeaponTag, true, false, 3, "lotteryAnim/lotteryBnt3.png", "友情点兑换法宝", 0.25f,
+     0.265f},
+    {LotteryLayer::kGoldWeaponTag, false, false, 2, "lotteryAnim/lotteryBnt4.png", "购买万能碎片送法宝", 0.78f,
+     0.265f},
+};
+constexpr int kDrawCount = static_cast<int>(sizeof kDraws / sizeof kDraws[0]);
+
+const char* const kPointsBadgeImage = "lotteryAnim/lotteryChangeBnt.png";
+const char* const kGoldBadgeImage = "lotteryAnim/lotteryBnt.png";
+
+std::vector<std::string> registeredImages() {
+  std::vector<std::string> images = {LotteryLayer::kBigBgImage, LotteryLayer::kSmallBgImage,
+                                     LotteryLayer::kBannerImage, LotteryLayer::kGoldIcon};
+  for (const Draw& draw : kDraws) images.push_back(draw.image);
+  images.push_back(kPointsBadgeImage);
+  images.push_back(kGoldBadgeImage);
+  return images;
+}
+
 const PanelRegistration kRegistration({LotteryLayerReplies::kPanelId,
                                        "LotteryLayer",
                                        makePanel<LotteryLayer>,
@@ -38,11 +73,7 @@ const PanelRegistration kRegistration({LotteryLayerReplies::kPanelId,
                                        "returnBtnStr",
                                        "lotteryStr",
                                        nullptr,
-                                       {LotteryLayer::kBigBgImage, LotteryLayer::kSmallBgImage,
-                                        LotteryLayer::kBannerImage, LotteryLayer::kGoldIcon,
-                                        "lotteryAnim/lotteryBnt1.png", "lotteryAnim/lotteryBnt2.png",
-                                        "lotteryAnim/lotteryBnt3.png", "lotteryAnim/lotteryBnt4.png",
-                                        "lotteryAnim/lotteryChangeBnt.png", "lotteryAnim/lotteryBnt.png"},
+                                       registeredImages(),
                                        {}});
 
 constexpr int kTutorialStep = 4;
@@ -50,33 +81,24 @@ constexpr int kBagCheckButton = 1;  // the bag prompt's buttons: tags 1 to 3
 constexpr int kBagExpandButton = 2;
 constexpr int kBagSellButton = 3;
 
-const char* const kPointsPromptFormat = "兑换一个消耗友情点数为%d\n兑换十个消耗为%d";
-const char* const kGoldCardPromptFormat =
-    "购买一个消耗元宝数为%d\n购买十个消耗为%d\n(购十个万能碎片必送五星卡牌)";
-const char* const kGoldWeaponPromptFormat =
-    "购买一个消耗元宝数为%d\n购买十个消耗为%d\n(本次购十个赠送五星法宝概率为%d%s)";
-const char* const kPointsShortFormat = "抱歉,至少需要友情点为%d,你当前友情点数不足,无法兑换";
-const char* const kRechargeFormat = "您的元宝不足%d,无法购买,是否进行充值?";
 const char* const kRechargeCaption = "ChargeStr.png";
 const char* const kCancelCaption = "cancelBtnStr.png";
-
-// The two bags' texts.
-struct BagTexts {
-  const char* shortFormat;   // owned / capacity
-  const char* fullFormat;    // owned / 250
-  const char* expandFormat;  // price
-  const char* noGoldText;
-};
-const BagTexts kCardBag = {"卡牌背包不足(%d/%d),请整理背包后再来购买!",
-                           "卡牌背包已满(%d/%d),请整理背包后再来购买!", "是否花费%d元宝购买5格卡牌背包上限？",
-                           "你当前元宝不足,是否充值元宝扩充卡牌背包?"};
-const BagTexts kWeaponBag = {
-    "法宝背包不足(%d/%d),请整理背包后再来购买!", "法宝背包已满(%d/%d),请整理背包后再来购买!",
-    "是否花费%d元宝购买5格法宝背包上限？", "你当前元宝不足,是否充值元宝扩充法宝背包?"};
 
 const Color3 kPointsColour(73, 141, 20);
 const Color3 kGoldColour(215, 140, 5);
 const Color3 kWhite(255, 255, 255);
+
+const Draw* drawOf(int tag) {
+  for (const Draw& draw : kDraws)
+    if (draw.tag == tag) return &draw;
+  return nullptr;
+}
+
+// The eight prices of 90003: gold cards one and ten, points cards, gold
+// weapons, points weapons; any count but ten pays the price of one.
+int priceIndex(bool byPoints, bool cards, int count) {
+  return (cards ? 0 : 4) + (byPoints ? 2 : 0) + (count == 10 ? 1 : 0);
+}
 
 bool atTutorialStep4() {
   const GlobalUserData* g = GlobalUserData::getInstance();
@@ -96,15 +118,9 @@ void showGuide(trestle::Node* parent, trestle::Node* target, int arrowDirection)
   IGuideOverlay* guide = makeGuideOverlay();
   if (!guide) return;
   guide->setParameter(parent, target);
-  guide->setCurrentLayerId(LotteryLayer::kPanelId, 0);
+  guide->setCurrentLayerId(PanelId::LotteryLayer, 0);
   if (arrowDirection) guide->setArrowDirect(arrowDirection);
   scene->addChild(guide->overlayNode(), 0, LotteryLayer::kGuideTag);
-}
-
-std::string format(const char* fmt, int a, int b = 0) {
-  char text[512];
-  std::snprintf(text, sizeof text, fmt, a, b);
-  return text;
 }
 
 trestle::TextLabel* label(trestle::Node* parent, const std::string& text, const char* font, float size,
@@ -119,6 +135,20 @@ trestle::TextLabel* label(trestle::Node* parent, const std::string& text, const 
 int universalFragments() {
   const tagUserExtraInfo* extra = GlobalUserData::getInstance()->userExtraInfo;
   return extra ? extra->nUniversalFrag.get() : 0;
+}
+
+// What a bag holds and how much it may hold.
+struct BagRoom {
+  int owned;
+  int capacity;
+};
+BagRoom bagRoom(bool cards) {
+  const GlobalUserData* g = GlobalUserData::getInstance();
+  const tagUserInfo* user = g->userData;
+  const int owned = cards ? (g->ownCardData ? g->ownCardData->count() : 0)
+                          : (g->ownWeaponData ? g->ownWeaponData->count() : 0);
+  const int capacity = user ? (cards ? user->nMaxCard.get() : user->nMaxWeapon.get()) : 0;
+  return {owned, capacity};
 }
 
 }  // namespace
@@ -136,7 +166,7 @@ bool LotteryLayer::init() {
 // --- entering and leaving -------------------------------------------------------
 
 void LotteryLayer::onEnter() {
-  m_prompt = nullptr;
+  m_prompt.forget();
   MainUi::onEnter();
   m_tutorialPending = true;
   getLotteryPriceUp();  // nothing more shows until the prices arrive
@@ -144,7 +174,7 @@ void LotteryLayer::onEnter() {
 
 void LotteryLayer::onExit() {
   MainUi::onExit();  // every child goes, the result overlay with them
-  m_prompt = nullptr;
+  m_prompt.forget();
   m_smallBg = nullptr;
   m_drawMenu = nullptr;
   m_pointsLabel = nullptr;
@@ -181,18 +211,15 @@ void LotteryLayer::initUI() {
   m_smallBg->setPosition(bg.width / 2, bg.height / 2);
   m_bg->addChild(m_smallBg, 0, kSmallBgTag);
 
-  const char* buttons[4] = {"lotteryAnim/lotteryBnt1.png", "lotteryAnim/lotteryBnt2.png",
-                            "lotteryAnim/lotteryBnt3.png", "lotteryAnim/lotteryBnt4.png"};
+  // The menu tags its items from the first draw's tag on, in table order.
+  const char* buttons[kDrawCount];
+  for (int i = 0; i < kDrawCount; ++i) buttons[i] = kDraws[i].image;
   m_drawMenu = CMenuUi::create();
-  m_drawMenu->createByName(buttons, 4);
-  m_drawMenu->setItemTag(kPointsCardTag);
+  m_drawMenu->createByName(buttons, kDrawCount);
+  m_drawMenu->setItemTag(kDraws[0].tag);
   m_drawMenu->setDeleGate(this);
   m_smallBg->addChild(m_drawMenu);
-  const Size s = m_smallBg->contentSize();
-  placeDrawButton(kPointsCardTag, Point(0.25f * s.width, 0.78f * s.height), false);
-  placeDrawButton(kGoldCardTag, Point(0.78f * s.width, 0.78f * s.height), false);
-  placeDrawButton(kPointsWeaponTag, Point(0.25f * s.width, 0.265f * s.height), true);
-  placeDrawButton(kGoldWeaponTag, Point(0.78f * s.width, 0.265f * s.height), true);
+  for (const Draw& draw : kDraws) placeDrawButton(draw.tag);
 
   if (m_tutorialPending && atTutorialStep4()) {
     if (trestle::MenuItem* gold = m_drawMenu->getItemByTag(kGoldCardTag)) {
@@ -202,30 +229,24 @@ void LotteryLayer::initUI() {
   }
 }
 
-void LotteryLayer::placeDrawButton(int tag, Point at, bool weapons) {
-  trestle::MenuItem* button = m_drawMenu ? m_drawMenu->getItemByTag(tag) : nullptr;
+void LotteryLayer::placeDrawButton(int tag) {
+  const Draw* draw = drawOf(tag);
+  trestle::MenuItem* button = draw && m_drawMenu ? m_drawMenu->getItemByTag(tag) : nullptr;
   if (!button) return;
-  button->setPosition(at);
+  const Size s = m_smallBg->contentSize();
+  button->setPosition(draw->x * s.width, draw->y * s.height);
   const Size b = button->contentSize();
-  const bool byPoints = tag == kPointsCardTag || tag == kPointsWeaponTag;
-  if (Sprite* badge =
-          Sprite::create(byPoints ? "lotteryAnim/lotteryChangeBnt.png" : "lotteryAnim/lotteryBnt.png")) {
+  if (Sprite* badge = Sprite::create(draw->byPoints ? kPointsBadgeImage : kGoldBadgeImage)) {
     badge->setAnchorPoint(Point(0.5f, 0));
     badge->setPosition(0.5f * b.width, 0.05f * b.height);
     button->addChild(badge);
   }
-  const float captionY = weapons ? -15.0f : -20.0f;
-  const float costY = weapons ? -55.0f : -60.0f;
-  const char* caption = tag == kPointsCardTag     ? "友情点兑换卡牌"
-                        : tag == kGoldCardTag     ? "购买万能碎片送卡牌"
-                        : tag == kPointsWeaponTag ? "友情点兑换法宝"
-                                                  : "购买万能碎片送法宝";
-  label(button, caption, kFont, 25, Point(b.width / 2, captionY), byPoints ? kPointsColour : kGoldColour);
-  const int cost = price(tag == kPointsCardTag     ? 2
-                         : tag == kGoldCardTag     ? 0
-                         : tag == kPointsWeaponTag ? 6
-                                                   : 4);
-  if (byPoints) {
+  const float captionY = draw->cards ? -20.0f : -15.0f;
+  const float costY = draw->cards ? -60.0f : -55.0f;
+  label(button, draw->caption, kFont, 25, Point(b.width / 2, captionY),
+        draw->byPoints ? kPointsColour : kGoldColour);
+  const int cost = price(priceIndex(draw->byPoints, draw->cards, 1));
+  if (draw->byPoints) {
     label(button, "消耗友情点X" + std::to_string(cost), kFont, 25, Point(b.width / 2, costY));
     return;
   }
@@ -281,40 +302,28 @@ void LotteryLayer::menuCallBack(trestle::Node*, void* tagArg) {
     switchPanel(PanelId::ShopLayer);
     return;
   }
-  if (tag < kPointsCardTag || tag > kGoldWeaponTag) return;
+  const Draw* draw = drawOf(tag);
+  if (!draw) return;
   // While the prompt is open a press changes nothing: the prompt's buttons
   // still buy what it offered.
   if (getChildByTag(kPromptTag)) return;
   m_selectedTag = tag;
 
-  std::string text;
-  char buffer[512];
-  switch (tag) {
-    case kPointsCardTag:
-      text = format(kPointsPromptFormat, price(2), price(3));
-      break;
-    case kGoldCardTag:
-      text = format(kGoldCardPromptFormat, price(0), price(1));
-      if (atTutorialStep4()) removeGuide();
-      break;
-    case kPointsWeaponTag:
-      text = format(kPointsPromptFormat, price(6), price(7));
-      break;
-    default: {
-      const tagUserExtraInfo* extra = GlobalUserData::getInstance()->userExtraInfo;
-      std::snprintf(buffer, sizeof buffer, kGoldWeaponPromptFormat, price(4), price(5),
-                    extra ? extra->cbFiveStarRate : 0, "%");
-      text = buffer;
-      break;
-    }
-  }
-  ToastLayer* prompt = ToastLayer::prompt(text.c_str());
+  LotteryOffer offer;
+  offer.byPoints = draw->byPoints;
+  offer.cards = draw->cards;
+  offer.priceOne = price(priceIndex(draw->byPoints, draw->cards, 1));
+  offer.priceTen = price(priceIndex(draw->byPoints, draw->cards, 10));
+  if (const tagUserExtraInfo* extra = GlobalUserData::getInstance()->userExtraInfo)
+    offer.fiveStarRate = extra->cbFiveStarRate;
+  if (tag == kGoldCardTag && atTutorialStep4()) removeGuide();
+
+  ToastLayer* prompt = m_prompt.showPrompt(lotteryOfferText(offer).c_str(), kPromptTag);
   if (!prompt) return;
-  const bool byPoints = tag == kPointsCardTag || tag == kPointsWeaponTag;
-  prompt->showTwoBnt(
-      this, trestle::item(&LotteryLayer::buymenuCallBntOne), byPoints ? "changeOne.png" : "buyOneBtnStr.png",
-      this, trestle::item(&LotteryLayer::buymenuCallBntTen), byPoints ? "changeTen.png" : "buyTenBtnStr.png");
-  present(prompt, kPromptTag);
+  prompt->showTwoBnt(this, trestle::item(&LotteryLayer::buymenuCallBntOne),
+                     draw->byPoints ? "changeOne.png" : "buyOneBtnStr.png", this,
+                     trestle::item(&LotteryLayer::buymenuCallBntTen),
+                     draw->byPoints ? "changeTen.png" : "buyTenBtnStr.png");
   if (atTutorialStep4()) {
     trestle::MenuItem* first = prompt->button(1);
     showGuide(first ? first->parent() : nullptr, first, IGuideOverlay::kArrowUp);
@@ -333,38 +342,22 @@ void LotteryLayer::buymenuCallBntTen(trestle::Ref*) {
 }
 
 void LotteryLayer::buyDodeal(int count, int tag) {
-  switch (tag) {
-    case kPointsCardTag:
-      return buyTongyi(true, true, count, 1);
-    case kGoldCardTag:
-      return buyTongyi(false, true, count, 0);
-    case kPointsWeaponTag:
-      return buyTongyi(true, false, count, 3);
-    case kGoldWeaponTag:
-      return buyTongyi(false, false, count, 2);
-    default:
-      return;
-  }
+  if (const Draw* draw = drawOf(tag)) buyTongyi(draw->byPoints, draw->cards, count, draw->kind);
 }
 
 void LotteryLayer::buyTongyi(bool byPoints, bool isCard, int count, int kind) {
-  // Gold card 0/1, points card 2/3, gold weapon 4/5, points weapon 6/7.
-  const int index = (isCard ? 0 : 4) + (byPoints ? 2 : 0) + (count == 10 ? 1 : 0);
-  const int cost = price(index);
-  const GlobalUserData* g = GlobalUserData::getInstance();
-  const tagUserInfo* user = g->userData;
+  const int cost = price(priceIndex(byPoints, isCard, count));
+  const tagUserInfo* user = GlobalUserData::getInstance()->userData;
   const int balance = user ? (byPoints ? user->nFriendPoint.get() : user->nGold.get()) : 0;
   if (balance < cost) {
     if (byPoints)
-      showToast(format(kPointsShortFormat, cost).c_str());
+      m_prompt.showToast(lotteryPointsShortText(cost).c_str());
     else
       showRechargePrompt(cost);
     return;
   }
-  const int owned = isCard ? (g->ownCardData ? g->ownCardData->count() : 0)
-                           : (g->ownWeaponData ? g->ownWeaponData->count() : 0);
-  const int capacity = user ? (isCard ? user->nMaxCard.get() : user->nMaxWeapon.get()) : 0;
-  if (owned + count > capacity) {
+  const BagRoom room = bagRoom(isCard);
+  if (room.owned + count > room.capacity) {
     if (isCard)
       carFull();
     else
@@ -385,25 +378,16 @@ void LotteryLayer::weaonFull() {
 }
 
 void LotteryLayer::bagFull(bool cards) {
-  const GlobalUserData* g = GlobalUserData::getInstance();
-  if (!g->capacityInfo) return;
-  const BagTexts& texts = cards ? kCardBag : kWeaponBag;
-  const tagUserInfo* user = g->userData;
-  const int owned = cards ? (g->ownCardData ? g->ownCardData->count() : 0)
-                          : (g->ownWeaponData ? g->ownWeaponData->count() : 0);
-  const int capacity = user ? (cards ? user->nMaxCard.get() : user->nMaxWeapon.get()) : 0;
-  const bool full = owned >= kRoomLimit;
-  const std::string text =
-      full ? format(texts.fullFormat, owned, kRoomLimit) : format(texts.shortFormat, owned, capacity);
-  ToastLayer* prompt = ToastLayer::prompt(text.c_str());
+  if (!GlobalUserData::getInstance()->capacityInfo) return;
+  const BagRoom room = bagRoom(cards);
+  ToastLayer* prompt = m_prompt.showPrompt(lotteryBagText(cards, room.owned, room.capacity).c_str());
   if (!prompt) return;
   // No expansion once the bag has reached the limit.
-  const bool canExpand = !full && capacity < kRoomLimit;
+  const bool canExpand = room.owned < kLotteryBagLimit && room.capacity < kLotteryBagLimit;
   const trestle::ItemFn answer = cards ? trestle::item(&LotteryLayer::callBackCardCapacity)
                                        : trestle::item(&LotteryLayer::callBackWeaponCapacity);
   prompt->showThreeBnt(this, answer, "upGradeBtnStr.png", answer, canExpand ? "augmentBtnStr.png" : "",
                        answer, "sellBtnStr.png");
-  present(prompt);
 }
 
 void LotteryLayer::callBackCardCapacity(trestle::Ref* sender) {
@@ -432,25 +416,22 @@ void LotteryLayer::callBackWeaponCapacity(trestle::Ref* sender) {
 
 void LotteryLayer::askExpand(bool cards) {
   const GlobalUserData* g = GlobalUserData::getInstance();
-  const BagTexts& texts = cards ? kCardBag : kWeaponBag;
   const int cost = g->capacityInfo ? g->capacityInfo->nValue[cards ? 0 : 1].get() : 0;
   const int gold = g->userData ? g->userData->nGold.get() : 0;
   if (gold < cost) {
-    ToastLayer* prompt = ToastLayer::prompt(texts.noGoldText);
+    ToastLayer* prompt = m_prompt.showPrompt(lotteryExpandNoGoldText(cards));
     if (!prompt) return;
     prompt->showTwoBnt(this, trestle::item(&LotteryLayer::buymenuCallBntChongZhi), kRechargeCaption, this,
                        trestle::item(&LotteryLayer::closePrompt), kCancelCaption);
-    present(prompt);
     return;
   }
-  ToastLayer* prompt = ToastLayer::prompt(format(texts.expandFormat, cost).c_str());
+  ToastLayer* prompt = m_prompt.showPrompt(lotteryExpandText(cards, cost).c_str());
   if (!prompt) return;
   prompt->setClickRemove(false);  // only its buttons answer it
   prompt->showTwoBnt(this,
                      cards ? trestle::item(&LotteryLayer::callBackBuyCardCapacity)
                            : trestle::item(&LotteryLayer::callBackBuyWeaponCapacity),
                      "affirmBtnStr.png", this, trestle::item(&LotteryLayer::closePrompt), kCancelCaption);
-  present(prompt);
 }
 
 void LotteryLayer::callBackBuyCardCapacity(trestle::Ref*) {
@@ -464,10 +445,7 @@ void LotteryLayer::callBackBuyWeaponCapacity(trestle::Ref*) {
 }
 
 void LotteryLayer::netLotteryDown(int result) {
-  if (result == 1)
-    showToast("购买成功");
-  else if (result == 11)
-    showToast("元宝不足,请及时充值");
+  if (const char* text = lotteryBagReplyText(result)) m_prompt.showToast(text);
 }
 
 void LotteryLayer::buymenuCallBntChongZhi(trestle::Ref*) {
@@ -480,7 +458,7 @@ void LotteryLayer::buymenuCallBntChongZhi(trestle::Ref*) {
 
 void LotteryLayer::setValueBuyResult(int kind, int result, const std::vector<DropItem>& drops) {
   if (result != 1) {
-    showToast(result == 11 ? "元宝或者友情点数不足,请及时充值" : "服务器运行出错");
+    m_prompt.showToast(lotteryDrawRefusalText(result));
     return;
   }
   tagUserExtraInfo* extra = GlobalUserData::getInstance()->userExtraInfo;
@@ -497,34 +475,15 @@ void LotteryLayer::setValueBuyResult(int kind, int result, const std::vector<Dro
   addChild(overlay, kPromptZ);
 }
 
-// --- prompts and toasts ---------------------------------------------------------------
-
-ToastLayer* LotteryLayer::prompt() const {
-  return m_prompt && m_prompt->parent() ? m_prompt.get() : nullptr;
-}
-
-void LotteryLayer::present(ToastLayer* prompt, int tag) {
-  if (!prompt) return;
-  if (tag >= 0)
-    addChild(prompt, kPromptZ, tag);
-  else
-    addChild(prompt, kPromptZ);
-  m_prompt = prompt;
-}
-
-void LotteryLayer::showToast(const char* text) {
-  present(ToastLayer::selfClosing(text));
-}
+// --- prompts ----------------------------------------------------------------------------
 
 void LotteryLayer::showRechargePrompt(int cost) {
-  ToastLayer* prompt = ToastLayer::prompt(format(kRechargeFormat, cost).c_str());
+  ToastLayer* prompt = m_prompt.showPrompt(lotteryRechargeText(cost).c_str());
   if (!prompt) return;
   prompt->showTwoBnt(this, trestle::item(&LotteryLayer::buymenuCallBntChongZhi), kRechargeCaption, this,
                      trestle::item(&LotteryLayer::closePrompt), kCancelCaption);
-  present(prompt);
 }
 
 void LotteryLayer::closePrompt(trestle::Ref*) {
-  if (m_prompt && m_prompt->parent()) m_prompt->removeFromParent(true);
-  m_prompt = nullptr;
+  m_prompt.closePrompt();
 }

@@ -22,9 +22,9 @@
 
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
+#include "control/PanelToast.h"
 #include "net/seams/HubScreenCalls.h"
 #include "net/commands/LotteryCommands.h"
-#include "trestle/base/RefPtr.h"
 
 class CMenuUi;
 class ToastLayer;
@@ -46,7 +46,6 @@ class LotteryLayer : public MainUi,
   static constexpr int kPromptTag = 10;  // the one-or-ten prompt on the panel
   static constexpr int kGuideTag = 1;    // the tutorial's step-4 pointer on the running scene
   static constexpr int kPromptZ = 100;
-  static constexpr int kRoomLimit = 250;
   static constexpr int kBigBgTag = 20;
   static constexpr int kSmallBgTag = 21;
   static constexpr const char* kBigBgImage = "lotteryAnim/lotteryBigBg.png";
@@ -94,21 +93,19 @@ class LotteryLayer : public MainUi,
   trestle::TextLabel* pointsLabel() const { return m_pointsLabel; }
   trestle::TextLabel* fragmentsLabel() const { return m_fragLabel; }
   // The prompt or toast shown last, while it is on the screen; else null.
-  ToastLayer* prompt() const;
+  ToastLayer* prompt() const { return m_prompt.current(); }
 
  private:
   void initUI();
   void publicUI();
-  void placeDrawButton(int tag, trestle::Point at, bool weapons);
+  void placeDrawButton(int tag);
   // The bag prompt of cards or weapons.
   void bagFull(bool cards);
   void askExpand(bool cards);
-  void showToast(const char* text);
-  void present(ToastLayer* prompt, int tag = -1);
   void showRechargePrompt(int price);
 
   int32_t m_prices[kLotteryPrices] = {};
-  trestle::RefPtr<ToastLayer> m_prompt;
+  PanelToast m_prompt{this, kPromptZ};
   int m_selectedTag = 0;
   trestle::Sprite* m_smallBg = nullptr;  // the draw menu and the counters; child of the background
   CMenuUi* m_drawMenu = nullptr;
