@@ -6,7 +6,6 @@
 
 class LockLayer : public trestle::ColorLayer {
  public:
-
   static LockLayer* create();
   bool touchBegan(trestle::Touch* touch) override;
 

@@ -102,8 +102,7 @@ void ToastNetDialogs::removePrompt(PromptId id) {
 }
 
 void ToastNetDialogs::showToast(const std::string& text) {
-  if (ToastLayer* toast = ToastLayer::selfClosing(text.c_str()))
-    toast->addToRunningScene(kPromptZ);
+  if (ToastLayer* toast = ToastLayer::selfClosing(text.c_str())) toast->addToRunningScene(kPromptZ);
 }
 
 void ToastNetDialogs::addWaitOverlay() {

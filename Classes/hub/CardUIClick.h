@@ -11,7 +11,6 @@ struct LMCard;
 
 class CardUIClick : public CardUI, public trestle::TouchTarget {
  public:
-
   CardUIClick() = default;
 
   void onEnter() override;

@@ -45,12 +45,14 @@ struct Draw {
   float x, y;
 };
 const Draw kDraws[] = {
-    {LotteryLayer::kPointsCardTag, true, true, 1, "lotteryAnim/lotteryBnt1.png", "友情点兑换卡牌", 0.25f, 0.78f},
-    {LotteryLayer::kGoldCardTag, false, true, 0, "lotteryAnim/lotteryBnt2.png", "购买万能碎片送卡牌", 0.78f, 0.78f},
+    {LotteryLayer::kPointsCardTag, true, true, 1, "lotteryAnim/lotteryBnt1.png", "友情点兑换卡牌", 0.25f,
+     0.78f},
+    {LotteryLayer::kGoldCardTag, false, true, 0, "lotteryAnim/lotteryBnt2.png", "购买万能碎片送卡牌", 0.78f,
+     0.78f},
     {LotteryLayer::kPointsWeaponTag, true, false, 3, "lotteryAnim/lotteryBnt3.png", "友情点兑换法宝", 0.25f,
      0.265f},
-    {LotteryLayer::kGoldWeaponTag, false, false, 2, "lotteryAnim/lotteryBnt4.png", "购买万能碎片送法宝", 0.78f,
-     0.265f},
+    {LotteryLayer::kGoldWeaponTag, false, false, 2, "lotteryAnim/lotteryBnt4.png", "购买万能碎片送法宝",
+     0.78f, 0.265f},
 };
 constexpr int kDrawCount = static_cast<int>(sizeof kDraws / sizeof kDraws[0]);
 

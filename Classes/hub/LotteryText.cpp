@@ -5,7 +5,8 @@
 namespace {
 
 const char* const kPointsOfferFormat = "兑换一个消耗友情点数为%d\n兑换十个消耗为%d";
-const char* const kGoldCardOfferFormat = "购买一个消耗元宝数为%d\n购买十个消耗为%d\n(购十个万能碎片必送五星卡牌)";
+const char* const kGoldCardOfferFormat =
+    "购买一个消耗元宝数为%d\n购买十个消耗为%d\n(购十个万能碎片必送五星卡牌)";
 // The rate is followed by a "%" passed as an argument.
 const char* const kGoldWeaponOfferFormat =
     "购买一个消耗元宝数为%d\n购买十个消耗为%d\n(本次购十个赠送五星法宝概率为%d%s)";
@@ -19,8 +20,9 @@ struct BagTexts {
   const char* expandFormat;  // price
   const char* noGoldText;
 };
-const BagTexts kCardBag = {"卡牌背包不足(%d/%d),请整理背包后再来购买!", "卡牌背包已满(%d/%d),请整理背包后再来购买!",
-                           "是否花费%d元宝购买5格卡牌背包上限？", "你当前元宝不足,是否充值元宝扩充卡牌背包?"};
+const BagTexts kCardBag = {"卡牌背包不足(%d/%d),请整理背包后再来购买!",
+                           "卡牌背包已满(%d/%d),请整理背包后再来购买!", "是否花费%d元宝购买5格卡牌背包上限？",
+                           "你当前元宝不足,是否充值元宝扩充卡牌背包?"};
 const BagTexts kWeaponBag = {
     "法宝背包不足(%d/%d),请整理背包后再来购买!", "法宝背包已满(%d/%d),请整理背包后再来购买!",
     "是否花费%d元宝购买5格法宝背包上限？", "你当前元宝不足,是否充值元宝扩充法宝背包?"};

@@ -50,10 +50,12 @@ TEST_F(PanelToastTest, AShownToastGoesOnTheScreenAndIsKept) {
     const char* what;
     bool prompt;
     int tag;
-  } cases[] = {{"toast", false, trestle::kNoTag}, {"prompt", true, trestle::kNoTag}, {"tagged prompt", true, 10}};
+  } cases[] = {
+      {"toast", false, trestle::kNoTag}, {"prompt", true, trestle::kNoTag}, {"tagged prompt", true, 10}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ToastLayer* t = c.prompt ? screen->toast.showPrompt("确定吗?", c.tag) : screen->toast.showToast("操作成功");
+    ToastLayer* t =
+        c.prompt ? screen->toast.showPrompt("确定吗?", c.tag) : screen->toast.showToast("操作成功");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->parent(), screen);
     EXPECT_EQ(t->zOrder(), Screen::kZ);
