@@ -154,6 +154,9 @@ class GlobalUserData {
   int32_t freeChatCount = 0;
   std::vector<ChatInfo_V1> chatList;
   bool bNewChat = false;
+  // The main hub's panorama, kept across its visits and rebuilt scenes:
+  bool hubMove = false;     // scrolled by the player; the hub reopens at hubTotalMoveX
+  float hubTotalMoveX = 0;  // its last x
 
  private:
   GlobalUserData();

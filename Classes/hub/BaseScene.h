@@ -12,6 +12,7 @@
 // and, when the hub shows, to the hub's header (BaseSceneCalls), and keeps
 // the system button's red dot in step with the extra-info flags.
 #include "control/PanelIds.h"
+#include "control/PanelSwitch.h"
 #include "net/seams/HubScreenCalls.h"
 #include "trestle/nodes/Scene.h"
 
@@ -23,7 +24,7 @@ class Ref;
 
 class BaseScene : public trestle::Scene, public BaseSceneCalls {
  public:
-  static constexpr int kMultiplexerTag = 0;
+  static constexpr int kMultiplexerTag = kPanelMultiplexerTag;
   static constexpr int kIconBandTag = 887;
   static constexpr int kBottomBarTag = 888;
   static constexpr int kBottomMenuTag = 889;
@@ -36,7 +37,7 @@ class BaseScene : public trestle::Scene, public BaseSceneCalls {
   static constexpr int kIconBandDrop = 164;  // the band hangs this far under the top edge
   static constexpr int kButtonCount = 6;
   // Panel opened by each bottom-bar button, by tag.
-  static constexpr int kButtonPanels[kButtonCount] = {PanelId::MainPageLayer, PanelId::ArticleLayer,
+  static constexpr int kButtonPanels[kButtonCount] = {PanelId::MainPageLayer,  PanelId::ArticleLayer,
                                                       PanelId::ListVisitLayer, PanelId::ShopLayer,
                                                       PanelId::SteategyLayer,  PanelId::SystemLayer};
   static constexpr int kGuideHomeStep = 4;  // the tutorial step that points at the home button

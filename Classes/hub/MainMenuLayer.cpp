@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "control/CCButton.h"
+#include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
@@ -39,22 +41,26 @@ using trestle::Size;
 using trestle::Sprite;
 using trestle::TextLabel;
 
-bool MainMenuLayer::move = false;
-float MainMenuLayer::totalMoveX = 0;
-
 const MainMenuLayer::ButtonSpec MainMenuLayer::kButtons[kButtonCount] = {
-    {"mainMenu/leftActive.png", 0.035f, 0.35f}, {"mainMenu/leftMatri.png", 0.2f, 0.7f},
-    {"mainMenu/leftShop.png", 0.25f, 0.25f},    {"mainMenu/middleTeam.png", 0.55f, 0.55f},
-    {"mainMenu/middleCard.png", 0.38f, 0.73f},  {"mainMenu/middleWeapon.png", 0.62f, 0.22f},
-    {"mainMenu/middleStep.png", 0.6f, 0.79f},   {"mainMenu/middleFight.png", 0.43f, 0.12f},
-    {"mainMenu/rightAttrck.png", 0.75f, 0.69f}, {"mainMenu/rightStartFight.png", 0.93f, 0.45f},
-    {"mainMenu/rightGive.png", 0.82f, 0.18f},   {"mainMenu/cardFly.png", 0.89f, 0.77f},
-};
-
-const MainMenuLayer::Gate MainMenuLayer::kGates[3] = {
-    {6, 10, "10级开启修行,加油升级吧!"},
-    {9, 12, "12级开启竞技,加油升级吧!"},
-    {11, 60, "60级开启渡劫,加油升级吧!"},
+    {"mainMenu/leftActive.png", 0.035f, 0.35f, PanelId::ListVisitLayer, Record::HandOn, kKeepFightMode, 0,
+     nullptr},
+    {"mainMenu/leftMatri.png", 0.2f, 0.7f, PanelId::ArticleLayer, Record::HandOn, kKeepFightMode, 0, nullptr},
+    {"mainMenu/leftShop.png", 0.25f, 0.25f, PanelId::ShopLayer, Record::HandOn, kKeepFightMode, 0, nullptr},
+    {"mainMenu/middleTeam.png", 0.55f, 0.55f, PanelId::TeamLayer, Record::Drop, kKeepFightMode, 0, nullptr},
+    {"mainMenu/middleCard.png", 0.38f, 0.73f, PanelId::GodsLayer, Record::Drop, kKeepFightMode, 0, nullptr},
+    {"mainMenu/middleWeapon.png", 0.62f, 0.22f, PanelId::WeaponLayer, Record::Drop, kKeepFightMode, 0,
+     nullptr},
+    {"mainMenu/middleStep.png", 0.6f, 0.79f, PanelId::GameCopyLayer, Record::ActivityTab, 1, 10,
+     "10级开启修行,加油升级吧!"},
+    {"mainMenu/middleFight.png", 0.43f, 0.12f, PanelId::GameCopyLayer, Record::HandOn, 0, 0, nullptr},
+    {"mainMenu/rightAttrck.png", 0.75f, 0.69f, PanelId::SteategyLayer, Record::HandOn, kKeepFightMode, 0,
+     nullptr},
+    {"mainMenu/rightStartFight.png", 0.93f, 0.45f, PanelId::AthleticsListView, Record::HandOn, 2, 12,
+     "12级开启竞技,加油升级吧!"},
+    {"mainMenu/rightGive.png", 0.82f, 0.18f, PanelId::TaskMoneyLayer, Record::HandOn, kKeepFightMode, 0,
+     nullptr},
+    {"mainMenu/cardFly.png", 0.89f, 0.77f, PanelId::CardFlyLayer, Record::Drop, kKeepFightMode, 60,
+     "60级开启渡劫,加油升级吧!"},
 };
 
 namespace {
@@ -65,32 +71,28 @@ constexpr float kLabelSize = 25;
 constexpr float kSmallLabelSize = 20;
 constexpr int kToastZ = 0;
 
-const PanelRegistration kRegistration(
-    {PanelId::MainMenuLayer,
-     "MainMenuLayer",
-     makePanel<MainMenuLayer>,
-     true,
-     nullptr,
-     nullptr,
-     nullptr,
-     {MainMenuLayer::kArrowImage, MainMenuLayer::kChatLineImage, MainMenuLayer::kHeaderImage,
-      MainMenuLayer::kExpImage, MainMenuLayer::kStaminaImage, MainMenuLayer::kGoldImage,
-      MainMenuLayer::kSilverImage, "mainMenu/leftActive.png", "mainMenu/leftMatri.png",
-      "mainMenu/leftShop.png", "mainMenu/middleTeam.png", "mainMenu/middleCard.png",
-      "mainMenu/middleWeapon.png", "mainMenu/middleStep.png", "mainMenu/middleFight.png",
-      "mainMenu/rightAttrck.png", "mainMenu/rightStartFight.png", "mainMenu/rightGive.png",
-      "mainMenu/cardFly.png"},
-     {MainMenuLayer::kBackgroundFrame}});
+std::vector<std::string> registeredImages() {
+  std::vector<std::string> images = {MainMenuLayer::kArrowImage,   MainMenuLayer::kChatLineImage,
+                                     MainMenuLayer::kHeaderImage,  MainMenuLayer::kExpImage,
+                                     MainMenuLayer::kStaminaImage, MainMenuLayer::kGoldImage,
+                                     MainMenuLayer::kSilverImage};
+  for (const MainMenuLayer::ButtonSpec& button : MainMenuLayer::kButtons) images.push_back(button.image);
+  return images;
+}
+
+const PanelRegistration kRegistration({PanelId::MainMenuLayer,
+                                       "MainMenuLayer",
+                                       makePanel<MainMenuLayer>,
+                                       true,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       registeredImages(),
+                                       {MainMenuLayer::kBackgroundFrame}});
 
 int playerLevel() {
   const tagUserInfo* user = GlobalUserData::getInstance()->userData;
   return user ? user->cbLevel : 0;
-}
-
-const MainMenuLayer::Gate* gateOf(int tag) {
-  for (const MainMenuLayer::Gate& gate : MainMenuLayer::kGates)
-    if (gate.tag == tag) return &gate;
-  return nullptr;
 }
 
 TextLabel* headerLabel(float size) {
@@ -121,7 +123,7 @@ MainMenuLayer::MainMenuLayer() {
 }
 
 void MainMenuLayer::forgetScroll() {
-  move = false;
+  GlobalUserData::getInstance()->hubMove = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -143,8 +145,6 @@ void MainMenuLayer::onEnterTransitionDidFinish() {
 void MainMenuLayer::onExit() {
   stopArrowTimer();
   trestle::Layer::onExit();  // drops the touches
-  if (m_tickerLabel) m_tickerLabel->release();
-  if (m_chatLine) m_chatLine->release();
   m_tickerLabel = nullptr;
   m_chatLine = nullptr;
   if (!GlobalUserData::getInstance()->bGuideOver) {
@@ -209,8 +209,9 @@ void MainMenuLayer::buildHub() {
   m_panorama->setPosition(0, 0);
   m_background->setPosition(bg.width / 2, bg.height / 2);
   m_panorama->addChild(m_background);
-  if (move) {
-    m_panorama->setPosition(totalMoveX, 0);
+  const GlobalUserData* user = GlobalUserData::getInstance();
+  if (user->hubMove) {
+    m_panorama->setPosition(user->hubTotalMoveX, 0);
     arrowMoveLayer(0, false);
   } else {
     m_panorama->setPosition(-bg.width / 3, 0);
@@ -235,8 +236,7 @@ void MainMenuLayer::buildButtons() {
     button->setPosition(static_cast<float>(static_cast<int>(kButtons[tag].x * bg.width)),
                         static_cast<float>(static_cast<int>(kButtons[tag].y * bg.height)));
     // Only a look: the gate itself applies on the press.
-    const Gate* gate = gateOf(tag);
-    if (user && gate && user->cbLevel < gate->level) button->setColor(kGateTint);
+    if (user && user->cbLevel < kButtons[tag].level) button->setColor(kGateTint);
     m_background->addChild(button);
     m_buttons[tag] = button;
   }
@@ -374,8 +374,9 @@ void MainMenuLayer::arrowMoveLayer(float dx, bool remember) {
   m_panorama->setPosition(x, m_panorama->position().y);
   if (m_leftArrow) m_leftArrow->setVisible(leftShown);
   if (m_rightArrow) m_rightArrow->setVisible(rightShown);
-  totalMoveX = x;
-  if (remember) move = true;
+  GlobalUserData* user = GlobalUserData::getInstance();
+  user->hubTotalMoveX = x;
+  if (remember) user->hubMove = true;
 }
 
 void MainMenuLayer::arrowTimer(float) {
@@ -438,65 +439,34 @@ CCButton* MainMenuLayer::button(int tag) const {
   return tag >= 0 && tag < kButtonCount ? m_buttons[tag] : nullptr;
 }
 
-void MainMenuLayer::openPanel(int panelId, bool clearRecord) {
-  // Clearing frees what the hub stored: a record handed on by mistake would
-  // change what the next panel shows.
-  if (clearRecord) clearTransitionRecord(this);
-  switchPanel(panelId);
+void MainMenuLayer::open(const ButtonSpec& spec) {
+  switch (spec.record) {
+    case Record::HandOn:
+      switchPanel(spec.panel);
+      break;
+    case Record::Drop:
+      // Clearing frees what the hub stored: a record handed on by mistake
+      // would change what the next panel shows.
+      clearTransitionRecord(this);
+      switchPanel(spec.panel);
+      break;
+    case Record::ActivityTab:
+      switchPanel(spec.panel, newTransitionRecord(PanelId::ActivityFrom, kActivityRecordKind));
+      break;
+  }
 }
 
 void MainMenuLayer::action(Node* sender) {
   if (!sender) return;
   const int tag = sender->tag();
-  if (const Gate* gate = gateOf(tag)) {
-    if (playerLevel() < gate->level) {
-      if (ToastLayer* toast = ToastLayer::selfClosing(gate->refusal)) toast->addToRunningScene(kToastZ);
-      return;
-    }
+  if (tag < 0 || tag >= kButtonCount) return;
+  const ButtonSpec& spec = kButtons[tag];
+  if (playerLevel() < spec.level) {
+    if (ToastLayer* toast = ToastLayer::selfClosing(spec.refusal)) toast->addToRunningScene(kToastZ);
+    return;
   }
   GlobalUserData* user = GlobalUserData::getInstance();
-  switch (tag) {
-    case 0:
-      openPanel(PanelId::ListVisitLayer, false);
-      break;
-    case 1:
-      openPanel(PanelId::ArticleLayer, false);
-      break;
-    case 2:
-      openPanel(PanelId::ShopLayer, false);
-      break;
-    case 3:
-      openPanel(PanelId::TeamLayer, true);
-      break;
-    case 4:
-      openPanel(PanelId::GodsLayer, true);
-      break;
-    case 5:
-      openPanel(PanelId::WeaponLayer, true);
-      break;
-    case 6:
-      user->fightMode = 1;
-      switchPanel(PanelId::GameCopyLayer, newTransitionRecord(PanelId::ActivityFrom, kActivityRecordKind));
-      break;
-    case 7:
-      user->fightMode = 0;
-      openPanel(PanelId::GameCopyLayer, false);
-      break;
-    case 8:
-      openPanel(PanelId::SteategyLayer, false);
-      break;
-    case 9:
-      user->fightMode = 2;
-      openPanel(PanelId::AthleticsListView, false);
-      break;
-    case 10:
-      if (user->userExtraInfo) user->userExtraInfo->cbNewTask = 0;
-      openPanel(PanelId::TaskMoneyLayer, false);
-      break;
-    case 11:
-      openPanel(PanelId::CardFlyLayer, true);
-      break;
-    default:
-      break;
-  }
+  if (spec.fightMode != kKeepFightMode) user->fightMode = spec.fightMode;
+  if (tag == kTaskButton && user->userExtraInfo) user->userExtraInfo->cbNewTask = 0;
+  open(spec);
 }

@@ -6,23 +6,30 @@
 // hidden for exactly as long as the hub is on the screen.
 //
 // Everything is rebuilt on each entry and thrown away on leaving; only the
-// scroll position (move, totalMoveX) outlives the layer, so the hub reopens
-// where it was left, also in a rebuilt scene. After its entry it places the
-// tutorial's first pointers and, once the tutorial is over, opens the daily
-// sign-in calendar once.
+// scroll position outlives the layer, kept in the player state (hubMove,
+// hubTotalMoveX), so the hub reopens where it was left, also in a rebuilt
+// scene. After its entry it places the tutorial's first pointers and, once
+// the tutorial is over, opens the daily sign-in calendar once.
+//
+// A button (kButtons, by tag) opens its panel: below its level gate it only
+// toasts the refusal on the running scene; else it may set the fight mode,
+// and it hands on the hub's stored transition record, drops it, or sends the
+// chapter list the record of its activity tab.
 #include "control/ActionListener.h"
+#include "control/IGuideOverlay.h"
 #include "control/PanelIds.h"
 #include "net/commands/ChatCommands.h"
 #include "net/seams/HubScreenCalls.h"
 #include "trestle/base/Geometry.h"
+#include "trestle/base/RefPtr.h"
 #include "trestle/nodes/Layer.h"
+#include "trestle/nodes/MenuItem.h"
+#include "trestle/nodes/TextLabel.h"
 
 class CCButton;
 namespace trestle {
-class MenuItem;
 class ProgressBar;
 class Sprite;
-class TextLabel;
 }  // namespace trestle
 
 class MainMenuLayer : public trestle::Layer,
@@ -37,7 +44,7 @@ class MainMenuLayer : public trestle::Layer,
   static constexpr int kTitleBadgeTag = 10;  // on the header
   static constexpr int kGoldActionTag = 10;
   static constexpr int kChatPopupTag = 1019;
-  static constexpr int kGuideTag = 0xFFFFFF;
+  static constexpr int kGuideTag = IGuideOverlay::kSceneTag;
   static constexpr int kArrowZ = 1;
   static constexpr int kChatPopupZ = 1;
   static constexpr int kGuideZ = 1;
@@ -51,6 +58,8 @@ class MainMenuLayer : public trestle::Layer,
   static constexpr float kTickerShowSeconds = 5;
   static constexpr float kTickerFadeSeconds = 1;
   static constexpr int kActivityRecordKind = 2;  // {ActivityFrom, 2}: the chapter list on its activity tab
+  static constexpr int kTaskButton = 10;         // also clears the task badge byte
+  static constexpr int kKeepFightMode = -1;
   static constexpr int kSignInStep = 7;
   static constexpr int kAfterSignInStep = 8;
   static constexpr const char* kArrowImage = "mainMenu/mainMenuArrow.png";
@@ -63,23 +72,23 @@ class MainMenuLayer : public trestle::Layer,
   static constexpr const char* kSilverImage = "ui/myinbi.png";
   static constexpr const char* kBadgeImage = "ui/newInfo.png";
 
+  // What the hub's stored transition record becomes when a button opens
+  // its panel.
+  enum class Record {
+    HandOn,       // the next panel gets it (a bare switch)
+    Drop,         // freed first, so the next panel gets none
+    ActivityTab,  // replaced by {ActivityFrom, kActivityRecordKind}
+  };
   struct ButtonSpec {
     const char* image;
     float x, y;  // fractions of the background's size
+    int panel;
+    Record record;
+    int fightMode;        // set before the switch; kKeepFightMode leaves it
+    int level;            // the level gate; 0 none
+    const char* refusal;  // toasted below the gate
   };
   static const ButtonSpec kButtons[kButtonCount];
-
-  // Level gates of buttons 6, 9 and 11.
-  struct Gate {
-    int tag;
-    int level;
-    const char* refusal;
-  };
-  static const Gate kGates[3];
-
-  // True once the player has scrolled the panorama, and its last x.
-  static bool move;
-  static float totalMoveX;
 
   // Initialises the panel; the caller holds the creation reference.
   MainMenuLayer();
@@ -119,8 +128,8 @@ class MainMenuLayer : public trestle::Layer,
   trestle::Sprite* header() const { return m_header; }
   trestle::Sprite* leftArrow() const { return m_leftArrow; }
   trestle::Sprite* rightArrow() const { return m_rightArrow; }
-  trestle::MenuItem* chatLine() const { return m_chatLine; }
-  trestle::TextLabel* tickerLabel() const { return m_tickerLabel; }
+  trestle::MenuItem* chatLine() const { return m_chatLine.get(); }
+  trestle::TextLabel* tickerLabel() const { return m_tickerLabel.get(); }
   trestle::TextLabel* levelLabel() const { return m_levelLabel; }
   trestle::TextLabel* nameLabel() const { return m_nameLabel; }
   trestle::TextLabel* goldLabel() const { return m_goldLabel; }
@@ -147,7 +156,7 @@ class MainMenuLayer : public trestle::Layer,
   void arrowTimer(float dt);
   void stopArrowTimer();
   void showTitleBadge();
-  void openPanel(int panelId, bool clearRecord);
+  void open(const ButtonSpec& spec);
   static void forgetScroll();
 
   // Children, or held by the hub (chat line, ticker label: an extra
@@ -165,8 +174,8 @@ class MainMenuLayer : public trestle::Layer,
   trestle::ProgressBar* m_staminaBar = nullptr;
   trestle::TextLabel* m_staminaLabel = nullptr;
   trestle::TextLabel* m_timeLabel = nullptr;
-  trestle::MenuItem* m_chatLine = nullptr;
-  trestle::TextLabel* m_tickerLabel = nullptr;
+  trestle::RefPtr<trestle::MenuItem> m_chatLine;
+  trestle::RefPtr<trestle::TextLabel> m_tickerLabel;
   trestle::Sprite* m_leftArrow = nullptr;
   trestle::Sprite* m_rightArrow = nullptr;
   int m_chatLineWidth = 0;

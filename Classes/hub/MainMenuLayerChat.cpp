@@ -59,8 +59,7 @@ void MainMenuLayer::buildChatLine() {
   line->setAnchorPoint(Point(0.5f, 0.5f));
   line->setPosition(win.width / 2, kChatLineY * win.height);
   menu->addChild(line, 0, kChatLineTag);
-  m_chatLine = line;
-  m_chatLine->retain();  // dropped when the hub leaves
+  m_chatLine = line;  // held until the hub leaves
   freshNewNtoChat();
   addChild(menu);
   line->setEnabled(GlobalUserData::getInstance()->bGuideOver);
@@ -105,8 +104,7 @@ void MainMenuLayer::systemMsgUI() {
   m_tickerLabel->setColor(trestle::Color3(255, 255, 255));
   m_tickerLabel->setAnchorPoint(Point(0.5f, 0.5f));
   m_tickerLabel->setPosition(m_chatLineWidth / 2.0f, line.height / 2);
-  window->addChild(m_tickerLabel);
-  m_tickerLabel->retain();  // dropped when the hub leaves
+  window->addChild(m_tickerLabel.get());  // held until the hub leaves
 }
 
 void MainMenuLayer::startBroadCastTime() {

@@ -10,8 +10,15 @@
 
 namespace {
 
-const PanelRegistration kRegistration(
-    {PanelId::MainPageLayer, "MainPageLayer", makePanel<MainPageLayer>, true, nullptr, nullptr, nullptr, {}, {}});
+const PanelRegistration kRegistration({PanelId::MainPageLayer,
+                                       "MainPageLayer",
+                                       makePanel<MainPageLayer>,
+                                       true,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       {},
+                                       {}});
 
 }  // namespace
 

@@ -4,12 +4,13 @@
 // asks for the chapter list if the player state has none yet and passes
 // straight on to the hub (panel 65), within the same frame, so it is never
 // drawn.
+#include "control/IGuideOverlay.h"
 #include "net/seams/HubScreenCalls.h"
 #include "trestle/nodes/Layer.h"
 
 class MainPageLayer : public trestle::Layer, public MainPageLayerCalls {
  public:
-  static constexpr int kGuideTag = 0xFFFFFF;
+  static constexpr int kGuideTag = IGuideOverlay::kSceneTag;
   static constexpr uint8_t kAllChapters = 255;
 
   // Initialises the panel; the caller holds the creation reference.

@@ -242,8 +242,8 @@ TEST_P(ScrollTest, TheArrowsFollowThePanoramasPlace) {
   EXPECT_FLOAT_EQ(panoramaX(), c.x);
   EXPECT_EQ(hub()->leftArrow()->isVisible(), c.left);
   EXPECT_EQ(hub()->rightArrow()->isVisible(), c.right);
-  EXPECT_FLOAT_EQ(MainMenuLayer::totalMoveX, c.x);
-  EXPECT_TRUE(MainMenuLayer::move);
+  EXPECT_FLOAT_EQ(player().hubTotalMoveX, c.x);
+  EXPECT_TRUE(player().hubMove);
 }
 
 // Window 720, panorama 2160: the right end is at -1440.
@@ -272,14 +272,14 @@ TEST_F(MainMenuLayerTest, HoldingAnArrowScrollsTwentyPointsAFrame) {
   frames.step(3);
   EXPECT_FLOAT_EQ(panoramaX(), -860);
   left.release();
-  EXPECT_TRUE(MainMenuLayer::move);
+  EXPECT_TRUE(player().hubMove);
 }
 
 TEST_F(MainMenuLayerTest, DraggingScrollsOnlyOnceTheTutorialIsDone) {
   openHub(false);
   touch.drag(Point(400, 600), Point(100, 600), 6, 0.2);
   EXPECT_FLOAT_EQ(panoramaX(), -720);
-  EXPECT_FALSE(MainMenuLayer::move);
+  EXPECT_FALSE(player().hubMove);
   player().bGuideOver = true;
   touch.drag(Point(400, 600), Point(100, 600), 6, 0.2);
   EXPECT_FLOAT_EQ(panoramaX(), -1020);

@@ -11,7 +11,6 @@
 #include "entry/StoryDialogueList.h"
 #include "entry/StoryFight.h"
 #include "entry/TalkingLayer.h"
-#include "hub/MainMenuLayer.h"
 #include "net/protocol/AnalyPackange.h"
 #include "net/seams/NetDialogs.h"
 #include "net/seams/SignInScreens.h"
@@ -44,8 +43,6 @@ void resetGameWorld() {
   LoginConfig::shared() = LoginConfig();
   setChargeType(kDefaultChargeType);
   LifecycleHooks::resetForTests();
-  MainMenuLayer::move = false;
-  MainMenuLayer::totalMoveX = 0;
 }
 
 }  // namespace testsupport
