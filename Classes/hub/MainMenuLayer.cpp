@@ -252,8 +252,8 @@ void MainMenuLayer::buildButtons() {
     button->addChild(sprite, 0, tag);
     runNewInfoAction(sprite);
   };
-  if (extra->cbNewEntry9 == 1) badge(m_buttons[9], 1.5f, kBadgeTag);
-  if (extra->cbNewTask != 0) badge(m_buttons[10], 1.0f, trestle::kNoTag);
+  if (extra->cbNewEntry9 == 1) badge(m_buttons[kArenaButton], 1.5f, kBadgeTag);
+  if (extra->cbNewTask != 0) badge(m_buttons[kTaskButton], 1.0f, trestle::kNoTag);
 }
 
 void MainMenuLayer::buildHeader() {

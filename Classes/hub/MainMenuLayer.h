@@ -40,7 +40,7 @@ class MainMenuLayer : public trestle::Layer,
   static constexpr int kButtonCount = 12;
   static constexpr int kBackgroundTag = 20;
   static constexpr int kChatLineTag = 1;
-  static constexpr int kBadgeTag = 10;       // on button 9 and on the chat line
+  static constexpr int kBadgeTag = 10;       // on the arena button and on the chat line
   static constexpr int kTitleBadgeTag = 10;  // on the header
   static constexpr int kGoldActionTag = 10;
   static constexpr int kChatPopupTag = 1019;
@@ -58,7 +58,8 @@ class MainMenuLayer : public trestle::Layer,
   static constexpr float kTickerShowSeconds = 5;
   static constexpr float kTickerFadeSeconds = 1;
   static constexpr int kActivityRecordKind = 2;  // {ActivityFrom, 2}: the chapter list on its activity tab
-  static constexpr int kTaskButton = 10;         // also clears the task badge byte
+  static constexpr int kArenaButton = 9;         // badged while the extra info's cbNewEntry9 is 1
+  static constexpr int kTaskButton = 10;         // badged while tasks are new; a press clears that byte
   static constexpr int kKeepFightMode = -1;
   static constexpr int kSignInStep = 7;
   static constexpr int kAfterSignInStep = 8;
