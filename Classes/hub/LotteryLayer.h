@@ -15,6 +15,9 @@
 // A press opens the one-or-ten prompt (tag 10 on the panel); while it is
 // open further presses change nothing, so its buttons buy what it offered.
 //
+// Prompts and toasts go on the panel through its kept toast; their texts
+// are built in LotteryText.cpp.
+//
 // Step 4 of the tutorial points at the gold card draw, then at the
 // prompt's first button, through overlays tagged 1 on the running scene.
 #include <cstdint>
