@@ -28,7 +28,7 @@ using trestle::Sprite;
 
 namespace {
 
-const PanelRegistration kRegistration({BuyMaxLayerReplies::kPanelId,
+const PanelRegistration kRegistration({PanelId::BuyMaxLayer,
                                        "BuyMaxLayer",
                                        makePanel<BuyMaxLayer>,
                                        false,

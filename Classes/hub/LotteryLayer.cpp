@@ -68,7 +68,7 @@ std::vector<std::string> registeredImages() {
   return images;
 }
 
-const PanelRegistration kRegistration({LotteryLayerReplies::kPanelId,
+const PanelRegistration kRegistration({PanelId::LotteryLayer,
                                        "LotteryLayer",
                                        makePanel<LotteryLayer>,
                                        false,

@@ -41,7 +41,6 @@ class LotteryLayer : public MainUi,
                      public LotteryLayerReplies,
                      public LotteryLayerCalls {
  public:
-  using LotteryLayerReplies::kPanelId;
   static constexpr int kPointsCardTag = 10;
   static constexpr int kGoldCardTag = 11;
   static constexpr int kPointsWeaponTag = 12;

@@ -37,7 +37,7 @@ using trestle::Sprite;
 
 namespace {
 
-const PanelRegistration kRegistration({MaketLayerReplies::kPanelId,
+const PanelRegistration kRegistration({PanelId::MaketLayer,
                                        "MaketLayer",
                                        makePanel<MaketLayer>,
                                        false,

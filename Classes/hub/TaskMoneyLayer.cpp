@@ -27,7 +27,7 @@ using trestle::Sprite;
 
 namespace {
 
-const PanelRegistration kRegistration({TaskMoneyLayerReplies::kPanelId,
+const PanelRegistration kRegistration({PanelId::TaskMoneyLayer,
                                        "TaskMoneyLayer",
                                        makePanel<TaskMoneyLayer>,
                                        false,

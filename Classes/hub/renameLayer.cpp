@@ -41,7 +41,7 @@ const char* const kDoneText = "操作成功";
 const char* const kNoGoldText = "温馨提示：你的元宝不足,请及时充值";
 const char* const kSensitiveText = "温馨提示：该用户名含有敏感字";
 
-const PanelRegistration kRegistration({RenameLayerReplies::kPanelId,
+const PanelRegistration kRegistration({PanelId::renameLayer,
                                        "renameLayer",
                                        makePanel<renameLayer>,
                                        false,
