@@ -27,7 +27,6 @@
 #include "entry/ZoneStatus.h"
 #include "net/protocol/AnalyPackange.h"
 #include "net/web/FormBody.h"
-#include "net/link/TcpClient.h"
 #include "net/web/WebRequest.h"
 #include "net/web/WebServiceConfig.h"
 #include "trestle/assets/FileSystem.h"
@@ -519,17 +518,12 @@ void LoginUiLayer::enterGame() {
 void LoginUiLayer::connectToZone() {
   GlobalUserData* u = user();
   trestle::log("LoginUiLayer: connecting to %s:%d", u->host, u->port);
+  AnalyPackange* pump = AnalyPackange::getInstance();
+  pump->initConNet();
   if (!u->bConnectStarted) {
     u->bConnectStarted = 1;
-    AnalyPackange* pump = AnalyPackange::getInstance();
-    pump->initConNet();
     trestle::Director::instance().scheduler().schedule(
         pump, trestle::timer(&AnalyPackange::getPackangeAnalysis), 0, false);
-  } else {
-    CCTcpClient* client = CCTcpClient::getInstance();
-    client->set_host_port(u->host, u->port);
-    client->connect();
-    AnalyPackange::getInstance()->connectState = AnalyPackange::kLoginServer;
   }
 }
 

@@ -89,12 +89,16 @@ void AnalyPackange::destroyInstance() {
   pump->release();
 }
 
-void AnalyPackange::initConNet() {
+void AnalyPackange::connectTo(ConnectState phase) {
   GlobalUserData* user = GlobalUserData::getInstance();
   CCTcpClient* client = CCTcpClient::getInstance();
   client->set_host_port(user->host, user->port);
   client->connect();
-  connectState = kLoginServer;
+  connectState = phase;
+}
+
+void AnalyPackange::initConNet() {
+  connectTo(kLoginServer);
 }
 
 // ---------------------------------------------------------------------------
@@ -170,11 +174,7 @@ void AnalyPackange::onDisconnected(int reason) {
   if (reason == kDisconnectSilent) return;
   if (reason == kDisconnectUser) {
     trestle::log("response->len==DISCONNECTUSER");
-    GlobalUserData* user = GlobalUserData::getInstance();
-    CCTcpClient* client = CCTcpClient::getInstance();
-    client->set_host_port(user->host, user->port);
-    client->connect();
-    connectState = kGameServer;
+    connectTo(kGameServer);
     return;
   }
   if (NetDialogs::current().hasSharedPrompt() || bNetDialogShown != 0) return;
@@ -216,9 +216,7 @@ void AnalyPackange::watchdog() {
       setNotNetCallBack();
     }
   } else if (user->userData) {
-    client->set_host_port(user->host, user->port);
-    client->connect();
-    connectState = kReconnect;
+    connectTo(kReconnect);
   }
 }
 
@@ -260,12 +258,8 @@ void AnalyPackange::showReconnectDialog() {
 void AnalyPackange::reConnectCallBack(trestle::Ref*) {
   bNetDialogShown = 0;
   NetDialogs::current().removeSharedPrompt();
-  GlobalUserData* user = GlobalUserData::getInstance();
-  if (!user->userData) return;
-  CCTcpClient* client = CCTcpClient::getInstance();
-  client->set_host_port(user->host, user->port);
-  client->connect();
-  connectState = kReconnect;
+  if (!GlobalUserData::getInstance()->userData) return;
+  connectTo(kReconnect);
 }
 
 void AnalyPackange::menuCallBack(trestle::Ref*) {

@@ -53,7 +53,10 @@ class AnalyPackange : public trestle::Ref {
   // process-wide watchdog values (tests, shutdown).
   static void destroyInstance();
 
-  // The player state's host and port to the TCP client, connect, phase 1.
+  // The player state's host and port to the TCP client, connect, and
+  // `phase` for the connection: what its CONNECT_OK_RES sends first.
+  void connectTo(ConnectState phase);
+  // connectTo(kLoginServer).
   void initConNet();
   // The per-frame pump.
   void getPackangeAnalysis(float dt);
