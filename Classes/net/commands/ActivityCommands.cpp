@@ -5,7 +5,7 @@
 #include "core/GameActivityInfo.h"
 #include "core/GlobalUserData.h"
 #include "core/WireField.h"
-#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/PanelAs.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/HandlerHelpers.h"
 #include "net/protocol/RequestHelpers.h"
@@ -62,7 +62,7 @@ void getTaskCopyListDown(CommandUtilDown& reader, const CCTcpResponse& response)
       getTaskCopyContentUp(entry.nCopyID);
     }
   });
-  if (auto* panel = AnalyPackange::panelAs<GameCopyLayerReplies>()) panel->TaskCopyCallBack();
+  if (auto* panel = panelAs<GameCopyLayerReplies>()) panel->TaskCopyCallBack();
 }
 
 void getTaskSceneDown(CommandUtilDown& reader, const CCTcpResponse&) {

@@ -11,6 +11,7 @@
 #include "net/seams/FightScreens.h"
 #include "net/protocol/HandlerHelpers.h"
 #include "net/seams/CardDetailScreens.h"
+#include "net/protocol/PanelAs.h"
 #include "net/protocol/ReplyIndex.h"
 #include "net/protocol/RequestHelpers.h"
 #include "net/link/TcpResponse.h"
@@ -122,25 +123,25 @@ bool openArenaFight(CommandUtilDown& reader, const char* handler, bool withScore
 void getBoarDown(CommandUtilDown& reader, const CCTcpResponse&) {
   std::vector<BoardItem> rows;
   reader.analGetRecords(rows);
-  if (auto* panel = AnalyPackange::panelAs<RankHeroLayerReplies>()) panel->NetBoarDown(rows);
+  if (auto* panel = panelAs<RankHeroLayerReplies>()) panel->NetBoarDown(rows);
 }
 
 void getRankListDown(CommandUtilDown& reader, const CCTcpResponse&) {
   RankList& list = reply::ensureHolder(GlobalUserData::getInstance()->rankList);
   readRankRows(reader, list.rows);
-  if (auto* panel = AnalyPackange::panelAs<RankingListViewReplies>()) panel->addAthleticsList();
+  if (auto* panel = panelAs<RankingListViewReplies>()) panel->addAthleticsList();
 }
 
 void getUserRingInfoDown(CommandUtilDown& reader, const CCTcpResponse&) {
   RivalUsersList& rivals = reply::ensureHolder(GlobalUserData::getInstance()->rivalUsersList);
   reader.analGetRecord(rivals.ringInfo);
-  if (auto* panel = AnalyPackange::panelAs<TitleUpGradeViewReplies>()) panel->upDataData();
+  if (auto* panel = panelAs<TitleUpGradeViewReplies>()) panel->upDataData();
 }
 
 void getRIVALUsersListDown(CommandUtilDown& reader, const CCTcpResponse&) {
   RivalUsersList& rivals = reply::ensureHolder(GlobalUserData::getInstance()->rivalUsersList);
   readRankRows(reader, rivals.rows);  // the player's own state stays
-  if (auto* panel = AnalyPackange::panelAs<AthleticsListViewReplies>()) panel->addAthleticsList();
+  if (auto* panel = panelAs<AthleticsListViewReplies>()) panel->addAthleticsList();
 }
 
 void startChallengeDown1(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -150,33 +151,33 @@ void startChallengeDown1(CommandUtilDown& reader, const CCTcpResponse&) {
     openArenaFight(reader, "startChallengeDown1", true);
     return;
   }
-  if (auto* panel = AnalyPackange::panelAs<AthleticsListViewReplies>())
+  if (auto* panel = panelAs<AthleticsListViewReplies>())
     panel->showMessageBox(result + kChallengeShift);
   if (result != kNoMorePurchases) {
-    if (auto* panel = AnalyPackange::panelAs<ConfirmArmyChallengeReplies>())
+    if (auto* panel = panelAs<ConfirmArmyChallengeReplies>())
       panel->showMessageBox1(result + kChallengeShift);
   }
 }
 
 void payAttackTimesDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<AthleticsListViewReplies>()) panel->showMessageBox(result);
+  if (auto* panel = panelAs<AthleticsListViewReplies>()) panel->showMessageBox(result);
 }
 
 void upGradeRingDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<TitleUpGradeViewReplies>()) panel->showMessageBox(result);
+  if (auto* panel = panelAs<TitleUpGradeViewReplies>()) panel->showMessageBox(result);
 }
 
 void awardCaptionDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<TitleUpGradeViewReplies>())
+  if (auto* panel = panelAs<TitleUpGradeViewReplies>())
     panel->showMessageBox(result + kCaptionShift);
 }
 
 void awardRankDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<RankingListViewReplies>()) panel->showMessageBox(result);
+  if (auto* panel = panelAs<RankingListViewReplies>()) panel->showMessageBox(result);
 }
 
 void getUserCaptainDetailDown(CommandUtilDown& reader, const CCTcpResponse& response) {
@@ -190,7 +191,7 @@ void getUserCaptainDetailDown(CommandUtilDown& reader, const CCTcpResponse& resp
   }
   reader.analGetRecord(g->captainDetail);
   for (int id : kOwnDetailPanels) {
-    if (auto* panel = AnalyPackange::panelAs<CaptainDetailReplies>(id)) panel->userCardDetailCallBack();
+    if (auto* panel = panelAs<CaptainDetailReplies>(id)) panel->userCardDetailCallBack();
   }
   for (int id : kSharedDetailPanels) {
     if (AnalyPackange::getcurrLayer(id)) userCardDetailCallBack();

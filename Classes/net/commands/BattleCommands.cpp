@@ -9,7 +9,7 @@
 #include "core/GameActivityInfo.h"
 #include "core/GlobalUserData.h"
 #include "core/LMMemData.h"
-#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/PanelAs.h"
 #include "net/commands/BattleInfo.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/seams/FightFlag.h"
@@ -78,7 +78,7 @@ int fightMap(int chapterId, int activitySceneId) {
 }
 
 void tellResultPanel() {
-  if (auto* panel = AnalyPackange::panelAs<BalanceUILayerReplies>()) panel->createDropGoods();
+  if (auto* panel = panelAs<BalanceUILayerReplies>()) panel->createDropGoods();
 }
 
 }  // namespace
@@ -114,9 +114,9 @@ void startSceneSweepUp(int chapterId, int sceneId, int assistUserId) {
 void entryBattleDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
   if (result == 1) return;  // the battle record follows as 40009
-  if (auto* confirm = AnalyPackange::panelAs<ConfirmArmyReplies>())
+  if (auto* confirm = panelAs<ConfirmArmyReplies>())
     confirm->showMessageBox(result);
-  else if (auto* balance = AnalyPackange::panelAs<BalanceUILayerReplies>())
+  else if (auto* balance = panelAs<BalanceUILayerReplies>())
     balance->showMessageBox(result);
 }
 
@@ -192,14 +192,14 @@ void startSceneSweepDown(CommandUtilDown& reader, const CCTcpResponse&) {
     appendOwnDrop(sweep, kSweepTokenDrop, reader.analGetInt());
     g->m_nFightID = INT_MAX;  // tells the result panel this was a sweep
     tellResultPanel();
-    if (AnalyPackange::panelAs<ConfirmArmyReplies>() &&
+    if (panelAs<ConfirmArmyReplies>() &&
         reply::switchHubPanel(BalanceUILayerReplies::kPanelId))
       tellResultPanel();
     return;
   }
   reply::toastResult(result, kSweepToasts, nullptr);
   if (const int code = sweepPanelCode(result)) {
-    if (auto* balance = AnalyPackange::panelAs<BalanceUILayerReplies>()) balance->showMessageBox(code);
-    if (auto* confirm = AnalyPackange::panelAs<ConfirmArmyReplies>()) confirm->showMessageBox(code);
+    if (auto* balance = panelAs<BalanceUILayerReplies>()) balance->showMessageBox(code);
+    if (auto* confirm = panelAs<ConfirmArmyReplies>()) confirm->showMessageBox(code);
   }
 }

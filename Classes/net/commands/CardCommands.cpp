@@ -8,7 +8,7 @@
 #include "core/OwnCardData.h"
 #include "core/UserCardStatus.h"
 #include "core/langUtf8.h"
-#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/PanelAs.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/CommandUtilUp.h"
 #include "net/protocol/HandlerHelpers.h"
@@ -106,7 +106,7 @@ void setCaptainDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void cardGradeDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<UpLVLayerReplies>())
+  if (auto* panel = panelAs<UpLVLayerReplies>())
     panel->getResult(static_cast<uint8_t>(result));
 }
 
@@ -123,7 +123,7 @@ void setChangeFormDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void sellCardDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<SellGodsLayerReplies>())
+  if (auto* panel = panelAs<SellGodsLayerReplies>())
     panel->getResultDown(static_cast<uint8_t>(result));
 }
 
@@ -145,7 +145,7 @@ void getOneCardDown(CommandUtilDown& reader, const CCTcpResponse&) {
 void cardEvolveDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
   const int newItemId = result == 1 ? reader.analGetInt() : 0;
-  if (auto* panel = AnalyPackange::panelAs<EvolveLayerReplies>())
+  if (auto* panel = panelAs<EvolveLayerReplies>())
     panel->getResult(static_cast<uint8_t>(result), newItemId);
 }
 
@@ -157,7 +157,7 @@ void getRenameCountDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void sendNameDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<RenameLayerReplies>())
+  if (auto* panel = panelAs<RenameLayerReplies>())
     panel->ResultDown(static_cast<uint8_t>(result));
 }
 
@@ -168,8 +168,8 @@ void getUserCardDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int n = reader.remaining() < static_cast<int>(sizeof status) ? reader.remaining()
                                                                      : static_cast<int>(sizeof status);
   reader.analGetBytesInto(&status, n);
-  if (auto* panel = AnalyPackange::panelAs<CardShowLayerReplies>()) panel->buildList();
-  if (auto* panel = AnalyPackange::panelAs<EvolveLayerReplies>()) panel->onEnterUI();
+  if (auto* panel = panelAs<CardShowLayerReplies>()) panel->buildList();
+  if (auto* panel = panelAs<EvolveLayerReplies>()) panel->onEnterUI();
 }
 
 void cardDivisonDown(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -182,7 +182,7 @@ void exchargeResultDown(CommandUtilDown& reader) {
   const int result = reply::readSignedResult(reader);
   const int newId = result == 1 ? reader.analGetInt() : -1;
   trestle::log("cardExchargeDown result=%d, cardID=%d", result, newId);
-  if (auto* panel = AnalyPackange::panelAs<ReplayceLayerReplies>())
+  if (auto* panel = panelAs<ReplayceLayerReplies>())
     panel->resultDown(static_cast<int8_t>(result), newId);
 }
 
@@ -191,7 +191,7 @@ void cardExchargeDown(CommandUtilDown& reader, const CCTcpResponse&) {
 }
 
 void cardExchargeConfirmDown(CommandUtilDown&, const CCTcpResponse&) {
-  if (auto* panel = AnalyPackange::panelAs<ReplayceLayerReplies>()) panel->destroySelCard();
+  if (auto* panel = panelAs<ReplayceLayerReplies>()) panel->destroySelCard();
 }
 
 void changeTimeDown(CommandUtilDown& reader, const CCTcpResponse&) {

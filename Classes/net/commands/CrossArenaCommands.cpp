@@ -6,7 +6,7 @@
 #include "core/ArenaLists.h"
 #include "core/GlobalUserData.h"
 #include "core/WireField.h"
-#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/PanelAs.h"
 #include "net/commands/ArenaCommands.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/HandlerHelpers.h"
@@ -50,7 +50,7 @@ void readBattleList(CommandUtilDown& reader, const CCTcpResponse& response, Ring
     reply::nameToUtf8(row.szName2);
     list.rows.push_back(row);
   });
-  if (auto* panel = AnalyPackange::panelAs<BattleInfoListLayerReplies>()) panel->setBattleInfoData(&list);
+  if (auto* panel = panelAs<BattleInfoListLayerReplies>()) panel->setBattleInfoData(&list);
 }
 
 }  // namespace
@@ -112,17 +112,17 @@ void doubelExpUp() {
 void getCrossRankDown(CommandUtilDown& reader, const CCTcpResponse&) {
   CrossRankList& list = reply::ensureHolder(GlobalUserData::getInstance()->crossRankList);
   readCrossRows(reader, list.rows);
-  if (auto* panel = AnalyPackange::panelAs<CrossRankReplies>()) panel->addAthleticsList();
+  if (auto* panel = panelAs<CrossRankReplies>()) panel->addAthleticsList();
 }
 
 void getCrossRingInfoDown(CommandUtilDown& reader, const CCTcpResponse&) {
   reader.analGetRecord(crossState().ringInfo);
-  if (auto* panel = AnalyPackange::panelAs<ListVisitLayerReplies>()) panel->skipCrossModel();
+  if (auto* panel = panelAs<ListVisitLayerReplies>()) panel->skipCrossModel();
 }
 
 void getCrossRivalusersDown(CommandUtilDown& reader, const CCTcpResponse&) {
   readCrossRows(reader, crossState().rows);
-  if (auto* panel = AnalyPackange::panelAs<CrossRivalReplies>()) panel->addAthleticsList();
+  if (auto* panel = panelAs<CrossRivalReplies>()) panel->addAthleticsList();
 }
 
 void challengeCrossRivalDown(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -132,13 +132,13 @@ void challengeCrossRivalDown(CommandUtilDown& reader, const CCTcpResponse&) {
     return;
   }
   if (result == kSilentRefusal) return;
-  if (auto* panel = AnalyPackange::panelAs<ConfirmArmyChallengeReplies>())
+  if (auto* panel = panelAs<ConfirmArmyChallengeReplies>())
     panel->showMessageBox1(result + kChallengeShift);
 }
 
 void payAttackCrossTimesDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<CrossRivalReplies>()) panel->showMessageBox(result);
+  if (auto* panel = panelAs<CrossRivalReplies>()) panel->showMessageBox(result);
 }
 
 void getCommonRingBattleListDown(CommandUtilDown& reader, const CCTcpResponse& response) {
@@ -171,7 +171,7 @@ void getCrossRingStillSecondDown(CommandUtilDown& reader, const CCTcpResponse&) 
   CrossRivalUsersList& cross = crossState();
   cross.nStillSecond = reader.analGetInt();
   trestle::log("GlobalUserData::getInstance()->crossRivalUserList->nStillSecond=%d", cross.nStillSecond);
-  if (auto* panel = AnalyPackange::panelAs<ListVisitLayerReplies>()) panel->callBackFunc();
+  if (auto* panel = panelAs<ListVisitLayerReplies>()) panel->callBackFunc();
 }
 
 void getCrossDistRankDown(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -183,7 +183,7 @@ void getCrossDistRankDown(CommandUtilDown& reader, const CCTcpResponse&) {
     reply::nameToUtf8(row.szServerName);
     list.rows.push_back(row);
   });
-  if (auto* panel = AnalyPackange::panelAs<CrossScoreRankReplies>()) panel->addAthleticsList();
+  if (auto* panel = panelAs<CrossScoreRankReplies>()) panel->addAthleticsList();
 }
 
 void doubleExpDown(CommandUtilDown& reader, const CCTcpResponse&) {

@@ -4,7 +4,7 @@
 
 #include "core/GlobalUserData.h"
 #include "core/UserFragData.h"
-#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/PanelAs.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/CommandUtilUp.h"
 #include "net/protocol/HandlerHelpers.h"
@@ -26,17 +26,17 @@ void composeUp(int command, int fragId, uint8_t universalFirst) {
 
 // The fragment panels after a new list: compose (27), decompose (28).
 void refreshFragPanels() {
-  if (auto* panel = AnalyPackange::panelAs<ComposeChipReplies>()) panel->refreshData();
-  if (auto* panel = AnalyPackange::panelAs<DeComposeChipCalls>()) panel->refreshData();
+  if (auto* panel = panelAs<ComposeChipReplies>()) panel->refreshData();
+  if (auto* panel = panelAs<DeComposeChipCalls>()) panel->refreshData();
 }
 
 void composeResult(int result) {
-  if (auto* panel = AnalyPackange::panelAs<ComposeChipReplies>())
+  if (auto* panel = panelAs<ComposeChipReplies>())
     panel->getResult(static_cast<int8_t>(result));
 }
 
 void resolveResult(int result) {
-  if (auto* panel = AnalyPackange::panelAs<DeComposeChipReplies>())
+  if (auto* panel = panelAs<DeComposeChipReplies>())
     panel->getResult(static_cast<int8_t>(result));
 }
 

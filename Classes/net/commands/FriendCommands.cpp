@@ -8,6 +8,7 @@
 #include "net/protocol/AnalyPackange.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/HandlerHelpers.h"
+#include "net/protocol/PanelAs.h"
 #include "net/protocol/ReplyIndex.h"
 #include "net/protocol/RequestHelpers.h"
 #include "trestle/nodes/Scene.h"
@@ -34,7 +35,7 @@ void tellFriendDetail(int result, int kind, int count) {
 
 void tellApplyResult(CommandUtilDown& reader, int kind) {
   const int result = reply::readResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<FriendAddLayerReplies>()) panel->setNetApplyResult(result, kind);
+  if (auto* panel = panelAs<FriendAddLayerReplies>()) panel->setNetApplyResult(result, kind);
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ void getFriendListDOwn(CommandUtilDown& reader, const CCTcpResponse&) {
     reply::nameToUtf8(record.szName);
     friends.addUserFriend(record);
   });
-  if (auto* panel = AnalyPackange::panelAs<FriendLayerReplies>()) panel->getNetAllFriendListData(&friends);
+  if (auto* panel = panelAs<FriendLayerReplies>()) panel->getNetAllFriendListData(&friends);
 }
 
 void getApplyFriendDown(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -90,13 +91,13 @@ void getApplyFriendDown(CommandUtilDown& reader, const CCTcpResponse&) {
     reply::nameToUtf8(record.szName);
     requests.addApplyFriend(record);
   });
-  if (auto* panel = AnalyPackange::panelAs<FriendAddLayerReplies>())
+  if (auto* panel = panelAs<FriendAddLayerReplies>())
     panel->getNetAllAddFriendListData(&requests);
 }
 
 void applyAddFriendDOwn(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<FriendInviteLayerReplies>()) panel->setNetResult(result);
+  if (auto* panel = panelAs<FriendInviteLayerReplies>()) panel->setNetResult(result);
 }
 
 void agreeAddFriendDown(CommandUtilDown& reader, const CCTcpResponse&) {

@@ -2,7 +2,7 @@
 
 #include "core/GlobalUserData.h"
 #include "core/UserGoodsData.h"
-#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/PanelAs.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/CommandUtilUp.h"
 #include "net/protocol/HandlerHelpers.h"
@@ -35,12 +35,12 @@ void getUserGoodsDown(CommandUtilDown& reader, const CCTcpResponse& response) {
     trestle::log("i=%d, goods.nCount=%d", i, entry.nCount.get());
     goods.addUserGoods(entry);
   });
-  if (auto* panel = AnalyPackange::panelAs<SellCardEvolveChipReplies>()) panel->UpDateList();
-  if (auto* panel = AnalyPackange::panelAs<CardFlyLayerReplies>()) panel->updateNum();
+  if (auto* panel = panelAs<SellCardEvolveChipReplies>()) panel->UpDateList();
+  if (auto* panel = panelAs<CardFlyLayerReplies>()) panel->updateNum();
 }
 
 void sellGoodDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<SellCardEvolveChipReplies>())
+  if (auto* panel = panelAs<SellCardEvolveChipReplies>())
     panel->SellDown(static_cast<uint8_t>(result));
 }

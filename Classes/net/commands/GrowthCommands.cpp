@@ -1,6 +1,6 @@
 #include "net/commands/GrowthCommands.h"
 
-#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/PanelAs.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/CommandUtilUp.h"
 #include "net/protocol/HandlerHelpers.h"
@@ -39,12 +39,12 @@ void cardFlyUp(int mainCardItemId, int secondCardItemId) {
 void orderSkillResetDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readSignedResult(reader);
   const int newId = result == 1 && reader.fits(4) ? reader.analGetInt() : kNoOrderSkill;
-  if (auto* panel = AnalyPackange::panelAs<SkillReplaceLayerReplies>()) panel->resetSkill(result, newId);
+  if (auto* panel = panelAs<SkillReplaceLayerReplies>()) panel->resetSkill(result, newId);
 }
 
 void orderSkillComfirmDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readSignedResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<SkillReplaceLayerReplies>()) panel->comfirmSkill(result);
+  if (auto* panel = panelAs<SkillReplaceLayerReplies>()) panel->comfirmSkill(result);
 }
 
 void cardExtResetDown(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -54,19 +54,19 @@ void cardExtResetDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int32_t further[kExtAttrCount] = {};
   if (result == 1)
     for (int32_t& id : ids) id = reader.analGetInt();
-  if (auto* panel = AnalyPackange::panelAs<SuccinctLayerReplies>()) panel->resultDown(result, ids, further);
+  if (auto* panel = panelAs<SuccinctLayerReplies>()) panel->resultDown(result, ids, further);
 }
 
 void cardExtComfirmDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readSignedResult(reader);
   trestle::log("cardExtResetDown result =%d", result);
-  if (auto* panel = AnalyPackange::panelAs<SuccinctLayerReplies>()) panel->synSuccinctNet(result);
+  if (auto* panel = panelAs<SuccinctLayerReplies>()) panel->synSuccinctNet(result);
 }
 
 void cardFlayDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readSignedResult(reader);
   trestle::log("cardFlayDown resutl =%d", result);
-  if (auto* panel = AnalyPackange::panelAs<CardFlyLayerResultReplies>()) panel->netDown(result);
+  if (auto* panel = panelAs<CardFlyLayerResultReplies>()) panel->netDown(result);
 }
 
 // ---------------------------------------------------------------------------

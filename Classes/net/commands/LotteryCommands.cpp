@@ -1,6 +1,6 @@
 #include "net/commands/LotteryCommands.h"
 
-#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/PanelAs.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/CommandUtilUp.h"
 #include "net/protocol/HandlerHelpers.h"
@@ -25,14 +25,14 @@ void commitBuyGiftDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int count = reader.analGetUint8();
   std::vector<DropItem> drops;
   reader.analGetRecords(drops, count);  // the count is the server's: capped by what arrived
-  if (auto* panel = AnalyPackange::panelAs<LotteryLayerReplies>())
+  if (auto* panel = panelAs<LotteryLayerReplies>())
     panel->setValueBuyResult(kind, result, drops);
 }
 
 void getLotteryPriceDown(CommandUtilDown& reader, const CCTcpResponse&) {
   int32_t prices[kLotteryPrices];
   for (int32_t& price : prices) price = reader.analGetInt();
-  if (auto* panel = AnalyPackange::panelAs<LotteryLayerReplies>()) panel->setValue(prices);
+  if (auto* panel = panelAs<LotteryLayerReplies>()) panel->setValue(prices);
 }
 
 namespace {

@@ -5,7 +5,7 @@
 #include "core/AttackResult.h"
 #include "core/GlobalUserData.h"
 #include "core/UserMailInfoData.h"
-#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/PanelAs.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/CommandUtilUp.h"
 #include "net/protocol/HandlerHelpers.h"
@@ -76,19 +76,19 @@ void getMailListDown(CommandUtilDown& reader, const CCTcpResponse&) {
     if (mail.getUserMailById(header.nMailID)) return;  // held already: it stays as it is
     mail.addUserMailInfo(header);                      // inserted at the front
   });
-  if (auto* panel = AnalyPackange::panelAs<mailLayerReplies>()) panel->initUI();
+  if (auto* panel = panelAs<mailLayerReplies>()) panel->initUI();
 }
 
 void getMailDetailDown(CommandUtilDown& reader, const CCTcpResponse&) {
   UserMailInfoData& mail = reply::ensureHolder(GlobalUserData::getInstance()->userMailInfoData);
-  if (auto* panel = AnalyPackange::panelAs<detailMailReplies>()) panel->setTouch(true);
+  if (auto* panel = panelAs<detailMailReplies>()) panel->setTouch(true);
   if (reader.recordCount(static_cast<int>(sizeof(MailDetail))) == 0) return;
   reader.forEachRecord(static_cast<int>(sizeof(MailDetail)), [&mail](const char* bytes, int) {
     MailDetail record;
     std::memcpy(static_cast<void*>(&record), bytes, sizeof record);
     mail.addUserMailDetail(record);
   });
-  if (auto* panel = AnalyPackange::panelAs<detailMailReplies>()) panel->getGift();
+  if (auto* panel = panelAs<detailMailReplies>()) panel->getGift();
 }
 
 void deleteMailDown(CommandUtilDown&, const CCTcpResponse&) {}
@@ -99,11 +99,11 @@ void sendMailDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void getMailGiftToolDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<detailMailReplies>()) {
+  if (auto* panel = panelAs<detailMailReplies>()) {
     panel->AnalysisDown(static_cast<uint8_t>(result));
     return;
   }
-  if (auto* panel = AnalyPackange::panelAs<mailLayerReplies>()) {
+  if (auto* panel = panelAs<mailLayerReplies>()) {
     panel->AnalysisDown(static_cast<uint8_t>(result));
     return;
   }

@@ -12,6 +12,7 @@
 #include "net/protocol/AnalyPackange.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/seams/HubScreenCalls.h"
+#include "net/protocol/PanelAs.h"
 #include "net/protocol/ServerText.h"
 #include "net/seams/SessionScreens.h"
 #include "trestle/base/Clock.h"
@@ -39,7 +40,7 @@ void getSystemMessage(CommandUtilDown& reader, const CCTcpResponse&) {
     pump->bTickerRestart = 0;
   }
   user->systemMessages.push_back(std::move(text));
-  if (auto* hub = AnalyPackange::panelAs<MainMenuLayerCalls>()) hub->startBroadCastTime();
+  if (auto* hub = panelAs<MainMenuLayerCalls>()) hub->startBroadCastTime();
 }
 
 void getBroadcastSystemMessage(CommandUtilDown& reader, const CCTcpResponse&) {

@@ -12,6 +12,7 @@
 #include "net/protocol/AnalyPackange.h"
 #include "net/seams/CardPanelCalls.h"
 #include "net/protocol/CommandUtilDown.h"
+#include "net/protocol/PanelAs.h"
 #include "net/seams/FightFlag.h"
 #include "net/seams/HubScreenCalls.h"
 #include "net/seams/ItemPanelCalls.h"
@@ -28,7 +29,7 @@ constexpr int kFastSpeedLevel = 10;
 // Runs fn on the showing panel of that id when it takes these calls.
 template <typename Calls, typename Fn>
 void onPanel(Fn&& fn) {
-  if (Calls* panel = AnalyPackange::panelAs<Calls>()) fn(*panel);
+  if (Calls* panel = panelAs<Calls>()) fn(*panel);
 }
 
 // The running scene when it is the in-game scene (it holds the panel

@@ -5,7 +5,7 @@
 #include "core/CapacityInfo.h"
 #include "core/GlobalUserData.h"
 #include "core/TextCut.h"
-#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/PanelAs.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/CommandUtilUp.h"
 #include "net/commands/GrowthCommands.h"
@@ -75,23 +75,23 @@ void verifyReceiptUp(uint8_t flag, const char* bytes, int length) {
 void getMarketListDown(CommandUtilDown& reader, const CCTcpResponse&) {
   std::vector<MallItemInfo> items;
   reader.analGetRecords(items);
-  if (auto* panel = AnalyPackange::panelAs<MaketLayerReplies>())
+  if (auto* panel = panelAs<MaketLayerReplies>())
     panel->NetReqAllMaketDataDown(std::move(items));
 }
 
 void getBuyMaxDown(CommandUtilDown& reader, const CCTcpResponse&) {
   CapacityInfo& prices = reply::ensureHolder(GlobalUserData::getInstance()->capacityInfo);
   reader.analGetRecord(prices);
-  if (auto* panel = AnalyPackange::panelAs<BuyMaxLayerReplies>()) panel->NetReqAllBuyDataDown(prices);
-  if (auto* panel = AnalyPackange::panelAs<SkillReplaceLayerReplies>()) panel->upDateMoney();
+  if (auto* panel = panelAs<BuyMaxLayerReplies>()) panel->NetReqAllBuyDataDown(prices);
+  if (auto* panel = panelAs<SkillReplaceLayerReplies>()) panel->upDateMoney();
 }
 
 void getCapBuyDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readSignedResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<BuyMaxLayerReplies>()) return panel->netDown(result);
-  if (auto* panel = AnalyPackange::panelAs<LotteryLayerReplies>()) return panel->netLotteryDown(result);
-  if (auto* panel = AnalyPackange::panelAs<GameLevelLayerBuyReplies>()) return panel->showMessageBox(result);
-  if (auto* panel = AnalyPackange::panelAs<ChipResourceBuyReplies>()) return panel->showMessageBox(result);
+  if (auto* panel = panelAs<BuyMaxLayerReplies>()) return panel->netDown(result);
+  if (auto* panel = panelAs<LotteryLayerReplies>()) return panel->netLotteryDown(result);
+  if (auto* panel = panelAs<GameLevelLayerBuyReplies>()) return panel->showMessageBox(result);
+  if (auto* panel = panelAs<ChipResourceBuyReplies>()) return panel->showMessageBox(result);
   reply::toastResult(result, kCapBuyTexts, nullptr);
 }
 

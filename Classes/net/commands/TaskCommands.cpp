@@ -4,7 +4,7 @@
 
 #include "core/GlobalUserData.h"
 #include "core/UserTaskData.h"
-#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/PanelAs.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/HandlerHelpers.h"
 #include "net/protocol/ReplyIndex.h"
@@ -31,7 +31,7 @@ void getTaskListDown(CommandUtilDown& reader, const CCTcpResponse&) {
     std::memcpy(static_cast<void*>(&task), bytes, sizeof task);
     tasks.addUserTask(task);
   });
-  if (auto* panel = AnalyPackange::panelAs<TaskMoneyLayerReplies>()) panel->NetReqAllTaskDataDown();
+  if (auto* panel = panelAs<TaskMoneyLayerReplies>()) panel->NetReqAllTaskDataDown();
 }
 
 void getTaskGiftToolDown(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -41,7 +41,7 @@ void getTaskGiftToolDown(CommandUtilDown& reader, const CCTcpResponse&) {
   reader.analGetBytes(4);  // not interpreted
   const int rewardId = reader.analGetInt();
   const int amount = reader.analGetInt();
-  if (auto* panel = AnalyPackange::panelAs<TaskMoneyLayerReplies>())
+  if (auto* panel = panelAs<TaskMoneyLayerReplies>())
     panel->NetReqDataDown(instanceId, result, rewardType, rewardId, amount);
 }
 

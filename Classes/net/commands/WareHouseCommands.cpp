@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/GlobalUserData.h"
-#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/PanelAs.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/HandlerHelpers.h"
 #include "net/protocol/ReplyIndex.h"
@@ -84,7 +84,7 @@ void cardHouseListDown(CommandUtilDown& reader, const CCTcpResponse&) {
     std::memcpy(static_cast<void*>(&card), bytes, sizeof card);
     house.addUserCard(card);
   });
-  if (auto* panel = AnalyPackange::panelAs<CardOutHouseReplies>()) panel->synCardList();
+  if (auto* panel = panelAs<CardOutHouseReplies>()) panel->synCardList();
 }
 
 void weaponInHouseDown(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -105,8 +105,8 @@ void weaponHouseListDown(CommandUtilDown& reader, const CCTcpResponse& response)
     trestle::log("weaponHouseListDown nWeaponItemID=%d", weapon.nWeaponItemID.get());
     house.addNetUserWeapon(weapon);
   });
-  if (auto* panel = AnalyPackange::panelAs<WeaponOutHouseReplies>()) panel->synCardList();
-  if (auto* panel = AnalyPackange::panelAs<WeaponInHouseCountReplies>()) panel->UpdateSize();
+  if (auto* panel = panelAs<WeaponOutHouseReplies>()) panel->synCardList();
+  if (auto* panel = panelAs<WeaponInHouseCountReplies>()) panel->UpdateSize();
 }
 
 // ---------------------------------------------------------------------------

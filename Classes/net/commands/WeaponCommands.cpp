@@ -2,7 +2,7 @@
 
 #include "core/GlobalUserData.h"
 #include "core/OwnWeaponData.h"
-#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/PanelAs.h"
 #include "net/commands/CardCommands.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/HandlerHelpers.h"
@@ -69,27 +69,27 @@ void weaponExchargeConfirmUp(char, int first, int second) {
 void getUserWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
   GlobalUserData* g = GlobalUserData::getInstance();
   appendWeapons(reader, reply::freshHolder(g->ownWeaponData, &g->wareHouse));
-  if (auto* panel = AnalyPackange::panelAs<UpWeaponReplies>()) {
+  if (auto* panel = panelAs<UpWeaponReplies>()) {
     panel->createUPLV();
     panel->createMatWeapon();
     panel->setPopMenu();
     panel->setTouch(true);
   }
-  if (auto* panel = AnalyPackange::panelAs<DeComposeChipCalls>()) panel->refreshData();
-  if (auto* panel = AnalyPackange::panelAs<SelWeaponLayerReplies>()) panel->reFreshList();
-  if (auto* panel = AnalyPackange::panelAs<WeaponLayerCalls>()) panel->UpdateList();
-  if (auto* panel = AnalyPackange::panelAs<WeaponInHouseReplies>()) panel->synList();
+  if (auto* panel = panelAs<DeComposeChipCalls>()) panel->refreshData();
+  if (auto* panel = panelAs<SelWeaponLayerReplies>()) panel->reFreshList();
+  if (auto* panel = panelAs<WeaponLayerCalls>()) panel->UpdateList();
+  if (auto* panel = panelAs<WeaponInHouseReplies>()) panel->synList();
 }
 
 void sellWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<SelWeaponLayerReplies>())
+  if (auto* panel = panelAs<SelWeaponLayerReplies>())
     panel->sellDown(static_cast<uint8_t>(result));
 }
 
 void upgradeWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = AnalyPackange::panelAs<UpWeaponReplies>())
+  if (auto* panel = panelAs<UpWeaponReplies>())
     panel->AnalysisDown(static_cast<uint8_t>(result));
 }
 
@@ -97,11 +97,11 @@ void equipWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
   reply::toastResult(result, kEquipTexts);
   // Whatever the result, only the first of these that shows is told.
-  if (auto* carrier = AnalyPackange::panelAs<EquGodLayerReplies>())
+  if (auto* carrier = panelAs<EquGodLayerReplies>())
     carrier->EquOK();
-  else if (auto* detail = AnalyPackange::panelAs<WeaponDetailLayerReplies>())
+  else if (auto* detail = panelAs<WeaponDetailLayerReplies>())
     detail->LeftWeapon();
-  else if (auto* list = AnalyPackange::panelAs<WeaponLayerCalls>())
+  else if (auto* list = panelAs<WeaponLayerCalls>())
     list->UpdateList();
 }
 
@@ -116,5 +116,5 @@ void weaponExchargeDown(CommandUtilDown& reader, const CCTcpResponse&) {
 }
 
 void weaponExchargeConfirmDown(CommandUtilDown&, const CCTcpResponse&) {
-  if (auto* panel = AnalyPackange::panelAs<ReplayceLayerReplies>()) panel->destroySelCard();
+  if (auto* panel = panelAs<ReplayceLayerReplies>()) panel->destroySelCard();
 }

@@ -27,10 +27,10 @@
 
 #include "net/seams/NetDialogs.h"
 #include "trestle/base/Ref.h"
-#include "trestle/nodes/Node.h"  // panelAs casts from it
 
 struct CCTcpResponse;
 namespace trestle {
+class Node;
 class Scene;
 }  // namespace trestle
 
@@ -70,15 +70,6 @@ class AnalyPackange : public trestle::Ref {
   static trestle::Node* getcurrLayer(int id);
   // The running scene, null while isFight is set.
   static trestle::Scene* getCurrScene();
-  // The showing panel `id` as the calls a reply makes on it, or null.
-  template <typename Calls>
-  static Calls* panelAs(int id) {
-    return dynamic_cast<Calls*>(getcurrLayer(id));
-  }
-  template <typename Calls>
-  static Calls* panelAs() {
-    return panelAs<Calls>(Calls::kPanelId);
-  }
 
   // The stamina clock (every 1 s) and the mail timer (600 s, does nothing).
   void CaluTireTime(float dt);

@@ -1,6 +1,6 @@
 #pragma once
 // What replies call on the team, card and card-growth panels, found by
-// panel id through AnalyPackange::panelAs<T>(id). The panels implement
+// panel id through panelAs<T>() (net/protocol/PanelAs.h). The panels implement
 // these; the server link never names a panel class.
 
 class TeamLayerCalls {  // panel 12

@@ -2,7 +2,7 @@
 // What the reply pump and the player pushes call on the in-game scene and
 // the hub panels. The screens implement these; callers find the in-game
 // scene as the running scene and the panels through
-// AnalyPackange::panelAs<T>(id), so the server link never names a screen
+// panelAs<T>() (net/protocol/PanelAs.h), so the server link never names a screen
 // class.
 
 // The in-game scene (the running scene while the hub shows): its bars.
