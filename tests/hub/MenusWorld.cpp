@@ -17,7 +17,7 @@
 #include "hub/gameExplainLayer.h"
 #include "hub/renameLayer.h"
 #include "hub/sysSetting.h"
-#include "net/commands/CardRoutes.h"
+#include "net/commands/CardCommands.h"
 #include "net/protocol/ReplyIndex.h"
 #include "net/link/TcpClient.h"
 #include "net/link/TcpRequest.h"

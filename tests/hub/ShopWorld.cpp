@@ -20,7 +20,7 @@
 #include "net/commands/LotteryCommands.h"
 #include "net/seams/NetDialogs.h"
 #include "net/protocol/ReplyIndex.h"
-#include "net/commands/SessionRoutes.h"
+#include "net/commands/LoginCommands.h"
 #include "net/commands/ShopCommands.h"
 #include "net/link/TcpClient.h"
 #include "net/link/TcpRequest.h"

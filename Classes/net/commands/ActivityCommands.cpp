@@ -8,6 +8,7 @@
 #include "net/protocol/PanelAs.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/HandlerHelpers.h"
+#include "net/protocol/ReplyIndex.h"
 #include "net/protocol/RequestHelpers.h"
 #include "net/link/TcpResponse.h"
 #include "trestle/base/Log.h"
@@ -115,4 +116,24 @@ void getTaskSceneContentDown(CommandUtilDown& reader, const CCTcpResponse&) {
     chapter->addTaskSceneInfo(stage);
   });
   cache.serialize();
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Routes
+
+namespace {
+
+// Minimum: the bytes after the id that the handler needs before it acts.
+const ReplyRoute kActivityReplies[] = {
+    NET_REPLY(40017, getTaskCopyListDown, 0),
+    NET_REPLY(40019, getTaskSceneDown, 4),                     // the chapter id
+    NET_REPLY(40021, getTaskCopyContentDown, 4 + 64 + 4 + 1),  // up to the description
+    NET_REPLY(40025, getTaskSceneContentDown, 0),
+};
+
+}  // namespace
+
+const ReplyFamily& activityReplies() {
+  static const ReplyFamily family = replyFamily("activity", kActivityReplies);
+  return family;
 }

@@ -22,6 +22,7 @@
 
 class CommandUtilDown;
 struct CCTcpResponse;
+struct ReplyFamily;
 
 // --- what the replies call on the panels (the panels implement these) ------
 
@@ -46,3 +47,6 @@ void getTaskCopyListDown(CommandUtilDown& reader, const CCTcpResponse& response)
 void getTaskSceneDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void getTaskCopyContentDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void getTaskSceneContentDown(CommandUtilDown& reader, const CCTcpResponse& response);
+
+// The replies above, for the command index.
+const ReplyFamily& activityReplies();

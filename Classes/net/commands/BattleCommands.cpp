@@ -12,6 +12,7 @@
 #include "net/protocol/PanelAs.h"
 #include "net/commands/BattleInfo.h"
 #include "net/protocol/CommandUtilDown.h"
+#include "net/protocol/ReplyIndex.h"
 #include "net/seams/FightFlag.h"
 #include "net/seams/FightScreens.h"
 #include "net/protocol/HandlerHelpers.h"
@@ -202,4 +203,25 @@ void startSceneSweepDown(CommandUtilDown& reader, const CCTcpResponse&) {
     if (auto* balance = panelAs<BalanceUILayerReplies>()) balance->showMessageBox(code);
     if (auto* confirm = panelAs<ConfirmArmyReplies>()) confirm->showMessageBox(code);
   }
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Routes
+
+namespace {
+
+// Minimum: the bytes after the id that the handler needs before it acts.
+const ReplyRoute kBattleReplies[] = {
+    NET_REPLY(40007, entryBattleDown, 1),
+    NET_REPLY(40009, startBattleDown, 0),  // the record reader checks its own length
+    NET_REPLY(40011, endBattleDown, 29),   // the result header
+    NET_REPLY(40013, reviveCardDown, 1 + 4),
+    NET_REPLY(40027, startSceneSweepDown, 1),
+};
+
+}  // namespace
+
+const ReplyFamily& battleReplies() {
+  static const ReplyFamily family = replyFamily("battle", kBattleReplies);
+  return family;
 }

@@ -30,6 +30,7 @@ class CommandUtilDown;
 struct AttackResult;
 struct ContinueBattle;
 struct CCTcpResponse;
+struct ReplyFamily;
 struct tagStartBattle;
 
 // --- what the replies call on the panels (the panels implement these) ------
@@ -77,3 +78,6 @@ constexpr int kFirstChapter = 101;
 // Steps shared by 40011 and 40027: the result header into `result` and as
 // many drops as its count says (at most what the payload holds).
 void readBattleResult(CommandUtilDown& reader, AttackResult& result);
+
+// The replies above, for the command index.
+const ReplyFamily& battleReplies();

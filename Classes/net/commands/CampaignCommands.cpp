@@ -7,6 +7,7 @@
 #include "core/GlobalUserData.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/HandlerHelpers.h"
+#include "net/protocol/ReplyIndex.h"
 #include "net/protocol/RequestHelpers.h"
 #include "net/link/TcpResponse.h"
 #include "trestle/base/Log.h"
@@ -83,4 +84,23 @@ void getBuySenceTimesDown(CommandUtilDown& reader, const CCTcpResponse&) {
   bought.nSceneID = reader.analGetInt();
   bought.cbLeftBuyTime = static_cast<uint8_t>(reader.analGetUint8());
   bought.nPrice = reader.analGetInt();
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Routes
+
+namespace {
+
+// Minimum: the bytes after the id that the handler needs before it acts.
+const ReplyRoute kCampaignReplies[] = {
+    NET_REPLY(40001, getUserCopyInfoDown, 0), NET_REPLY(40003, getDuserSceneDown, 4),  // the chapter id
+    NET_REPLY(40005, getAssistFriendCardDown, 0),
+    NET_REPLY(40015, getBuySenceTimesDown, 0),  // an empty push changes nothing
+};
+
+}  // namespace
+
+const ReplyFamily& campaignReplies() {
+  static const ReplyFamily family = replyFamily("campaign", kCampaignReplies);
+  return family;
 }

@@ -20,6 +20,7 @@
 
 class CommandUtilDown;
 struct CCTcpResponse;
+struct ReplyFamily;
 
 void getUserCopyInfoUp(uint8_t selector);
 void getDuserSceneUp(int chapterId);
@@ -29,3 +30,6 @@ void getUserCopyInfoDown(CommandUtilDown& reader, const CCTcpResponse& response)
 void getDuserSceneDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void getAssistFriendCardDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void getBuySenceTimesDown(CommandUtilDown& reader, const CCTcpResponse& response);
+
+// The replies above, for the command index.
+const ReplyFamily& campaignReplies();

@@ -12,6 +12,7 @@
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/CommandUtilUp.h"
 #include "net/protocol/HandlerHelpers.h"
+#include "net/protocol/ReplyIndex.h"
 #include "net/protocol/RequestHelpers.h"
 #include "net/commands/RequestRecords.h"
 #include "net/link/TcpResponse.h"
@@ -197,4 +198,35 @@ void cardExchargeConfirmDown(CommandUtilDown&, const CCTcpResponse&) {
 void changeTimeDown(CommandUtilDown& reader, const CCTcpResponse&) {
   CrossRivalUsersList& cross = reply::ensureHolder(GlobalUserData::getInstance()->crossRivalUserList);
   cross.m_nChangeTime = reader.analGetInt();
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Routes
+
+namespace {
+
+// Minimum: the bytes after the id that the handler needs before it acts.
+// Lists need none (an empty list empties its holder); a result reply needs
+// its result byte.
+const ReplyRoute kCardReplies[] = {
+    NET_REPLY(20005, setCaptainDown, 1),
+    NET_REPLY(20007, cardGradeDown, 1),
+    NET_REPLY(20011, setChangeFormDown, 6 * 4),  // all six slots
+    NET_REPLY(20013, sellCardDown, 1),
+    NET_REPLY(20021, getOneCardDown, 0),
+    NET_REPLY(20033, cardEvolveDown, 1),
+    NET_REPLY(20041, getRenameCountDown, 4),
+    NET_REPLY(20043, sendNameDown, 1),
+    NET_REPLY(20047, getUserCardDown, 0),  // whatever part of the record came
+    NET_REPLY(20051, cardDivisonDown, 1),
+    NET_REPLY(20053, cardExchargeDown, 1),
+    NET_REPLY(20055, cardExchargeConfirmDown, 0),
+    NET_REPLY(20061, changeTimeDown, 4),
+};
+
+}  // namespace
+
+const ReplyFamily& cardReplies() {
+  static const ReplyFamily family = replyFamily("card", kCardReplies);
+  return family;
 }

@@ -36,6 +36,7 @@
 
 class CommandUtilDown;
 struct CCTcpResponse;
+struct ReplyFamily;
 struct tagUpgradeCard;
 
 // --- what the replies call on the panels (the panels implement these) ------
@@ -122,3 +123,6 @@ void changeTimeDown(CommandUtilDown& reader, const CCTcpResponse& response);
 // The id-and-result reading shared by the card and weapon exchange replies
 // (20053, 20057): i8 result, then the new id only when it is 1.
 void exchargeResultDown(CommandUtilDown& reader);
+
+// The replies above, for the command index.
+const ReplyFamily& cardReplies();

@@ -8,6 +8,7 @@
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/CommandUtilUp.h"
 #include "net/protocol/HandlerHelpers.h"
+#include "net/protocol/ReplyIndex.h"
 #include "net/seams/ItemPanelCalls.h"
 #include "net/protocol/RequestHelpers.h"
 #include "net/link/TcpResponse.h"
@@ -110,4 +111,23 @@ void CardResolveDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void WeaponResolveDown(CommandUtilDown& reader, const CCTcpResponse&) {
   resolveResult(reply::readResult(reader));
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Routes
+
+namespace {
+
+// Minimum: the bytes after the id that the handler needs before it acts.
+const ReplyRoute kFragReplies[] = {
+    NET_REPLY(20025, getCardFragDown, 0), NET_REPLY(20027, getWeaponFragDown, 0),
+    NET_REPLY(20029, fragComposeDown, 1), NET_REPLY(20031, WeaponFragComposeDown, 1),
+    NET_REPLY(20037, CardResolveDown, 1), NET_REPLY(20039, WeaponResolveDown, 1),
+};
+
+}  // namespace
+
+const ReplyFamily& fragReplies() {
+  static const ReplyFamily family = replyFamily("fragment", kFragReplies);
+  return family;
 }

@@ -24,6 +24,7 @@
 
 class CommandUtilDown;
 struct CCTcpResponse;
+struct ReplyFamily;
 
 // --- what the replies call on the panels (the panels implement these) ------
 // The decompose panel's list refresh is DeComposeChipCalls::refreshData
@@ -61,3 +62,6 @@ void fragComposeDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void WeaponFragComposeDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void CardResolveDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void WeaponResolveDown(CommandUtilDown& reader, const CCTcpResponse& response);
+
+// The replies above, for the command index.
+const ReplyFamily& fragReplies();

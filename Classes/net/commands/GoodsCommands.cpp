@@ -6,6 +6,7 @@
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/CommandUtilUp.h"
 #include "net/protocol/HandlerHelpers.h"
+#include "net/protocol/ReplyIndex.h"
 #include "net/protocol/RequestHelpers.h"
 #include "net/link/TcpResponse.h"
 #include "trestle/base/Log.h"
@@ -43,4 +44,22 @@ void sellGoodDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
   if (auto* panel = panelAs<SellCardEvolveChipReplies>())
     panel->SellDown(static_cast<uint8_t>(result));
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Routes
+
+namespace {
+
+// Minimum: the bytes after the id that the handler needs before it acts.
+const ReplyRoute kGoodsReplies[] = {
+    NET_REPLY(20035, getUserGoodsDown, 0),
+    NET_REPLY(20045, sellGoodDown, 1),
+};
+
+}  // namespace
+
+const ReplyFamily& goodsReplies() {
+  static const ReplyFamily family = replyFamily("goods", kGoodsReplies);
+  return family;
 }

@@ -14,6 +14,7 @@
 
 class CommandUtilDown;
 struct CCTcpResponse;
+struct ReplyFamily;
 
 // --- what the replies call on the panels (the panels implement these) ------
 
@@ -44,3 +45,6 @@ void sellGoodUp(const int32_t* counts);
 
 void getUserGoodsDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void sellGoodDown(CommandUtilDown& reader, const CCTcpResponse& response);
+
+// The replies above, for the command index.
+const ReplyFamily& goodsReplies();

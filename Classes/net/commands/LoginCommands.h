@@ -33,6 +33,7 @@
 
 class CommandUtilDown;
 struct CCTcpResponse;
+struct ReplyFamily;
 
 void loginUp();
 void loginGameUp();
@@ -49,3 +50,7 @@ void reLoginDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void loginEntryBattleDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void getSeverLogOut(CommandUtilDown& reader, const CCTcpResponse& response);
 void registerGameDown(CommandUtilDown& reader, const CCTcpResponse& response);
+
+// The replies above, the player record pushes (PlayerPushes.h) and the
+// server's texts (MessagePushes.h), for the command index.
+const ReplyFamily& sessionReplies();

@@ -6,6 +6,7 @@
 #include "net/commands/CardCommands.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/HandlerHelpers.h"
+#include "net/protocol/ReplyIndex.h"
 #include "net/seams/ItemPanelCalls.h"
 #include "net/protocol/RequestHelpers.h"
 #include "net/commands/RequestRecords.h"
@@ -117,4 +118,24 @@ void weaponExchargeDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void weaponExchargeConfirmDown(CommandUtilDown&, const CCTcpResponse&) {
   if (auto* panel = panelAs<ReplayceLayerReplies>()) panel->destroySelCard();
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Routes
+
+namespace {
+
+// Minimum: the bytes after the id that the handler needs before it acts.
+const ReplyRoute kWeaponReplies[] = {
+    NET_REPLY(20009, getUserWeaponDown, 0),         NET_REPLY(20015, sellWeaponDown, 1),
+    NET_REPLY(20017, upgradeWeaponDown, 1),         NET_REPLY(20019, equipWeaponDown, 1),
+    NET_REPLY(20023, getOneWeaponDown, 0),          NET_REPLY(20057, weaponExchargeDown, 1),
+    NET_REPLY(20059, weaponExchargeConfirmDown, 0),
+};
+
+}  // namespace
+
+const ReplyFamily& weaponReplies() {
+  static const ReplyFamily family = replyFamily("weapon", kWeaponReplies);
+  return family;
 }

@@ -24,6 +24,7 @@
 
 class CommandUtilDown;
 struct CCTcpResponse;
+struct ReplyFamily;
 struct tagUpgradeWeapon;
 
 // --- what the replies call on the panels (the panels implement these) ------
@@ -89,3 +90,6 @@ void equipWeaponDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void getOneWeaponDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void weaponExchargeDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void weaponExchargeConfirmDown(CommandUtilDown& reader, const CCTcpResponse& response);
+
+// The replies above, for the command index.
+const ReplyFamily& weaponReplies();

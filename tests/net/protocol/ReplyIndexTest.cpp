@@ -7,7 +7,6 @@
 
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/ReplyIndex.h"
-#include "net/commands/SessionRoutes.h"
 #include "net/link/TcpResponse.h"
 #include "support/PeerBytes.h"
 #include "trestle/testing/LogCapture.h"
