@@ -16,7 +16,7 @@
 
 #include "control/MenuDeleGate.h"
 #include "control/PanelToast.h"
-#include "net/seams/EntryScreenCalls.h"
+#include "net/commands/LoginCommands.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/TextInput.h"
 
@@ -30,7 +30,7 @@ class TextLabel;
 class ChooseNameLayer : public trestle::Layer,
                         public MenuDeleGate,
                         public trestle::TextInputDelegate,
-                        public ChooseNameLayerCalls {
+                        public ChooseNameLayerReplies {
  public:
   static constexpr int kRandomTag = 10;
   static constexpr int kReturnTag = 11;

@@ -16,7 +16,7 @@
 
 #include "control/MenuDeleGate.h"
 #include "control/TableViewDeleGate.h"
-#include "net/seams/EntryScreenCalls.h"
+#include "net/commands/LoginCommands.h"
 #include "net/web/IWebRequestSink.h"
 #include "trestle/nodes/Layer.h"
 
@@ -32,7 +32,7 @@ class LoginUiLayer : public trestle::Layer,
                      public MenuDeleGate,
                      public IWebRequestSink,
                      public TableViewDeleGate,
-                     public LoginUiLayerCalls {
+                     public LoginUiLayerReplies {
  public:
   static constexpr int kTag = 10000;
   static constexpr int kMenuTag = 100;
@@ -66,7 +66,7 @@ class LoginUiLayer : public trestle::Layer,
   void onExit() override;
   bool touchBegan(trestle::Touch* touch) override;
 
-  // LoginUiLayerCalls: a refused game log-in gives the buttons back.
+  // LoginUiLayerReplies: a refused game log-in gives the buttons back.
   void setbEnterMenu(bool blocked) override { m_bBlocked = blocked; }
   void setisEntryGame(bool entering) override { m_bEntering = entering; }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "net/seams/CardPanelCalls.h"
-#include "net/seams/EntryScreenCalls.h"
+#include "net/commands/LoginCommands.h"
 #include "net/seams/HubScreenCalls.h"
 #include "net/seams/ItemPanelCalls.h"
 #include "net/link/LinkConfig.h"
@@ -90,7 +90,7 @@ class PanelStandIn : public trestle::Layer,
 };
 
 // The log-in screen, the name screen and the chat popup: log "<Class>::<call>".
-class LoginScreenStandIn : public trestle::Layer, public LoginUiLayerCalls {
+class LoginScreenStandIn : public trestle::Layer, public LoginUiLayerReplies {
  public:
   static LoginScreenStandIn* create(CallLog* log);
   void setbEnterMenu(bool on) override {
@@ -104,7 +104,7 @@ class LoginScreenStandIn : public trestle::Layer, public LoginUiLayerCalls {
   CallLog* log_ = nullptr;
 };
 
-class NameScreenStandIn : public trestle::Layer, public ChooseNameLayerCalls {
+class NameScreenStandIn : public trestle::Layer, public ChooseNameLayerReplies {
  public:
   static NameScreenStandIn* create(CallLog* log);
   void setItemEnabel(bool on) override {

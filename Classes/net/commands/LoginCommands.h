@@ -35,6 +35,30 @@ class CommandUtilDown;
 struct CCTcpResponse;
 struct ReplyFamily;
 
+// --- what the replies call on the screens (the screens implement these) ----
+// The replies find them in the running scene and reach them through
+// dynamic_cast, so the server link never names a screen class.
+
+// The log-in screen: wherever it stands (child 10000 of the start screen,
+// a child of a new scene), a refused game log-in frees it again.
+class LoginUiLayerReplies {
+ public:
+  virtual ~LoginUiLayerReplies() = default;
+  virtual void setbEnterMenu(bool blocked) = 0;
+  virtual void setisEntryGame(bool entering) = 0;
+};
+
+// The name screen, child kTag of the running scene: a refused name gives
+// its buttons back.
+class ChooseNameLayerReplies {
+ public:
+  static constexpr int kTag = 10120;
+  virtual ~ChooseNameLayerReplies() = default;
+  virtual void setItemEnabel(bool enabled) = 0;
+};
+
+// --- requests ---------------------------------------------------------------
+
 void loginUp();
 void loginGameUp();
 // `name` is UTF-8 (the name screen's text); it goes as GBK, cut at a
@@ -42,6 +66,8 @@ void loginGameUp();
 void registerGameUp(const char* name, int roleCardId, uint8_t skipGuide);
 void reConnectUp(int userId, int key);
 void commitNewGuideSetp(int step);
+
+// --- replies ----------------------------------------------------------------
 
 void loginDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void loginGameDown(CommandUtilDown& reader, const CCTcpResponse& response);

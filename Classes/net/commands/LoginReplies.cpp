@@ -10,7 +10,6 @@
 #include "net/protocol/AnalyPackange.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/ReplyIndex.h"
-#include "net/seams/EntryScreenCalls.h"
 #include "net/commands/LoginCommands.h"
 #include "net/seams/NetDialogs.h"
 #include "net/protocol/ServerText.h"
@@ -38,15 +37,15 @@ constexpr const char* kNameRefusedText = "注册界面该用户名含有敏感�
 
 // The log-in screen wherever it stands: a child of the running scene
 // (tagged 10000 or not) or the start screen's child.
-LoginUiLayerCalls* findLoginScreen() {
+LoginUiLayerReplies* findLoginScreen() {
   trestle::Scene* scene = trestle::Director::instance().runningScene();
   if (!scene) return nullptr;
   for (trestle::Ref* child : scene->children()) {
-    if (auto* login = dynamic_cast<LoginUiLayerCalls*>(child)) return login;
+    if (auto* login = dynamic_cast<LoginUiLayerReplies*>(child)) return login;
   }
   if (trestle::Node* start = scene->getChildByTag(kStartScreenTag)) {
     for (trestle::Ref* child : start->children()) {
-      if (auto* login = dynamic_cast<LoginUiLayerCalls*>(child)) return login;
+      if (auto* login = dynamic_cast<LoginUiLayerReplies*>(child)) return login;
     }
   }
   return nullptr;
@@ -110,7 +109,7 @@ void loginGameDown(CommandUtilDown& reader, const CCTcpResponse& response) {
       const std::string message = utf8FromGbk(text, static_cast<size_t>(textLength));
       trestle::log("GAME_LOGON_RET_FAILED strUrl=%s", message.c_str());
       NetDialogs::current().showToast(message);
-      if (LoginUiLayerCalls* login = findLoginScreen()) {
+      if (LoginUiLayerReplies* login = findLoginScreen()) {
         AnalyPackange::getInstance()->bNetDialogShown = 1;
         CCTcpClient::getInstance()->disconnect(true);
         std::memset(user->host, 0, sizeof user->host);
@@ -150,7 +149,7 @@ void registerGameDown(CommandUtilDown&, const CCTcpResponse&) {
   NetDialogs::current().showPrompt(kNameRefusedText, {}, true);
   trestle::Scene* scene = trestle::Director::instance().runningScene();
   if (!scene) return;
-  if (auto* name = dynamic_cast<ChooseNameLayerCalls*>(scene->getChildByTag(ChooseNameLayerCalls::kTag))) {
+  if (auto* name = dynamic_cast<ChooseNameLayerReplies*>(scene->getChildByTag(ChooseNameLayerReplies::kTag))) {
     name->setItemEnabel(true);
   }
 }

@@ -210,7 +210,7 @@ TEST_F(LoginRepliesTest, LoginGameDownRefusesATextThatDoesNotEndInThePayload) {
 
 TEST_F(LoginRepliesTest, RefusedNameKeepsThePlayerOnTheNameScreen) {
   trestle::Scene* scene = runPlainScene();
-  scene->addChild(NameScreenStandIn::create(&calls), 0, ChooseNameLayerCalls::kTag);
+  scene->addChild(NameScreenStandIn::create(&calls), 0, ChooseNameLayerReplies::kTag);
   deliver(PayloadWriter(10015).bytes());
   const auto* prompt = dialogs.last(Kind::Prompt);
   ASSERT_NE(prompt, nullptr);

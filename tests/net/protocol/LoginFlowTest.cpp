@@ -142,7 +142,7 @@ TEST_F(LoginFlowTest, ANewAccountChoosesARoleAndANameTheServerFirstRefuses) {
   EXPECT_FALSE(user().bStoryIntro);
 
   // The role choice and name screen (stand-in) send the name.
-  scene->addChild(NameScreenStandIn::create(&calls), 0, ChooseNameLayerCalls::kTag);
+  scene->addChild(NameScreenStandIn::create(&calls), 0, ChooseNameLayerReplies::kTag);
   registerGameUp("李逍遥", 1001, 0);
   EXPECT_NE(scene->getChildByTag(NetDialogs::kWaitOverlayTag), nullptr);
   ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Prompt) == 1; }));
