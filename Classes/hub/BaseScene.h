@@ -9,11 +9,11 @@
 // asks for the rest of the player state once, applies the stored
 // screen-lock choice and starts the music; a scene rebuilt after a fight
 // finds the flag clear. It forwards the player's numbers to the status bar
-// and, when the hub shows, to the hub's header (BaseSceneCalls), and keeps
+// and, when the hub shows, to the hub's header (BaseSceneReplies), and keeps
 // the system button's red dot in step with the extra-info flags.
 #include "control/PanelIds.h"
 #include "control/PanelSwitch.h"
-#include "net/seams/HubScreenCalls.h"
+#include "net/commands/PlayerPushes.h"
 #include "trestle/nodes/Scene.h"
 
 class TitleLayer;
@@ -22,7 +22,7 @@ class Node;
 class Ref;
 }  // namespace trestle
 
-class BaseScene : public trestle::Scene, public BaseSceneCalls {
+class BaseScene : public trestle::Scene, public BaseSceneReplies {
  public:
   static constexpr int kMultiplexerTag = kPanelMultiplexerTag;
   static constexpr int kIconBandTag = 887;
@@ -61,7 +61,7 @@ class BaseScene : public trestle::Scene, public BaseSceneCalls {
   void onEnter() override;
   void onEnterTransitionDidFinish() override;
 
-  // BaseSceneCalls.
+  // BaseSceneReplies.
   void upDataUser() override;
   void setExpAndBloodLine() override;
   void setTimeLabel(int seconds) override;

@@ -26,7 +26,6 @@
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
 #include "control/PanelToast.h"
-#include "net/seams/HubScreenCalls.h"
 #include "net/commands/LotteryCommands.h"
 
 class CMenuUi;
@@ -38,8 +37,7 @@ class TextLabel;
 
 class LotteryLayer : public MainUi,
                      public MenuDeleGate,
-                     public LotteryLayerReplies,
-                     public LotteryLayerCalls {
+                     public LotteryLayerReplies {
  public:
   static constexpr int kPointsCardTag = 10;
   static constexpr int kGoldCardTag = 11;

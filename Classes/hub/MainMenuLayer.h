@@ -19,7 +19,6 @@
 #include "control/IGuideOverlay.h"
 #include "control/PanelIds.h"
 #include "net/commands/ChatCommands.h"
-#include "net/seams/HubScreenCalls.h"
 #include "trestle/base/Geometry.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/nodes/Layer.h"
@@ -34,7 +33,6 @@ class Sprite;
 
 class MainMenuLayer : public trestle::Layer,
                       public ActionListener,
-                      public MainMenuLayerCalls,
                       public MainMenuLayerReplies {
  public:
   static constexpr int kButtonCount = 12;
@@ -110,7 +108,7 @@ class MainMenuLayer : public trestle::Layer,
   void setTimeLabel(int seconds);
   // MainMenuLayerReplies: the chat badge when new lines wait.
   void freshNewNtoChat() override;
-  // MainMenuLayerCalls: starts the ticker unless it runs.
+  // MainMenuLayerReplies: starts the ticker unless it runs.
   void startBroadCastTime() override;
   // ActionListener: the twelve buttons.
   void action(trestle::Node* sender) override;

@@ -5,10 +5,10 @@
 // straight on to the hub (panel 65), within the same frame, so it is never
 // drawn.
 #include "control/IGuideOverlay.h"
-#include "net/seams/HubScreenCalls.h"
+#include "net/commands/PlayerPushes.h"
 #include "trestle/nodes/Layer.h"
 
-class MainPageLayer : public trestle::Layer, public MainPageLayerCalls {
+class MainPageLayer : public trestle::Layer, public MainPageLayerReplies {
  public:
   static constexpr int kGuideTag = IGuideOverlay::kSceneTag;
   static constexpr uint8_t kAllChapters = 255;

@@ -10,7 +10,9 @@
 
 #include "net/seams/CardPanelCalls.h"
 #include "net/commands/LoginCommands.h"
-#include "net/seams/HubScreenCalls.h"
+#include "net/commands/ChatCommands.h"
+#include "net/commands/LotteryCommands.h"
+#include "net/commands/PlayerPushes.h"
 #include "net/seams/ItemPanelCalls.h"
 #include "net/link/LinkConfig.h"
 #include "net/seams/RecordingNetDialogs.h"
@@ -33,7 +35,7 @@ using testsupport::Bytes;
 using CallLog = std::vector<std::string>;
 
 // The in-game scene: logs "BaseScene::<call>".
-class InGameSceneStandIn : public trestle::Scene, public BaseSceneCalls {
+class InGameSceneStandIn : public trestle::Scene, public BaseSceneReplies {
  public:
   static InGameSceneStandIn* create(CallLog* log);
   void upDataUser() override { note("upDataUser"); }
@@ -60,9 +62,9 @@ class PanelStandIn : public trestle::Layer,
                      public WeaponDetailLayerCalls,
                      public DeComposeChipCalls,
                      public CardInHouseCalls,
-                     public MainPageLayerCalls,
-                     public MainMenuLayerCalls,
-                     public LotteryLayerCalls {
+                     public MainPageLayerReplies,
+                     public MainMenuLayerReplies,
+                     public LotteryLayerReplies {
  public:
   static PanelStandIn* create(CallLog* log, int id);
   void UpdateBattlePower() override { note("UpdateBattlePower"); }
@@ -81,7 +83,13 @@ class PanelStandIn : public trestle::Layer,
   void refreshData() override { note("refreshData"); }
   void UpdateBattle() override { note("UpdateBattle"); }
   void startBroadCastTime() override { note("startBroadCastTime"); }
+  void freshNewNtoChat() override { note("freshNewNtoChat"); }
   void setFriendPointChange() override { note("setFriendPointChange"); }
+  void setValueBuyResult(int, int result, const std::vector<DropItem>&) override {
+    note("setValueBuyResult(" + std::to_string(result) + ")");
+  }
+  void setValue(const int32_t (&)[kLotteryPrices]) override { note("setValue"); }
+  void netLotteryDown(int result) override { note("netLotteryDown(" + std::to_string(result) + ")"); }
 
  private:
   void note(const std::string& call) { log_->push_back(std::to_string(id_) + ":" + call); }
@@ -115,10 +123,14 @@ class NameScreenStandIn : public trestle::Layer, public ChooseNameLayerReplies {
   CallLog* log_ = nullptr;
 };
 
-class ChatStandIn : public trestle::Layer, public ChatLayerCalls {
+class ChatStandIn : public trestle::Layer, public ChatLayerReplies {
  public:
   static ChatStandIn* create(CallLog* log);
   void getChatListDown() override { log_->push_back("Chat::getChatListDown"); }
+  void getChatTime(int left) override { log_->push_back("Chat::getChatTime(" + std::to_string(left) + ")"); }
+  void getSendChatDown(int result) override {
+    log_->push_back("Chat::getSendChatDown(" + std::to_string(result) + ")");
+  }
 
  private:
   CallLog* log_ = nullptr;

@@ -81,7 +81,7 @@ void SocialTest::TearDown() {
 void SocialTest::openChat() {
   show(MainMenuLayerReplies::kPanelId);
   panels->getNodeById(MainMenuLayerReplies::kPanelId)
-      ->addChild(FakeChat::make(&calls), 1, ChatLayerCalls::kTag);
+      ->addChild(FakeChat::make(&calls), 1, ChatLayerReplies::kTag);
 }
 
 void SocialTest::openFriendDetail() {

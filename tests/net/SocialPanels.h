@@ -22,7 +22,6 @@
 #include "net/seams/FightScreens.h"
 #include "net/commands/FriendCommands.h"
 #include "net/commands/GrowthCommands.h"
-#include "net/seams/HubScreenCalls.h"
 #include "net/commands/LotteryCommands.h"
 #include "net/commands/MailCommands.h"
 #include "net/seams/RecordingNetDialogs.h"
@@ -84,6 +83,7 @@ class FakePanel : public trestle::Layer,
   void setTouch(bool on) override { note("setTouch", {on}); }
   void getGift() override { note("getGift"); }
   void freshNewNtoChat() override { note("freshNewNtoChat"); }
+  void startBroadCastTime() override { note("startBroadCastTime"); }
   void NetBoarDown(const std::vector<BoardItem>& rows) override { note("NetBoarDown", {int(rows.size())}); }
   void addAthleticsList() override { note("addAthleticsList"); }
   void showMessageBox(int code) override { note("showMessageBox", {code}); }
@@ -99,6 +99,7 @@ class FakePanel : public trestle::Layer,
   void setValueBuyResult(int kind, int result, const std::vector<DropItem>& drops) override;
   void setValue(const int32_t (&prices)[kLotteryPrices]) override;
   void netLotteryDown(int result) override { note("netLotteryDown", {result}); }
+  void setFriendPointChange() override { note("setFriendPointChange"); }
   void NetReqAllTaskDataDown() override { note("NetReqAllTaskDataDown"); }
   void NetReqDataDown(int id, int result, int type, int rewardId, int amount) override {
     note("NetReqDataDown", {id, result, type, rewardId, amount});
@@ -122,7 +123,7 @@ class FakePanel : public trestle::Layer,
 };
 
 // The chat popup, a child of the hub.
-class FakeChat : public trestle::Layer, public ChatLayerCalls, public ChatLayerReplies {
+class FakeChat : public trestle::Layer, public ChatLayerReplies {
  public:
   static FakeChat* make(Log* log);
   void getChatListDown() override { log_->push_back("chat getChatListDown"); }

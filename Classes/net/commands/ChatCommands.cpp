@@ -9,7 +9,6 @@
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/CommandUtilUp.h"
 #include "net/protocol/HandlerHelpers.h"
-#include "net/seams/HubScreenCalls.h"
 #include "net/commands/MessagePushes.h"
 #include "net/protocol/ReplyIndex.h"
 #include "net/protocol/RequestHelpers.h"
@@ -20,13 +19,13 @@ namespace {
 // The chat popup when the hub shows with it open, else null.
 trestle::Node* openChatPopup() {
   trestle::Node* hub = AnalyPackange::getcurrLayer(MainMenuLayerReplies::kPanelId);
-  return hub ? hub->getChildByTag(ChatLayerCalls::kTag) : nullptr;
+  return hub ? hub->getChildByTag(ChatLayerReplies::kTag) : nullptr;
 }
 
 // The hub when it shows with the chat popup closed, else null.
 MainMenuLayerReplies* hubWithChatClosed() {
   trestle::Node* hub = AnalyPackange::getcurrLayer(MainMenuLayerReplies::kPanelId);
-  if (!hub || hub->getChildByTag(ChatLayerCalls::kTag)) return nullptr;
+  if (!hub || hub->getChildByTag(ChatLayerReplies::kTag)) return nullptr;
   return dynamic_cast<MainMenuLayerReplies*>(hub);
 }
 
@@ -78,7 +77,7 @@ void getChatListInfoDown(CommandUtilDown& reader, const CCTcpResponse&) {
   if (lines == 0) return;
   if (trestle::Node* popup = openChatPopup()) {
     GlobalUserData::getInstance()->bNewChat = false;
-    if (auto* chat = dynamic_cast<ChatLayerCalls*>(popup)) chat->getChatListDown();
+    if (auto* chat = dynamic_cast<ChatLayerReplies*>(popup)) chat->getChatListDown();
   } else if (auto* hub = hubWithChatClosed()) {
     hub->freshNewNtoChat();
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The world chat: the free messages left today, the chat history, sending a
 // line, and the server's notice that new lines wait. The chat popup is the
-// child ChatLayerCalls::kTag (1019) of the hub panel 65 while it is open.
+// child ChatLayerReplies::kTag (1019) of the hub panel 65 while it is open.
 //
 // Requests (after the 32-bit command id; all kept for resending):
 //   220000 getChatTimeUp       nothing
@@ -28,21 +28,28 @@ constexpr int kChatMessageBytes = 64;
 
 // --- what the replies call on the hub and the popup ------------------------
 
-class MainMenuLayerReplies {  // the hub
+// The hub; it holds the chat popup as child ChatLayerReplies::kTag.
+class MainMenuLayerReplies {
  public:
   static constexpr int kPanelId = 65;
   virtual ~MainMenuLayerReplies() = default;
   // New chat lines wait: refreshes the chat badge.
   virtual void freshNewNtoChat() = 0;
+  // A ticker message arrived (100003, MessagePushes.h): starts the ticker
+  // unless it runs.
+  virtual void startBroadCastTime() = 0;
 };
 
-// The chat popup (a child of the hub, ChatLayerCalls::kTag); its
-// getChatListDown is ChatLayerCalls'.
+// The chat popup, child kTag of the hub panel.
 class ChatLayerReplies {
  public:
+  static constexpr int kTag = 1019;
   virtual ~ChatLayerReplies() = default;
   virtual void getChatTime(int freeLeft) = 0;
   virtual void getSendChatDown(int result) = 0;
+  // The player state's chat list changed (220003, and the system line of a
+  // broadcast 100005).
+  virtual void getChatListDown() = 0;
 };
 
 // --- the chat list --------------------------------------------------------------

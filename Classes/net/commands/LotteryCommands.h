@@ -31,6 +31,8 @@ class LotteryLayerReplies {  // the lottery
   virtual void setValue(const int32_t (&prices)[kLotteryPrices]) = 0;
   // The result of a purchase made from the lottery (reply 11005).
   virtual void netLotteryDown(int result) = 0;
+  // The user record changed (push 20001): the friendship points shown.
+  virtual void setFriendPointChange() = 0;
 };
 
 void commitBuyGiftUp(uint8_t kind, int count);

@@ -11,7 +11,7 @@
 #include "core/langUtf8.h"
 #include "net/protocol/AnalyPackange.h"
 #include "net/protocol/CommandUtilDown.h"
-#include "net/seams/HubScreenCalls.h"
+#include "net/commands/ChatCommands.h"
 #include "net/protocol/PanelAs.h"
 #include "net/protocol/ServerText.h"
 #include "net/seams/SessionScreens.h"
@@ -40,7 +40,7 @@ void getSystemMessage(CommandUtilDown& reader, const CCTcpResponse&) {
     pump->bTickerRestart = 0;
   }
   user->systemMessages.push_back(std::move(text));
-  if (auto* hub = panelAs<MainMenuLayerCalls>()) hub->startBroadCastTime();
+  if (auto* hub = panelAs<MainMenuLayerReplies>()) hub->startBroadCastTime();
 }
 
 void getBroadcastSystemMessage(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -65,8 +65,8 @@ void getBroadcastSystemMessage(CommandUtilDown& reader, const CCTcpResponse&) {
     user->chatList.erase(user->chatList.begin());
   user->chatList.push_back(line);
 
-  if (trestle::Node* hub = AnalyPackange::getcurrLayer(MainMenuLayerCalls::kPanelId)) {
-    if (auto* chat = dynamic_cast<ChatLayerCalls*>(hub->getChildByTag(ChatLayerCalls::kTag)))
+  if (trestle::Node* hub = AnalyPackange::getcurrLayer(MainMenuLayerReplies::kPanelId)) {
+    if (auto* chat = dynamic_cast<ChatLayerReplies*>(hub->getChildByTag(ChatLayerReplies::kTag)))
       chat->getChatListDown();
   }
 }

@@ -14,7 +14,7 @@
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/PanelAs.h"
 #include "net/seams/FightFlag.h"
-#include "net/seams/HubScreenCalls.h"
+#include "net/commands/LotteryCommands.h"
 #include "net/seams/ItemPanelCalls.h"
 #include "net/commands/SessionFlags.h"
 #include "net/seams/SessionScreens.h"
@@ -54,10 +54,10 @@ void getUserInfoDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
   trestle::Scene* scene = inGameScene();
   if (!scene) return;
-  if (auto* bars = dynamic_cast<BaseSceneCalls*>(scene)) bars->upDataUser();
+  if (auto* bars = dynamic_cast<BaseSceneReplies*>(scene)) bars->upDataUser();
   onPanel<TeamLayerCalls>([](TeamLayerCalls& p) { p.UpdateBattlePower(); });
-  onPanel<LotteryLayerCalls>([](LotteryLayerCalls& p) { p.setFriendPointChange(); });
-  onPanel<MainPageLayerCalls>([](MainPageLayerCalls& p) { p.UpdateBattle(); });
+  onPanel<LotteryLayerReplies>([](LotteryLayerReplies& p) { p.setFriendPointChange(); });
+  onPanel<MainPageLayerReplies>([](MainPageLayerReplies& p) { p.UpdateBattle(); });
 }
 
 void getUserCardInfoDown(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -119,6 +119,6 @@ void getUserExtraInfoDown(CommandUtilDown& reader, const CCTcpResponse&) {
   reader.analGetRecord(*user->userExtraInfo);
   if (user->userExtraInfo->cbThirdSpeed != 0) user->maxFightSpeed = 3;
   if (isFight) return;
-  if (auto* bars = dynamic_cast<BaseSceneCalls*>(trestle::Director::instance().runningScene()))
+  if (auto* bars = dynamic_cast<BaseSceneReplies*>(trestle::Director::instance().runningScene()))
     bars->upSysIcon();
 }

@@ -1,11 +1,11 @@
 #include "net/commands/StaminaClock.h"
 
 #include "core/UserInfoRecords.h"
-#include "net/seams/HubScreenCalls.h"
+#include "net/commands/PlayerPushes.h"
 
 namespace StaminaClock {
 
-void tick(tagUserInfo* user, bool inGameScene, BaseSceneCalls* bars) {
+void tick(tagUserInfo* user, bool inGameScene, BaseSceneReplies* bars) {
   if (!user) return;
   if (user->nTiredSecond == 0) {
     // The point comes on the tick after the countdown reached 0.
@@ -21,7 +21,7 @@ void tick(tagUserInfo* user, bool inGameScene, BaseSceneCalls* bars) {
   if (bars) bars->setTimeLabel(user->nTiredSecond);
 }
 
-void creditAway(tagUserInfo* user, int seconds, bool inGameScene, BaseSceneCalls* bars) {
+void creditAway(tagUserInfo* user, int seconds, bool inGameScene, BaseSceneReplies* bars) {
   if (!user) return;
   const int32_t maximum = user->cbMaxTired;
   if (user->nTired >= maximum) return;

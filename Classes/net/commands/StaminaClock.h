@@ -10,16 +10,16 @@
 // the in-game scene the countdown stands still, but a point that is due is
 // still credited (without redrawing).
 struct tagUserInfo;
-class BaseSceneCalls;
+class BaseSceneReplies;
 
 namespace StaminaClock {
 
 constexpr int kSecondsPerPoint = 300;
 
 // One second. Without a user record nothing happens.
-void tick(tagUserInfo* user, bool inGameScene, BaseSceneCalls* bars);
+void tick(tagUserInfo* user, bool inGameScene, BaseSceneReplies* bars);
 // `seconds` away: stamina += seconds / 300 while below the maximum, capped
 // at it (the countdown then 0). The countdown is not otherwise changed.
-void creditAway(tagUserInfo* user, int seconds, bool inGameScene, BaseSceneCalls* bars);
+void creditAway(tagUserInfo* user, int seconds, bool inGameScene, BaseSceneReplies* bars);
 
 }  // namespace StaminaClock

@@ -11,7 +11,7 @@
 #include "core/UserInfoRecords.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/seams/FightFlag.h"
-#include "net/seams/HubScreenCalls.h"
+#include "net/commands/PlayerPushes.h"
 #include "net/commands/LoginCommands.h"
 #include "net/protocol/ReplyIndex.h"
 #include "net/commands/StaminaClock.h"
@@ -336,7 +336,7 @@ void AnalyPackange::CaluTireTime(float) {
   if (!scene) return;
   const bool inGame = scene->getChildByTag(kMultiplexerTag) != nullptr;
   StaminaClock::tick(GlobalUserData::getInstance()->userData, inGame,
-                     inGame ? dynamic_cast<BaseSceneCalls*>(scene) : nullptr);
+                     inGame ? dynamic_cast<BaseSceneReplies*>(scene) : nullptr);
 }
 
 void AnalyPackange::CaluMailTime(float) {}
@@ -351,5 +351,5 @@ void AnalyPackange::autoPuaseAddTired(int seconds) {
   if (!scene) return;
   const bool inGame = scene->getChildByTag(kMultiplexerTag) != nullptr;
   StaminaClock::creditAway(GlobalUserData::getInstance()->userData, seconds, inGame,
-                           inGame ? dynamic_cast<BaseSceneCalls*>(scene) : nullptr);
+                           inGame ? dynamic_cast<BaseSceneReplies*>(scene) : nullptr);
 }

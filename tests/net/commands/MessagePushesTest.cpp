@@ -95,7 +95,7 @@ TEST_F(MessagePushesTest, TheChatKeepsTheNewestFiftyLinesAndCutsLongTexts) {
 TEST_F(MessagePushesTest, BroadcastRefreshesTheOpenChatOnTheHub) {
   runInGameScene(65);
   deliver(PayloadWriter(100005).text("a").bytes());  // hub without chat popup
-  panels->getNodeById(65)->addChild(ChatStandIn::create(&calls), 1, ChatLayerCalls::kTag);
+  panels->getNodeById(65)->addChild(ChatStandIn::create(&calls), 1, ChatLayerReplies::kTag);
   deliver(PayloadWriter(100005).text("b").bytes());
   showPanel(0);
   deliver(PayloadWriter(100005).text("c").bytes());

@@ -13,7 +13,7 @@
 namespace sessiontest {
 namespace {
 
-class Bars : public BaseSceneCalls {
+class Bars : public BaseSceneReplies {
  public:
   void upDataUser() override { log.push_back("upDataUser"); }
   void setExpAndBloodLine() override { log.push_back("bars"); }
