@@ -18,9 +18,10 @@
 #include "net/seams/FightFlag.h"
 #include "net/commands/FragCommands.h"
 #include "net/commands/GoodsCommands.h"
-#include "net/seams/ItemPanelCalls.h"
+#include "net/commands/GrowthCommands.h"
 #include "net/protocol/ReplyIndex.h"
 #include "net/link/TcpClient.h"
+#include "net/commands/WareHouseCommands.h"
 #include "net/commands/WeaponCommands.h"
 #include "support/PeerBytes.h"
 #include "trestle/nodes/Layer.h"
@@ -43,8 +44,7 @@ class FakePanel : public trestle::Layer,
                   public WeaponDetailLayerReplies,
                   public EquGodLayerReplies,
                   public WeaponInHouseReplies,
-                  public WeaponLayerCalls,
-                  public DeComposeChipCalls,
+                  public WeaponLayerReplies,
                   public SellCardEvolveChipReplies,
                   public CardFlyLayerReplies,
                   public ComposeChipReplies,
@@ -82,9 +82,18 @@ class FakePanel : public trestle::Layer,
   void UpDateList() override { note("UpDateList"); }
   void SellDown(uint8_t r) override { note("SellDown(" + std::to_string(r) + ")"); }
   void updateNum() override { note("updateNum"); }
+  void netDown(int r) override { note("netDown(" + std::to_string(r) + ")"); }
+  void animationCard() override { note("animationCard"); }
+  void freshData() override { note("freshData"); }
+  void setUserCard() override { note("setUserCard"); }
+  void setLeftLabel() override { note("setLeftLabel"); }
+  void setUpLabel() override { note("setUpLabel"); }
+  void syncCard() override { note("syncCard"); }
+  void UpdateSize() override { note("UpdateSize"); }
   void getResult(int8_t r) override { note("getResult(" + std::to_string(r) + ")"); }
   void TaskCopyCallBack() override { note("TaskCopyCallBack"); }
   void showMessageBox(int code) override { note("showMessageBox(" + std::to_string(code) + ")"); }
+  void showMessageBox1(int code) override { note("showMessageBox1(" + std::to_string(code) + ")"); }
   void createDropGoods() override { note("createDropGoods"); }
 
  private:

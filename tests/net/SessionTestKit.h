@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "net/seams/CardPanelCalls.h"
+#include "net/commands/CardCommands.h"
 #include "net/commands/LoginCommands.h"
 #include "net/commands/ChatCommands.h"
+#include "net/commands/FragCommands.h"
+#include "net/commands/GrowthCommands.h"
 #include "net/commands/LotteryCommands.h"
 #include "net/commands/PlayerPushes.h"
-#include "net/seams/ItemPanelCalls.h"
+#include "net/commands/WareHouseCommands.h"
+#include "net/commands/WeaponCommands.h"
 #include "net/link/LinkConfig.h"
 #include "net/seams/RecordingNetDialogs.h"
 #include "net/seams/SessionScreens.h"
@@ -50,18 +53,18 @@ class InGameSceneStandIn : public trestle::Scene, public BaseSceneReplies {
 
 // Any panel: takes every call a reply may make and logs "<id>:<call>".
 class PanelStandIn : public trestle::Layer,
-                     public TeamLayerCalls,
-                     public SellGodsLayerCalls,
-                     public SelUpCardLayerCalls,
-                     public UpLVLayerCalls,
-                     public CardDivisionCalls,
-                     public SkillReplaceLayerCalls,
-                     public SuccinctLayerCalls,
-                     public CardFlyLayerCalls,
-                     public WeaponLayerCalls,
-                     public WeaponDetailLayerCalls,
-                     public DeComposeChipCalls,
-                     public CardInHouseCalls,
+                     public TeamLayerReplies,
+                     public SellGodsLayerReplies,
+                     public SelUpCardLayerReplies,
+                     public UpLVLayerReplies,
+                     public CardDivisionReplies,
+                     public SkillReplaceLayerReplies,
+                     public SuccinctLayerReplies,
+                     public CardFlyLayerReplies,
+                     public WeaponLayerReplies,
+                     public WeaponDetailLayerReplies,
+                     public DeComposeChipReplies,
+                     public CardInHouseReplies,
                      public MainPageLayerReplies,
                      public MainMenuLayerReplies,
                      public LotteryLayerReplies {
@@ -85,6 +88,21 @@ class PanelStandIn : public trestle::Layer,
   void startBroadCastTime() override { note("startBroadCastTime"); }
   void freshNewNtoChat() override { note("freshNewNtoChat"); }
   void setFriendPointChange() override { note("setFriendPointChange"); }
+  void getResult(uint8_t result) override { note("getResult(" + std::to_string(result) + ")"); }
+  void getResult(int8_t result) override { note("getResult(" + std::to_string(result) + ")"); }
+  void getResultDown(uint8_t result) override { note("getResultDown(" + std::to_string(result) + ")"); }
+  void upDateMoney() override { note("upDateMoney"); }
+  void resetSkill(int result, int id) override {
+    note("resetSkill(" + std::to_string(result) + "," + std::to_string(id) + ")");
+  }
+  void comfirmSkill(int result) override { note("comfirmSkill(" + std::to_string(result) + ")"); }
+  void resultDown(int result, const int32_t (&)[kExtAttrCount], const int32_t (&)[kExtAttrCount]) override {
+    note("resultDown(" + std::to_string(result) + ")");
+  }
+  void synSuccinctNet(int result) override { note("synSuccinctNet(" + std::to_string(result) + ")"); }
+  void netDown(int result) override { note("netDown(" + std::to_string(result) + ")"); }
+  void updateNum() override { note("updateNum"); }
+  void LeftWeapon() override { note("LeftWeapon"); }
   void setValueBuyResult(int, int result, const std::vector<DropItem>&) override {
     note("setValueBuyResult(" + std::to_string(result) + ")");
   }

@@ -15,6 +15,7 @@
 #include "PanelScene.h"
 #include "core/GlobalUserData.h"
 #include "net/commands/ArenaCommands.h"
+#include "net/commands/BattleCommands.h"
 #include "net/seams/CardDetailScreens.h"
 #include "net/commands/ChatCommands.h"
 #include "net/commands/CrossArenaCommands.h"
@@ -52,7 +53,7 @@ class FakePanel : public trestle::Layer,
                   public RankingListViewReplies,
                   public AthleticsListViewReplies,
                   public TitleUpGradeViewReplies,
-                  public ConfirmArmyChallengeReplies,
+                  public ConfirmArmyReplies,
                   public CaptainDetailReplies,
                   public CrossRankReplies,
                   public CrossRivalReplies,
@@ -67,10 +68,10 @@ class FakePanel : public trestle::Layer,
                   public TaskMoneyLayerReplies,
                   public CardOutHouseReplies,
                   public WeaponOutHouseReplies,
-                  public WeaponInHouseCountReplies,
+                  public WeaponInHouseReplies,
                   public SkillReplaceLayerReplies,
                   public SuccinctLayerReplies,
-                  public CardFlyLayerResultReplies {
+                  public CardFlyLayerReplies {
  public:
   static FakePanel* make(int id, Log* log);
 
@@ -106,12 +107,17 @@ class FakePanel : public trestle::Layer,
   }
   void synCardList() override { note("synCardList"); }
   void UpdateSize() override { note("UpdateSize"); }
+  void synList() override { note("synList"); }
   void upDateMoney() override { note("upDateMoney"); }
   void resetSkill(int result, int id) override { note("resetSkill", {result, id}); }
   void comfirmSkill(int result) override { note("comfirmSkill", {result}); }
+  void synSkillLayer() override { note("synSkillLayer"); }
   void resultDown(int result, const int32_t (&ids)[kExtAttrCount],
                   const int32_t (&further)[kExtAttrCount]) override;
   void synSuccinctNet(int result) override { note("synSuccinctNet", {result}); }
+  void updataInfo() override { note("updataInfo"); }
+  void updateNum() override { note("updateNum"); }
+  void animationCard() override { note("animationCard"); }
 
   // "<id> <call>(<a>,<b>...)"
   void note(const std::string& call, std::vector<int> args = {});

@@ -6,6 +6,7 @@
 #include "core/ArenaLists.h"
 #include "core/GlobalUserData.h"
 #include "net/protocol/AnalyPackange.h"
+#include "net/commands/BattleCommands.h"
 #include "net/commands/BattleInfo.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/seams/FightScreens.h"
@@ -154,7 +155,7 @@ void startChallengeDown1(CommandUtilDown& reader, const CCTcpResponse&) {
   if (auto* panel = panelAs<AthleticsListViewReplies>())
     panel->showMessageBox(result + kChallengeShift);
   if (result != kNoMorePurchases) {
-    if (auto* panel = panelAs<ConfirmArmyChallengeReplies>())
+    if (auto* panel = panelAs<ConfirmArmyReplies>())
       panel->showMessageBox1(result + kChallengeShift);
   }
 }

@@ -73,14 +73,8 @@ class TitleUpGradeViewReplies {  // the arena titles
   virtual void showMessageBox(int code) = 0;
 };
 
-// The line-up confirmation (panel 25) for a challenge that started no
-// fight (80007 and 160007 pass result + 2).
-class ConfirmArmyChallengeReplies {
- public:
-  static constexpr int kPanelId = 25;
-  virtual ~ConfirmArmyChallengeReplies() = default;
-  virtual void showMessageBox1(int code) = 0;
-};
+// A challenge that started no fight also tells the line-up confirmation
+// (ConfirmArmyReplies::showMessageBox1, BattleCommands.h).
 
 // Panels that show the card of reply 80017 themselves: arena ranking (38),
 // arena rivals (37), cross-server ranking (55) and rivals (56), the helper

@@ -41,6 +41,9 @@ class ConfirmArmyReplies {  // the line-up confirmation before a fight
   virtual ~ConfirmArmyReplies() = default;
   // A refused stage entry or sweep.
   virtual void showMessageBox(int code) = 0;
+  // An arena or cross-server challenge that started no fight (80007 and
+  // 160007 pass result + 2; ArenaCommands.h, CrossArenaCommands.h).
+  virtual void showMessageBox1(int code) = 0;
 };
 
 class BalanceUILayerReplies {  // the battle result panel

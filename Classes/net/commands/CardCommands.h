@@ -40,12 +40,16 @@ struct ReplyFamily;
 struct tagUpgradeCard;
 
 // --- what the replies call on the panels (the panels implement these) ------
+// The card list push (20003, PlayerPushes.h) refreshes the card panels
+// too: the calls without a reply id below are its.
 
-class UpLVLayerReplies {  // the card level-up panel
+class TeamLayerReplies {  // the team
  public:
-  static constexpr int kPanelId = 20;
-  virtual ~UpLVLayerReplies() = default;
-  virtual void getResult(uint8_t result) = 0;
+  static constexpr int kPanelId = 12;
+  virtual ~TeamLayerReplies() = default;
+  // The user record changed (push 20001).
+  virtual void UpdateBattlePower() = 0;
+  virtual void UpDateData() = 0;
 };
 
 class SellGodsLayerReplies {  // the card selling panel
@@ -53,6 +57,33 @@ class SellGodsLayerReplies {  // the card selling panel
   static constexpr int kPanelId = 14;
   virtual ~SellGodsLayerReplies() = default;
   virtual void getResultDown(uint8_t result) = 0;
+  virtual void freshData() = 0;
+};
+
+class UpLVLayerReplies {  // the card level-up panel
+ public:
+  static constexpr int kPanelId = 20;
+  virtual ~UpLVLayerReplies() = default;
+  virtual void getResult(uint8_t result) = 0;
+  // The card list push, in this order.
+  virtual void setUserCard() = 0;
+  virtual void setLeftLabel() = 0;
+  virtual void setUpLabel() = 0;
+  virtual void setTouch(bool enabled) = 0;
+};
+
+class SelUpCardLayerReplies {  // the card picker
+ public:
+  static constexpr int kPanelId = 22;
+  virtual ~SelUpCardLayerReplies() = default;
+  virtual void UpdateList() = 0;
+};
+
+class CardDivisionReplies {  // splitting a card
+ public:
+  static constexpr int kPanelId = 53;
+  virtual ~CardDivisionReplies() = default;
+  virtual void synCardList() = 0;
 };
 
 class EvolveLayerReplies {  // the card evolution panel

@@ -8,6 +8,7 @@
 #include "core/WireField.h"
 #include "net/protocol/PanelAs.h"
 #include "net/commands/ArenaCommands.h"
+#include "net/commands/BattleCommands.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/HandlerHelpers.h"
 #include "net/protocol/ReplyIndex.h"
@@ -132,7 +133,7 @@ void challengeCrossRivalDown(CommandUtilDown& reader, const CCTcpResponse&) {
     return;
   }
   if (result == kSilentRefusal) return;
-  if (auto* panel = panelAs<ConfirmArmyChallengeReplies>())
+  if (auto* panel = panelAs<ConfirmArmyReplies>())
     panel->showMessageBox1(result + kChallengeShift);
 }
 

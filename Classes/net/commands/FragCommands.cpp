@@ -9,7 +9,6 @@
 #include "net/protocol/CommandUtilUp.h"
 #include "net/protocol/HandlerHelpers.h"
 #include "net/protocol/ReplyIndex.h"
-#include "net/seams/ItemPanelCalls.h"
 #include "net/protocol/RequestHelpers.h"
 #include "net/link/TcpResponse.h"
 #include "trestle/base/Log.h"
@@ -28,7 +27,7 @@ void composeUp(int command, int fragId, uint8_t universalFirst) {
 // The fragment panels after a new list: compose (27), decompose (28).
 void refreshFragPanels() {
   if (auto* panel = panelAs<ComposeChipReplies>()) panel->refreshData();
-  if (auto* panel = panelAs<DeComposeChipCalls>()) panel->refreshData();
+  if (auto* panel = panelAs<DeComposeChipReplies>()) panel->refreshData();
 }
 
 void composeResult(int result) {

@@ -27,8 +27,6 @@ struct CCTcpResponse;
 struct ReplyFamily;
 
 // --- what the replies call on the panels (the panels implement these) ------
-// The decompose panel's list refresh is DeComposeChipCalls::refreshData
-// (ItemPanelCalls.h).
 
 class ComposeChipReplies {  // the fragment compose panel
  public:
@@ -43,6 +41,9 @@ class DeComposeChipReplies {  // the decompose panel
   static constexpr int kPanelId = 28;
   virtual ~DeComposeChipReplies() = default;
   virtual void getResult(int8_t result) = 0;
+  // The fragment and weapon list pushes, and the card list push (20003,
+  // PlayerPushes.h).
+  virtual void refreshData() = 0;
 };
 
 // --- requests ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "core/GlobalUserData.h"
 #include "core/UserGoodsData.h"
+#include "net/commands/GrowthCommands.h"
 #include "net/protocol/PanelAs.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/CommandUtilUp.h"

@@ -26,12 +26,8 @@ class SellCardEvolveChipReplies {  // the goods selling panel
   virtual void SellDown(uint8_t result) = 0;
 };
 
-class CardFlyLayerReplies {  // the card ascension panel
- public:
-  static constexpr int kPanelId = 64;
-  virtual ~CardFlyLayerReplies() = default;
-  virtual void updateNum() = 0;
-};
+// The ascension panel's pill count is CardFlyLayerReplies::updateNum
+// (GrowthCommands.h).
 
 // --- requests ---------------------------------------------------------------
 

@@ -66,7 +66,7 @@ void cardExtComfirmDown(CommandUtilDown& reader, const CCTcpResponse&) {
 void cardFlayDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readSignedResult(reader);
   trestle::log("cardFlayDown resutl =%d", result);
-  if (auto* panel = panelAs<CardFlyLayerResultReplies>()) panel->netDown(result);
+  if (auto* panel = panelAs<CardFlyLayerReplies>()) panel->netDown(result);
 }
 
 // ---------------------------------------------------------------------------

@@ -33,6 +33,8 @@ class SkillReplaceLayerReplies {  // the order-skill panel
   // The new order skill id, kNoOrderSkill unless the result is 1.
   virtual void resetSkill(int result, int newOrderSkillId) = 0;
   virtual void comfirmSkill(int result) = 0;
+  // The card list push (20003, PlayerPushes.h).
+  virtual void synSkillLayer() = 0;
 };
 
 class SuccinctLayerReplies {  // the refining panel
@@ -44,15 +46,19 @@ class SuccinctLayerReplies {  // the refining panel
   virtual void resultDown(int result, const int32_t (&ids)[kExtAttrCount],
                           const int32_t (&further)[kExtAttrCount]) = 0;
   virtual void synSuccinctNet(int result) = 0;
+  // The card list push (20003, PlayerPushes.h).
+  virtual void updataInfo() = 0;
 };
 
-// The ascension panel's result (its goods count is
-// CardFlyLayerReplies::updateNum of the goods commands).
-class CardFlyLayerResultReplies {
+class CardFlyLayerReplies {  // the card ascension panel
  public:
   static constexpr int kPanelId = 64;
-  virtual ~CardFlyLayerResultReplies() = default;
+  virtual ~CardFlyLayerReplies() = default;
   virtual void netDown(int result) = 0;
+  // The goods list push (20035, GoodsCommands.h): the pill count.
+  virtual void updateNum() = 0;
+  // The card list push (20003, PlayerPushes.h).
+  virtual void animationCard() = 0;
 };
 
 void orderSkillResetUp(int cardItemId);

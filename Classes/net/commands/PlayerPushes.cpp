@@ -10,12 +10,15 @@
 #include "core/UserInfoRecords.h"
 #include "core/langUtf8.h"
 #include "net/protocol/AnalyPackange.h"
-#include "net/seams/CardPanelCalls.h"
+#include "net/commands/CardCommands.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/PanelAs.h"
 #include "net/seams/FightFlag.h"
+#include "net/commands/FragCommands.h"
+#include "net/commands/GrowthCommands.h"
 #include "net/commands/LotteryCommands.h"
-#include "net/seams/ItemPanelCalls.h"
+#include "net/commands/WareHouseCommands.h"
+#include "net/commands/WeaponCommands.h"
 #include "net/commands/SessionFlags.h"
 #include "net/seams/SessionScreens.h"
 #include "trestle/base/Log.h"
@@ -55,7 +58,7 @@ void getUserInfoDown(CommandUtilDown& reader, const CCTcpResponse&) {
   trestle::Scene* scene = inGameScene();
   if (!scene) return;
   if (auto* bars = dynamic_cast<BaseSceneReplies*>(scene)) bars->upDataUser();
-  onPanel<TeamLayerCalls>([](TeamLayerCalls& p) { p.UpdateBattlePower(); });
+  onPanel<TeamLayerReplies>([](TeamLayerReplies& p) { p.UpdateBattlePower(); });
   onPanel<LotteryLayerReplies>([](LotteryLayerReplies& p) { p.setFriendPointChange(); });
   onPanel<MainPageLayerReplies>([](MainPageLayerReplies& p) { p.UpdateBattle(); });
 }
@@ -94,23 +97,23 @@ void getUserCardInfoDown(CommandUtilDown& reader, const CCTcpResponse&) {
     return;
   }
   // The line-up refresh above is all the evolution panel (21) needs.
-  onPanel<UpLVLayerCalls>([](UpLVLayerCalls& p) {
+  onPanel<UpLVLayerReplies>([](UpLVLayerReplies& p) {
     p.setUserCard();
     p.setLeftLabel();
     p.setUpLabel();
     p.setTouch(true);
   });
-  onPanel<SellGodsLayerCalls>([](SellGodsLayerCalls& p) { p.freshData(); });
-  onPanel<DeComposeChipCalls>([](DeComposeChipCalls& p) { p.refreshData(); });
-  onPanel<WeaponDetailLayerCalls>([](WeaponDetailLayerCalls& p) { p.syncCard(); });
-  onPanel<TeamLayerCalls>([](TeamLayerCalls& p) { p.UpDateData(); });
-  onPanel<SelUpCardLayerCalls>([](SelUpCardLayerCalls& p) { p.UpdateList(); });
-  onPanel<WeaponLayerCalls>([](WeaponLayerCalls& p) { p.UpdateList(); });
-  onPanel<CardInHouseCalls>([](CardInHouseCalls& p) { p.synCardList(); });
-  onPanel<CardDivisionCalls>([](CardDivisionCalls& p) { p.synCardList(); });
-  onPanel<SkillReplaceLayerCalls>([](SkillReplaceLayerCalls& p) { p.synSkillLayer(); });
-  onPanel<SuccinctLayerCalls>([](SuccinctLayerCalls& p) { p.updataInfo(); });
-  onPanel<CardFlyLayerCalls>([](CardFlyLayerCalls& p) { p.animationCard(); });
+  onPanel<SellGodsLayerReplies>([](SellGodsLayerReplies& p) { p.freshData(); });
+  onPanel<DeComposeChipReplies>([](DeComposeChipReplies& p) { p.refreshData(); });
+  onPanel<WeaponDetailLayerReplies>([](WeaponDetailLayerReplies& p) { p.syncCard(); });
+  onPanel<TeamLayerReplies>([](TeamLayerReplies& p) { p.UpDateData(); });
+  onPanel<SelUpCardLayerReplies>([](SelUpCardLayerReplies& p) { p.UpdateList(); });
+  onPanel<WeaponLayerReplies>([](WeaponLayerReplies& p) { p.UpdateList(); });
+  onPanel<CardInHouseReplies>([](CardInHouseReplies& p) { p.synCardList(); });
+  onPanel<CardDivisionReplies>([](CardDivisionReplies& p) { p.synCardList(); });
+  onPanel<SkillReplaceLayerReplies>([](SkillReplaceLayerReplies& p) { p.synSkillLayer(); });
+  onPanel<SuccinctLayerReplies>([](SuccinctLayerReplies& p) { p.updataInfo(); });
+  onPanel<CardFlyLayerReplies>([](CardFlyLayerReplies& p) { p.animationCard(); });
 }
 
 void getUserExtraInfoDown(CommandUtilDown& reader, const CCTcpResponse&) {

@@ -106,7 +106,7 @@ void weaponHouseListDown(CommandUtilDown& reader, const CCTcpResponse& response)
     house.addNetUserWeapon(weapon);
   });
   if (auto* panel = panelAs<WeaponOutHouseReplies>()) panel->synCardList();
-  if (auto* panel = panelAs<WeaponInHouseCountReplies>()) panel->UpdateSize();
+  if (auto* panel = panelAs<WeaponInHouseReplies>()) panel->UpdateSize();
 }
 
 // ---------------------------------------------------------------------------

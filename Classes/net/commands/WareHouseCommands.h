@@ -24,6 +24,14 @@ class CommandUtilDown;
 struct CCTcpResponse;
 struct ReplyFamily;
 
+class CardInHouseReplies {  // the card deposit panel
+ public:
+  static constexpr int kPanelId = 49;
+  virtual ~CardInHouseReplies() = default;
+  // The card list push (20003, PlayerPushes.h).
+  virtual void synCardList() = 0;
+};
+
 class CardOutHouseReplies {  // the card withdrawal panel
  public:
   static constexpr int kPanelId = 50;
@@ -38,13 +46,14 @@ class WeaponOutHouseReplies {  // the weapon withdrawal panel
   virtual void synCardList() = 0;
 };
 
-// The weapon deposit panel's stored-weapon count (its list refresh is
-// WeaponInHouseReplies::synList of the weapon commands).
-class WeaponInHouseCountReplies {
+class WeaponInHouseReplies {  // the weapon deposit panel
  public:
   static constexpr int kPanelId = 51;
-  virtual ~WeaponInHouseCountReplies() = default;
+  virtual ~WeaponInHouseReplies() = default;
+  // The stored-weapon count.
   virtual void UpdateSize() = 0;
+  // The weapon list push (20009, WeaponCommands.h).
+  virtual void synList() = 0;
 };
 
 void cardInhouseUp(int count, const int32_t* cardItemIds);

@@ -4,10 +4,11 @@
 #include "core/OwnWeaponData.h"
 #include "net/protocol/PanelAs.h"
 #include "net/commands/CardCommands.h"
+#include "net/commands/FragCommands.h"
+#include "net/commands/WareHouseCommands.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/HandlerHelpers.h"
 #include "net/protocol/ReplyIndex.h"
-#include "net/seams/ItemPanelCalls.h"
 #include "net/protocol/RequestHelpers.h"
 #include "net/commands/RequestRecords.h"
 #include "net/link/TcpResponse.h"
@@ -76,9 +77,9 @@ void getUserWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
     panel->setPopMenu();
     panel->setTouch(true);
   }
-  if (auto* panel = panelAs<DeComposeChipCalls>()) panel->refreshData();
+  if (auto* panel = panelAs<DeComposeChipReplies>()) panel->refreshData();
   if (auto* panel = panelAs<SelWeaponLayerReplies>()) panel->reFreshList();
-  if (auto* panel = panelAs<WeaponLayerCalls>()) panel->UpdateList();
+  if (auto* panel = panelAs<WeaponLayerReplies>()) panel->UpdateList();
   if (auto* panel = panelAs<WeaponInHouseReplies>()) panel->synList();
 }
 
@@ -102,7 +103,7 @@ void equipWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
     carrier->EquOK();
   else if (auto* detail = panelAs<WeaponDetailLayerReplies>())
     detail->LeftWeapon();
-  else if (auto* list = panelAs<WeaponLayerCalls>())
+  else if (auto* list = panelAs<WeaponLayerReplies>())
     list->UpdateList();
 }
 

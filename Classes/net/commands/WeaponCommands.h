@@ -28,8 +28,18 @@ struct ReplyFamily;
 struct tagUpgradeWeapon;
 
 // --- what the replies call on the panels (the panels implement these) ------
-// The weapon list (15, WeaponLayerCalls) and the decompose panel (28,
-// DeComposeChipCalls) are reached through the calls in ItemPanelCalls.h.
+// The weapon list push also refreshes the decompose panel
+// (DeComposeChipReplies, FragCommands.h) and the weapon deposit panel
+// (WeaponInHouseReplies, WareHouseCommands.h).
+
+class WeaponLayerReplies {  // the owned weapons
+ public:
+  static constexpr int kPanelId = 15;
+  virtual ~WeaponLayerReplies() = default;
+  // The weapon list push, an equip result, and the card list push (20003,
+  // PlayerPushes.h).
+  virtual void UpdateList() = 0;
+};
 
 class SelWeaponLayerReplies {  // the weapon selection (and selling) panel
  public:
@@ -55,6 +65,8 @@ class WeaponDetailLayerReplies {  // the weapon detail panel
   static constexpr int kPanelId = 18;
   virtual ~WeaponDetailLayerReplies() = default;
   virtual void LeftWeapon() = 0;
+  // The card list push (20003, PlayerPushes.h).
+  virtual void syncCard() = 0;
 };
 
 class EquGodLayerReplies {  // the panel choosing the card that carries a weapon
@@ -64,12 +76,6 @@ class EquGodLayerReplies {  // the panel choosing the card that carries a weapon
   virtual void EquOK() = 0;
 };
 
-class WeaponInHouseReplies {  // the weapon deposit panel
- public:
-  static constexpr int kPanelId = 51;
-  virtual ~WeaponInHouseReplies() = default;
-  virtual void synList() = 0;
-};
 
 // --- requests ---------------------------------------------------------------
 
