@@ -22,7 +22,7 @@ class CMenuUi;
 class renameLayer : public MainUi,
                     public MenuDeleGate,
                     public trestle::TextInputDelegate,
-                    public RenameLayerReplies {
+                    public renameLayerReplies {
  public:
   static constexpr int kConfirmTag = 3;
   static constexpr size_t kMaxTypedBytes = 15;

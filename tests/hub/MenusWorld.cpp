@@ -40,7 +40,7 @@ trestle::Layer* makeFor(int id) {
       return new SteategyLayer;
     case PanelId::SystemLayer:
       return new SystemLayer;
-    case RenameLayerReplies::kPanelId:
+    case renameLayerReplies::kPanelId:
       return new renameLayer;
     case PanelId::sysSetting:
       return new sysSetting;

@@ -29,9 +29,9 @@ class RenameTest : public MenusWorld {
     MenusWorld::SetUp();
     setUser(7, "hero");
   }
-  renameLayer* rename() const { return panel<renameLayer>(RenameLayerReplies::kPanelId); }
+  renameLayer* rename() const { return panel<renameLayer>(renameLayerReplies::kPanelId); }
   void open() {
-    show(RenameLayerReplies::kPanelId);
+    show(renameLayerReplies::kPanelId);
     sent();
   }
   void tapField() {

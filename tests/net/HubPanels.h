@@ -36,7 +36,7 @@ class FakePanel : public trestle::Layer,
                   public UpLVLayerReplies,
                   public SellGodsLayerReplies,
                   public EvolveLayerReplies,
-                  public RenameLayerReplies,
+                  public renameLayerReplies,
                   public CardShowLayerReplies,
                   public ReplayceLayerReplies,
                   public SelWeaponLayerReplies,
@@ -105,7 +105,7 @@ class FakePanel : public trestle::Layer,
 };
 
 // The running fight's layer as the battle replies see it.
-class FakeFightLayer : public FightLayerCalls {
+class FakeFightLayer : public FightLayerReplies {
  public:
   bool waiting = true;
   Log calls;

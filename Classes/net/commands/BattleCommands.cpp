@@ -148,7 +148,7 @@ void startBattleDown(CommandUtilDown& reader, const CCTcpResponse&) {
     return;
   }
   // A later wave of the running fight: only a fight that waits takes it.
-  FightLayerCalls* fight = screens.runningFightLayer();
+  FightLayerReplies* fight = screens.runningFightLayer();
   if (!fight || !fight->getBReiceData()) {
     trestle::log("startBattleDown: wave %d arrived with no fight waiting: ignored", record->GetCurrentWave());
     return;
@@ -176,7 +176,7 @@ void reviveCardDown(CommandUtilDown& reader, const CCTcpResponse& response) {
   const int cardItemId = reader.analGetInt();
   trestle::log("reviveCardDown nCardItemID=%d, len=%d", cardItemId, response.len);
   if (!isFight) return;
-  FightLayerCalls* fight = FightScreens::current().runningFightLayer();
+  FightLayerReplies* fight = FightScreens::current().runningFightLayer();
   if (!fight) return;
   fight->showMessageBox(result);
   fight->reviveHero(result, cardItemId);

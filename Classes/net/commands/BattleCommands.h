@@ -28,6 +28,7 @@
 
 class CommandUtilDown;
 struct AttackResult;
+struct BattleInfo;
 struct ContinueBattle;
 struct CCTcpResponse;
 struct ReplyFamily;
@@ -54,6 +55,23 @@ class BalanceUILayerReplies {  // the battle result panel
   virtual void showMessageBox(int code) = 0;
   // Builds the reward display from the player state's attackResult.
   virtual void createDropGoods() = 0;
+};
+
+// The running fight layer, reached through FightScreens::runningFightLayer
+// (FightScreens.h).
+class FightLayerReplies {
+ public:
+  virtual ~FightLayerReplies() = default;
+  // True while the fight waits for the next wave's record.
+  virtual bool getBReiceData() = 0;
+  // The next wave's record (the layer copies it).
+  virtual void setFightData(const BattleInfo& record) = 0;
+  // Scrolls the battle map to the next wave and starts its playback.
+  virtual void mapMoveStart() = 0;
+  // The revive result (reply 40013).
+  virtual void showMessageBox(int result) = 0;
+  // On result 1 brings the card with that item id back to life.
+  virtual void reviveHero(int result, int cardItemId) = 0;
 };
 
 // --- requests ---------------------------------------------------------------

@@ -158,7 +158,7 @@ void getRenameCountDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void sendNameDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = panelAs<RenameLayerReplies>())
+  if (auto* panel = panelAs<renameLayerReplies>())
     panel->ResultDown(static_cast<uint8_t>(result));
 }
 

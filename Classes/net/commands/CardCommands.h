@@ -96,10 +96,10 @@ class EvolveLayerReplies {  // the card evolution panel
   virtual void onEnterUI() = 0;
 };
 
-class RenameLayerReplies {  // the rename panel (renameLayer)
+class renameLayerReplies {  // the rename panel
  public:
   static constexpr int kPanelId = 10;
-  virtual ~RenameLayerReplies() = default;
+  virtual ~renameLayerReplies() = default;
   virtual void ResultDown(uint8_t result) = 0;
 };
 

@@ -90,8 +90,8 @@ void getCapBuyDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readSignedResult(reader);
   if (auto* panel = panelAs<BuyMaxLayerReplies>()) return panel->netDown(result);
   if (auto* panel = panelAs<LotteryLayerReplies>()) return panel->netLotteryDown(result);
-  if (auto* panel = panelAs<GameLevelLayerBuyReplies>()) return panel->showMessageBox(result);
-  if (auto* panel = panelAs<ChipResourceBuyReplies>()) return panel->showMessageBox(result);
+  if (auto* panel = panelAs<GameLevelLayerReplies>()) return panel->showMessageBox(result);
+  if (auto* panel = panelAs<ChipResourceReplies>()) return panel->showMessageBox(result);
   reply::toastResult(result, kCapBuyTexts, nullptr);
 }
 

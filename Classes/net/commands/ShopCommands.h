@@ -53,17 +53,17 @@ class BuyMaxLayerReplies {  // the capacity purchases
 // The purchase result (11005) also goes to the lottery
 // (LotteryLayerReplies::netLotteryDown) and to these; the new prices to the
 // order-skill panel (SkillReplaceLayerReplies::upDateMoney).
-class GameLevelLayerBuyReplies {  // the stage list
+class GameLevelLayerReplies {  // the stage list
  public:
   static constexpr int kPanelId = 23;
-  virtual ~GameLevelLayerBuyReplies() = default;
+  virtual ~GameLevelLayerReplies() = default;
   virtual void showMessageBox(int result) = 0;
 };
 
-class ChipResourceBuyReplies {  // where a material drops
+class ChipResourceReplies {  // where a material drops
  public:
   static constexpr int kPanelId = 33;
-  virtual ~ChipResourceBuyReplies() = default;
+  virtual ~ChipResourceReplies() = default;
   virtual void showMessageBox(int result) = 0;
 };
 
