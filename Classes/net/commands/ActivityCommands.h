@@ -20,6 +20,8 @@
 //                                 chapters; then the cache file is written
 #include <cstdint>
 
+#include "control/PanelIds.h"
+
 class CommandUtilDown;
 struct CCTcpResponse;
 struct ReplyFamily;
@@ -28,7 +30,7 @@ struct ReplyFamily;
 
 class GameCopyLayerReplies {  // the chapter list
  public:
-  static constexpr int kPanelId = 2;
+  static constexpr int kPanelId = PanelId::GameCopyLayer;
   virtual ~GameCopyLayerReplies() = default;
   // The activity chapter list has arrived.
   virtual void TaskCopyCallBack() = 0;

@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "control/PanelIds.h"
 #include "core/ArenaRecords.h"
 
 class CommandUtilDown;
@@ -43,14 +44,14 @@ struct ReplyFamily;
 
 class RankHeroLayerReplies {  // the hero leaderboards
  public:
-  static constexpr int kPanelId = 58;
+  static constexpr int kPanelId = PanelId::RankHeroLayer;
   virtual ~RankHeroLayerReplies() = default;
   virtual void NetBoarDown(const std::vector<BoardItem>& rows) = 0;
 };
 
 class RankingListViewReplies {  // the arena ranking
  public:
-  static constexpr int kPanelId = 38;
+  static constexpr int kPanelId = PanelId::RankingListView;
   virtual ~RankingListViewReplies() = default;
   virtual void addAthleticsList() = 0;
   virtual void showMessageBox(int result) = 0;
@@ -58,7 +59,7 @@ class RankingListViewReplies {  // the arena ranking
 
 class AthleticsListViewReplies {  // the arena rivals
  public:
-  static constexpr int kPanelId = 37;
+  static constexpr int kPanelId = PanelId::AthleticsListView;
   virtual ~AthleticsListViewReplies() = default;
   virtual void addAthleticsList() = 0;
   // A refused challenge (result + 2) or bought attempts (the result).
@@ -67,7 +68,7 @@ class AthleticsListViewReplies {  // the arena rivals
 
 class TitleUpGradeViewReplies {  // the arena titles
  public:
-  static constexpr int kPanelId = 39;
+  static constexpr int kPanelId = PanelId::TitleUpGradeView;
   virtual ~TitleUpGradeViewReplies() = default;
   virtual void upDataData() = 0;
   virtual void showMessageBox(int code) = 0;

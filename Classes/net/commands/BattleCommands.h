@@ -26,6 +26,8 @@
 //   40027 startSceneSweepDown u8 result; for 1: as 40011, then i32 gold, i32 sweep tokens
 #include <cstdint>
 
+#include "control/PanelIds.h"
+
 class CommandUtilDown;
 struct AttackResult;
 struct BattleInfo;
@@ -38,7 +40,7 @@ struct tagStartBattle;
 
 class ConfirmArmyReplies {  // the line-up confirmation before a fight
  public:
-  static constexpr int kPanelId = 25;
+  static constexpr int kPanelId = PanelId::ConfirmArmy;
   virtual ~ConfirmArmyReplies() = default;
   // A refused stage entry or sweep.
   virtual void showMessageBox(int code) = 0;
@@ -49,7 +51,7 @@ class ConfirmArmyReplies {  // the line-up confirmation before a fight
 
 class BalanceUILayerReplies {  // the battle result panel
  public:
-  static constexpr int kPanelId = 29;
+  static constexpr int kPanelId = PanelId::BalanceUILayer;
   virtual ~BalanceUILayerReplies() = default;
   // A refused entry (asked for another fight from here) or sweep.
   virtual void showMessageBox(int code) = 0;

@@ -34,6 +34,8 @@
 //   20061 changeTimeDown          i32 seconds -> the cross-arena record
 #include <cstdint>
 
+#include "control/PanelIds.h"
+
 class CommandUtilDown;
 struct CCTcpResponse;
 struct ReplyFamily;
@@ -45,7 +47,7 @@ struct tagUpgradeCard;
 
 class TeamLayerReplies {  // the team
  public:
-  static constexpr int kPanelId = 12;
+  static constexpr int kPanelId = PanelId::TeamLayer;
   virtual ~TeamLayerReplies() = default;
   // The user record changed (push 20001).
   virtual void UpdateBattlePower() = 0;
@@ -54,7 +56,7 @@ class TeamLayerReplies {  // the team
 
 class SellGodsLayerReplies {  // the card selling panel
  public:
-  static constexpr int kPanelId = 14;
+  static constexpr int kPanelId = PanelId::SellGodsLayer;
   virtual ~SellGodsLayerReplies() = default;
   virtual void getResultDown(uint8_t result) = 0;
   virtual void freshData() = 0;
@@ -62,7 +64,7 @@ class SellGodsLayerReplies {  // the card selling panel
 
 class UpLVLayerReplies {  // the card level-up panel
  public:
-  static constexpr int kPanelId = 20;
+  static constexpr int kPanelId = PanelId::UpLVLayer;
   virtual ~UpLVLayerReplies() = default;
   virtual void getResult(uint8_t result) = 0;
   // The card list push, in this order.
@@ -74,21 +76,21 @@ class UpLVLayerReplies {  // the card level-up panel
 
 class SelUpCardLayerReplies {  // the card picker
  public:
-  static constexpr int kPanelId = 22;
+  static constexpr int kPanelId = PanelId::SelUpCardLayer;
   virtual ~SelUpCardLayerReplies() = default;
   virtual void UpdateList() = 0;
 };
 
 class CardDivisionReplies {  // splitting a card
  public:
-  static constexpr int kPanelId = 53;
+  static constexpr int kPanelId = PanelId::CardDivision;
   virtual ~CardDivisionReplies() = default;
   virtual void synCardList() = 0;
 };
 
 class EvolveLayerReplies {  // the card evolution panel
  public:
-  static constexpr int kPanelId = 21;
+  static constexpr int kPanelId = PanelId::EvolveLayer;
   virtual ~EvolveLayerReplies() = default;
   // The new card's item id, 0 when the result is not 1.
   virtual void getResult(uint8_t result, int newItemId) = 0;
@@ -98,21 +100,21 @@ class EvolveLayerReplies {  // the card evolution panel
 
 class renameLayerReplies {  // the rename panel
  public:
-  static constexpr int kPanelId = 10;
+  static constexpr int kPanelId = PanelId::renameLayer;
   virtual ~renameLayerReplies() = default;
   virtual void ResultDown(uint8_t result) = 0;
 };
 
 class CardShowLayerReplies {  // the card handbook
  public:
-  static constexpr int kPanelId = 44;
+  static constexpr int kPanelId = PanelId::CardShowLayer;
   virtual ~CardShowLayerReplies() = default;
   virtual void buildList() = 0;
 };
 
 class ReplayceLayerReplies {  // the random replacement panel (cards and weapons)
  public:
-  static constexpr int kPanelId = 59;
+  static constexpr int kPanelId = PanelId::ReplayceLayer;
   virtual ~ReplayceLayerReplies() = default;
   // The new id, -1 when the result is not 1.
   virtual void resultDown(int8_t result, int newId) = 0;

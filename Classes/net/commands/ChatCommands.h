@@ -18,6 +18,8 @@
 //                              is closed
 #include <cstdint>
 
+#include "control/PanelIds.h"
+
 class CommandUtilDown;
 struct CCTcpResponse;
 struct ChatInfo_V1;
@@ -31,7 +33,7 @@ constexpr int kChatMessageBytes = 64;
 // The hub; it holds the chat popup as child ChatLayerReplies::kTag.
 class MainMenuLayerReplies {
  public:
-  static constexpr int kPanelId = 65;
+  static constexpr int kPanelId = PanelId::MainMenuLayer;
   virtual ~MainMenuLayerReplies() = default;
   // New chat lines wait: refreshes the chat badge.
   virtual void freshNewNtoChat() = 0;

@@ -41,6 +41,8 @@
 // Names and zone names arrive GBK and are kept UTF-8 within their fields.
 #include <cstdint>
 
+#include "control/PanelIds.h"
+
 class CommandUtilDown;
 struct CCTcpResponse;
 struct ReplyFamily;
@@ -55,14 +57,14 @@ constexpr int kCommonReplayMode = 5;  // records of 160011, replayed by 160013
 
 class CrossRankReplies {  // the cross-server ranking
  public:
-  static constexpr int kPanelId = 55;
+  static constexpr int kPanelId = PanelId::CrossRank;
   virtual ~CrossRankReplies() = default;
   virtual void addAthleticsList() = 0;
 };
 
 class CrossRivalReplies {  // the cross-server rivals
  public:
-  static constexpr int kPanelId = 56;
+  static constexpr int kPanelId = PanelId::CrossRival;
   virtual ~CrossRivalReplies() = default;
   virtual void addAthleticsList() = 0;
   virtual void showMessageBox(int result) = 0;
@@ -70,7 +72,7 @@ class CrossRivalReplies {  // the cross-server rivals
 
 class ListVisitLayerReplies {  // the event list
  public:
-  static constexpr int kPanelId = 54;
+  static constexpr int kPanelId = PanelId::ListVisitLayer;
   virtual ~ListVisitLayerReplies() = default;
   // The cross-server state has arrived: opens the cross-server arena.
   virtual void skipCrossModel() = 0;
@@ -80,14 +82,14 @@ class ListVisitLayerReplies {  // the event list
 
 class BattleInfoListLayerReplies {  // the battle records
  public:
-  static constexpr int kPanelId = 57;
+  static constexpr int kPanelId = PanelId::BattleInfoListLayer;
   virtual ~BattleInfoListLayerReplies() = default;
   virtual void setBattleInfoData(RingBattleInfoList* records) = 0;
 };
 
 class CrossScoreRankReplies {  // the zone score ranking
  public:
-  static constexpr int kPanelId = 62;
+  static constexpr int kPanelId = PanelId::CrossScoreRank;
   virtual ~CrossScoreRankReplies() = default;
   virtual void addAthleticsList() = 0;
 };

@@ -22,6 +22,8 @@
 //   20039 WeaponResolveDown      u8 result -> panel 28
 #include <cstdint>
 
+#include "control/PanelIds.h"
+
 class CommandUtilDown;
 struct CCTcpResponse;
 struct ReplyFamily;
@@ -30,7 +32,7 @@ struct ReplyFamily;
 
 class ComposeChipReplies {  // the fragment compose panel
  public:
-  static constexpr int kPanelId = 27;
+  static constexpr int kPanelId = PanelId::ComposeChip;
   virtual ~ComposeChipReplies() = default;
   virtual void refreshData() = 0;
   virtual void getResult(int8_t result) = 0;
@@ -38,7 +40,7 @@ class ComposeChipReplies {  // the fragment compose panel
 
 class DeComposeChipReplies {  // the decompose panel
  public:
-  static constexpr int kPanelId = 28;
+  static constexpr int kPanelId = PanelId::DeComposeChip;
   virtual ~DeComposeChipReplies() = default;
   virtual void getResult(int8_t result) = 0;
   // The fragment and weapon list pushes, and the card list push (20003,

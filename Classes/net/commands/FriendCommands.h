@@ -25,6 +25,8 @@
 // Names arrive GBK and are kept UTF-8, each within its 28-byte field.
 #include <cstdint>
 
+#include "control/PanelIds.h"
+
 class ApplyFriendData;
 class CommandUtilDown;
 class UserFriendData;
@@ -35,14 +37,14 @@ struct ReplyFamily;
 
 class FriendLayerReplies {  // the friend list
  public:
-  static constexpr int kPanelId = 40;
+  static constexpr int kPanelId = PanelId::FriendLayer;
   virtual ~FriendLayerReplies() = default;
   virtual void getNetAllFriendListData(UserFriendData* friends) = 0;
 };
 
 class FriendAddLayerReplies {  // the friend requests received
  public:
-  static constexpr int kPanelId = 41;
+  static constexpr int kPanelId = PanelId::FriendAddLayer;
   virtual ~FriendAddLayerReplies() = default;
   virtual void getNetAllAddFriendListData(ApplyFriendData* requests) = 0;
   // kind 1: accepting, 2: refusing.
@@ -51,7 +53,7 @@ class FriendAddLayerReplies {  // the friend requests received
 
 class FriendInviteLayerReplies {  // asking a player by id
  public:
-  static constexpr int kPanelId = 42;
+  static constexpr int kPanelId = PanelId::FriendInviteLayer;
   virtual ~FriendInviteLayerReplies() = default;
   virtual void setNetResult(int result) = 0;
 };

@@ -12,6 +12,8 @@
 //   20045 sellGoodDown             u8 result -> panel 32
 #include <cstdint>
 
+#include "control/PanelIds.h"
+
 class CommandUtilDown;
 struct CCTcpResponse;
 struct ReplyFamily;
@@ -20,7 +22,7 @@ struct ReplyFamily;
 
 class SellCardEvolveChipReplies {  // the goods selling panel
  public:
-  static constexpr int kPanelId = 32;
+  static constexpr int kPanelId = PanelId::SellCardEvolveChip;
   virtual ~SellCardEvolveChipReplies() = default;
   virtual void UpDateList() = 0;
   virtual void SellDown(uint8_t result) = 0;

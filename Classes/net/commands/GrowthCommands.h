@@ -17,6 +17,8 @@
 //   210005 cardFlayDown         i8 result -> panel 64
 #include <cstdint>
 
+#include "control/PanelIds.h"
+
 class CommandUtilDown;
 struct CCTcpResponse;
 struct ReplyFamily;
@@ -26,7 +28,7 @@ constexpr int kNoOrderSkill = -1;
 
 class SkillReplaceLayerReplies {  // the order-skill panel
  public:
-  static constexpr int kPanelId = 61;
+  static constexpr int kPanelId = PanelId::SkillReplaceLayer;
   virtual ~SkillReplaceLayerReplies() = default;
   // The buy-limit prices have arrived (reply 11003): the cost shown.
   virtual void upDateMoney() = 0;
@@ -39,7 +41,7 @@ class SkillReplaceLayerReplies {  // the order-skill panel
 
 class SuccinctLayerReplies {  // the refining panel
  public:
-  static constexpr int kPanelId = 63;
+  static constexpr int kPanelId = PanelId::SuccinctLayer;
   virtual ~SuccinctLayerReplies() = default;
   // The four new ids (zeros unless the result is 1); `further` is always
   // four zeros.
@@ -52,7 +54,7 @@ class SuccinctLayerReplies {  // the refining panel
 
 class CardFlyLayerReplies {  // the card ascension panel
  public:
-  static constexpr int kPanelId = 64;
+  static constexpr int kPanelId = PanelId::CardFlyLayer;
   virtual ~CardFlyLayerReplies() = default;
   virtual void netDown(int result) = 0;
   // The goods list push (20035, GoodsCommands.h): the pill count.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "control/PanelIds.h"
 #include "core/AttackResult.h"
 
 class CommandUtilDown;
@@ -25,7 +26,7 @@ constexpr int kLotteryPrices = 8;
 
 class LotteryLayerReplies {  // the lottery
  public:
-  static constexpr int kPanelId = 31;
+  static constexpr int kPanelId = PanelId::LotteryLayer;
   virtual ~LotteryLayerReplies() = default;
   virtual void setValueBuyResult(int kind, int result, const std::vector<DropItem>& drops) = 0;
   virtual void setValue(const int32_t (&prices)[kLotteryPrices]) = 0;

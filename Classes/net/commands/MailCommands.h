@@ -24,6 +24,8 @@
 //                             gift mail is deleted here and at the server
 #include <cstdint>
 
+#include "control/PanelIds.h"
+
 class CommandUtilDown;
 struct CCTcpResponse;
 struct ReplyFamily;
@@ -32,7 +34,7 @@ struct ReplyFamily;
 
 class mailLayerReplies {  // the mail list
  public:
-  static constexpr int kPanelId = 6;
+  static constexpr int kPanelId = PanelId::mailLayer;
   virtual ~mailLayerReplies() = default;
   // Rebuilds the rows from the mail holder.
   virtual void initUI() = 0;
@@ -41,7 +43,7 @@ class mailLayerReplies {  // the mail list
 
 class detailMailReplies {  // the mail reader
  public:
-  static constexpr int kPanelId = 7;
+  static constexpr int kPanelId = PanelId::detailMail;
   virtual ~detailMailReplies() = default;
   virtual void setTouch(bool enabled) = 0;
   // Shows the attachments of its mail.

@@ -5,6 +5,8 @@
 //   20003 getUserCardInfoDown   (length - 4) / 81 cards (UserCard_V5); after an
 //                               admitted log-in it opens the in-game scene
 //   20049 getUserExtraInfoDown  the 16-byte extra flags (tagUserExtraInfo)
+#include "control/PanelIds.h"
+
 class CommandUtilDown;
 struct CCTcpResponse;
 
@@ -31,7 +33,7 @@ class BaseSceneReplies {
 
 class MainPageLayerReplies {  // the first panel
  public:
-  static constexpr int kPanelId = 0;
+  static constexpr int kPanelId = PanelId::MainPageLayer;
   virtual ~MainPageLayerReplies() = default;
   // The user record changed.
   virtual void UpdateBattle() = 0;

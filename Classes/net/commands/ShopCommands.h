@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "control/PanelIds.h"
 #include "net/commands/MallItemInfo.h"
 
 class CommandUtilDown;
@@ -37,14 +38,14 @@ constexpr int kReceiptTextBytes = 511;
 
 class MaketLayerReplies {  // the mall
  public:
-  static constexpr int kPanelId = 35;
+  static constexpr int kPanelId = PanelId::MaketLayer;
   virtual ~MaketLayerReplies() = default;
   virtual void NetReqAllMaketDataDown(std::vector<MallItemInfo> items) = 0;
 };
 
 class BuyMaxLayerReplies {  // the capacity purchases
  public:
-  static constexpr int kPanelId = 34;
+  static constexpr int kPanelId = PanelId::BuyMaxLayer;
   virtual ~BuyMaxLayerReplies() = default;
   virtual void NetReqAllBuyDataDown(const CapacityInfo& prices) = 0;
   virtual void netDown(int result) = 0;
@@ -55,14 +56,14 @@ class BuyMaxLayerReplies {  // the capacity purchases
 // order-skill panel (SkillReplaceLayerReplies::upDateMoney).
 class GameLevelLayerReplies {  // the stage list
  public:
-  static constexpr int kPanelId = 23;
+  static constexpr int kPanelId = PanelId::GameLevelLayer;
   virtual ~GameLevelLayerReplies() = default;
   virtual void showMessageBox(int result) = 0;
 };
 
 class ChipResourceReplies {  // where a material drops
  public:
-  static constexpr int kPanelId = 33;
+  static constexpr int kPanelId = PanelId::ChipResource;
   virtual ~ChipResourceReplies() = default;
   virtual void showMessageBox(int result) = 0;
 };

@@ -11,13 +11,15 @@
 //                             read, i32 reward id, i32 amount -> panel 30
 #include <cstdint>
 
+#include "control/PanelIds.h"
+
 class CommandUtilDown;
 struct CCTcpResponse;
 struct ReplyFamily;
 
 class TaskMoneyLayerReplies {  // the task rewards
  public:
-  static constexpr int kPanelId = 30;
+  static constexpr int kPanelId = PanelId::TaskMoneyLayer;
   virtual ~TaskMoneyLayerReplies() = default;
   // The task holder has the new list.
   virtual void NetReqAllTaskDataDown() = 0;

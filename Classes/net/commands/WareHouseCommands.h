@@ -20,13 +20,15 @@
 // A deposit or withdrawal changes the stored lists only through the next list reply.
 #include <cstdint>
 
+#include "control/PanelIds.h"
+
 class CommandUtilDown;
 struct CCTcpResponse;
 struct ReplyFamily;
 
 class CardInHouseReplies {  // the card deposit panel
  public:
-  static constexpr int kPanelId = 49;
+  static constexpr int kPanelId = PanelId::CardInHouse;
   virtual ~CardInHouseReplies() = default;
   // The card list push (20003, PlayerPushes.h).
   virtual void synCardList() = 0;
@@ -34,21 +36,21 @@ class CardInHouseReplies {  // the card deposit panel
 
 class CardOutHouseReplies {  // the card withdrawal panel
  public:
-  static constexpr int kPanelId = 50;
+  static constexpr int kPanelId = PanelId::CardOutHouse;
   virtual ~CardOutHouseReplies() = default;
   virtual void synCardList() = 0;
 };
 
 class WeaponOutHouseReplies {  // the weapon withdrawal panel
  public:
-  static constexpr int kPanelId = 52;
+  static constexpr int kPanelId = PanelId::WeaponOutHouse;
   virtual ~WeaponOutHouseReplies() = default;
   virtual void synCardList() = 0;
 };
 
 class WeaponInHouseReplies {  // the weapon deposit panel
  public:
-  static constexpr int kPanelId = 51;
+  static constexpr int kPanelId = PanelId::WeaponInHouse;
   virtual ~WeaponInHouseReplies() = default;
   // The stored-weapon count.
   virtual void UpdateSize() = 0;

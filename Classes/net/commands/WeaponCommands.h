@@ -22,6 +22,8 @@
 //   20059 weaponExchargeConfirmDown nothing read -> panel 59
 #include <cstdint>
 
+#include "control/PanelIds.h"
+
 class CommandUtilDown;
 struct CCTcpResponse;
 struct ReplyFamily;
@@ -34,7 +36,7 @@ struct tagUpgradeWeapon;
 
 class WeaponLayerReplies {  // the owned weapons
  public:
-  static constexpr int kPanelId = 15;
+  static constexpr int kPanelId = PanelId::WeaponLayer;
   virtual ~WeaponLayerReplies() = default;
   // The weapon list push, an equip result, and the card list push (20003,
   // PlayerPushes.h).
@@ -43,7 +45,7 @@ class WeaponLayerReplies {  // the owned weapons
 
 class SelWeaponLayerReplies {  // the weapon selection (and selling) panel
  public:
-  static constexpr int kPanelId = 16;
+  static constexpr int kPanelId = PanelId::SelWeaponLayer;
   virtual ~SelWeaponLayerReplies() = default;
   virtual void reFreshList() = 0;
   virtual void sellDown(uint8_t result) = 0;
@@ -51,7 +53,7 @@ class SelWeaponLayerReplies {  // the weapon selection (and selling) panel
 
 class UpWeaponReplies {  // the weapon upgrade panel
  public:
-  static constexpr int kPanelId = 17;
+  static constexpr int kPanelId = PanelId::UpWeapon;
   virtual ~UpWeaponReplies() = default;
   virtual void createUPLV() = 0;
   virtual void createMatWeapon() = 0;
@@ -62,7 +64,7 @@ class UpWeaponReplies {  // the weapon upgrade panel
 
 class WeaponDetailLayerReplies {  // the weapon detail panel
  public:
-  static constexpr int kPanelId = 18;
+  static constexpr int kPanelId = PanelId::WeaponDetailLayer;
   virtual ~WeaponDetailLayerReplies() = default;
   virtual void LeftWeapon() = 0;
   // The card list push (20003, PlayerPushes.h).
@@ -71,7 +73,7 @@ class WeaponDetailLayerReplies {  // the weapon detail panel
 
 class EquGodLayerReplies {  // the panel choosing the card that carries a weapon
  public:
-  static constexpr int kPanelId = 19;
+  static constexpr int kPanelId = PanelId::EquGodLayer;
   virtual ~EquGodLayerReplies() = default;
   virtual void EquOK() = 0;
 };
