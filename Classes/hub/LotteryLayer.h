@@ -35,9 +35,7 @@ class Sprite;
 class TextLabel;
 }  // namespace trestle
 
-class LotteryLayer : public MainUi,
-                     public MenuDeleGate,
-                     public LotteryLayerReplies {
+class LotteryLayer : public MainUi, public MenuDeleGate, public LotteryLayerReplies {
  public:
   static constexpr int kPointsCardTag = 10;
   static constexpr int kGoldCardTag = 11;

@@ -31,9 +31,7 @@ class ProgressBar;
 class Sprite;
 }  // namespace trestle
 
-class MainMenuLayer : public trestle::Layer,
-                      public ActionListener,
-                      public MainMenuLayerReplies {
+class MainMenuLayer : public trestle::Layer, public ActionListener, public MainMenuLayerReplies {
  public:
   static constexpr int kButtonCount = 12;
   static constexpr int kBackgroundTag = 20;

@@ -29,9 +29,10 @@ constexpr int kNoMorePurchases = 12;
 constexpr int kCaptionShift = 13;
 
 // Panels that show the captain card themselves, in the order asked.
-constexpr int kOwnDetailPanels[] = {38, 37, 55, 56, 24};
+constexpr int kOwnDetailPanels[] = {PanelId::RankingListView, PanelId::AthleticsListView, PanelId::CrossRank,
+                                    PanelId::CrossRival, PanelId::AssistFriendListView};
 // Panels for which the reply itself opens the card popup.
-constexpr int kSharedDetailPanels[] = {41, 40, 58};
+constexpr int kSharedDetailPanels[] = {PanelId::FriendAddLayer, PanelId::FriendLayer, PanelId::RankHeroLayer};
 
 // Rows of the ranking and rival lists: each name converted within its field.
 void readRankRows(CommandUtilDown& reader, std::vector<RankInfo_V5>& rows) {
@@ -46,7 +47,8 @@ void readRankRows(CommandUtilDown& reader, std::vector<RankInfo_V5>& rows) {
 
 // The shared detail popup of the friend and leaderboard panels.
 void userCardDetailCallBack() {
-  CardDetailScreens::current().openCardDetail(DetailInfo::fromCard(GlobalUserData::getInstance()->captainDetail));
+  CardDetailScreens::current().openCardDetail(
+      DetailInfo::fromCard(GlobalUserData::getInstance()->captainDetail));
 }
 
 }  // namespace
@@ -152,11 +154,9 @@ void startChallengeDown1(CommandUtilDown& reader, const CCTcpResponse&) {
     openArenaFight(reader, "startChallengeDown1", true);
     return;
   }
-  if (auto* panel = panelAs<AthleticsListViewReplies>())
-    panel->showMessageBox(result + kChallengeShift);
+  if (auto* panel = panelAs<AthleticsListViewReplies>()) panel->showMessageBox(result + kChallengeShift);
   if (result != kNoMorePurchases) {
-    if (auto* panel = panelAs<ConfirmArmyReplies>())
-      panel->showMessageBox1(result + kChallengeShift);
+    if (auto* panel = panelAs<ConfirmArmyReplies>()) panel->showMessageBox1(result + kChallengeShift);
   }
 }
 
@@ -172,8 +172,7 @@ void upGradeRingDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void awardCaptionDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = panelAs<TitleUpGradeViewReplies>())
-    panel->showMessageBox(result + kCaptionShift);
+  if (auto* panel = panelAs<TitleUpGradeViewReplies>()) panel->showMessageBox(result + kCaptionShift);
 }
 
 void awardRankDown(CommandUtilDown& reader, const CCTcpResponse&) {

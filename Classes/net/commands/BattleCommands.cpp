@@ -193,8 +193,7 @@ void startSceneSweepDown(CommandUtilDown& reader, const CCTcpResponse&) {
     appendOwnDrop(sweep, kSweepTokenDrop, reader.analGetInt());
     g->m_nFightID = INT_MAX;  // tells the result panel this was a sweep
     tellResultPanel();
-    if (panelAs<ConfirmArmyReplies>() &&
-        reply::switchHubPanel(BalanceUILayerReplies::kPanelId))
+    if (panelAs<ConfirmArmyReplies>() && reply::switchHubPanel(BalanceUILayerReplies::kPanelId))
       tellResultPanel();
     return;
   }

@@ -107,8 +107,7 @@ void setCaptainDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void cardGradeDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = panelAs<UpLVLayerReplies>())
-    panel->getResult(static_cast<uint8_t>(result));
+  if (auto* panel = panelAs<UpLVLayerReplies>()) panel->getResult(static_cast<uint8_t>(result));
 }
 
 void setChangeFormDown(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -124,8 +123,7 @@ void setChangeFormDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void sellCardDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = panelAs<SellGodsLayerReplies>())
-    panel->getResultDown(static_cast<uint8_t>(result));
+  if (auto* panel = panelAs<SellGodsLayerReplies>()) panel->getResultDown(static_cast<uint8_t>(result));
 }
 
 void getOneCardDown(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -146,8 +144,7 @@ void getOneCardDown(CommandUtilDown& reader, const CCTcpResponse&) {
 void cardEvolveDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
   const int newItemId = result == 1 ? reader.analGetInt() : 0;
-  if (auto* panel = panelAs<EvolveLayerReplies>())
-    panel->getResult(static_cast<uint8_t>(result), newItemId);
+  if (auto* panel = panelAs<EvolveLayerReplies>()) panel->getResult(static_cast<uint8_t>(result), newItemId);
 }
 
 void getRenameCountDown(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -158,8 +155,7 @@ void getRenameCountDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void sendNameDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = panelAs<renameLayerReplies>())
-    panel->ResultDown(static_cast<uint8_t>(result));
+  if (auto* panel = panelAs<renameLayerReplies>()) panel->ResultDown(static_cast<uint8_t>(result));
 }
 
 void getUserCardDown(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -183,8 +179,7 @@ void exchargeResultDown(CommandUtilDown& reader) {
   const int result = reply::readSignedResult(reader);
   const int newId = result == 1 ? reader.analGetInt() : -1;
   trestle::log("cardExchargeDown result=%d, cardID=%d", result, newId);
-  if (auto* panel = panelAs<ReplayceLayerReplies>())
-    panel->resultDown(static_cast<int8_t>(result), newId);
+  if (auto* panel = panelAs<ReplayceLayerReplies>()) panel->resultDown(static_cast<int8_t>(result), newId);
 }
 
 void cardExchargeDown(CommandUtilDown& reader, const CCTcpResponse&) {

@@ -133,8 +133,7 @@ void challengeCrossRivalDown(CommandUtilDown& reader, const CCTcpResponse&) {
     return;
   }
   if (result == kSilentRefusal) return;
-  if (auto* panel = panelAs<ConfirmArmyReplies>())
-    panel->showMessageBox1(result + kChallengeShift);
+  if (auto* panel = panelAs<ConfirmArmyReplies>()) panel->showMessageBox1(result + kChallengeShift);
 }
 
 void payAttackCrossTimesDown(CommandUtilDown& reader, const CCTcpResponse&) {

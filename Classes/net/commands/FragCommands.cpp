@@ -31,13 +31,11 @@ void refreshFragPanels() {
 }
 
 void composeResult(int result) {
-  if (auto* panel = panelAs<ComposeChipReplies>())
-    panel->getResult(static_cast<int8_t>(result));
+  if (auto* panel = panelAs<ComposeChipReplies>()) panel->getResult(static_cast<int8_t>(result));
 }
 
 void resolveResult(int result) {
-  if (auto* panel = panelAs<DeComposeChipReplies>())
-    panel->getResult(static_cast<int8_t>(result));
+  if (auto* panel = panelAs<DeComposeChipReplies>()) panel->getResult(static_cast<int8_t>(result));
 }
 
 }  // namespace

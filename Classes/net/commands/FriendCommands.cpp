@@ -91,8 +91,7 @@ void getApplyFriendDown(CommandUtilDown& reader, const CCTcpResponse&) {
     reply::nameToUtf8(record.szName);
     requests.addApplyFriend(record);
   });
-  if (auto* panel = panelAs<FriendAddLayerReplies>())
-    panel->getNetAllAddFriendListData(&requests);
+  if (auto* panel = panelAs<FriendAddLayerReplies>()) panel->getNetAllAddFriendListData(&requests);
 }
 
 void applyAddFriendDOwn(CommandUtilDown& reader, const CCTcpResponse&) {

@@ -43,8 +43,7 @@ void getUserGoodsDown(CommandUtilDown& reader, const CCTcpResponse& response) {
 
 void sellGoodDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = panelAs<SellCardEvolveChipReplies>())
-    panel->SellDown(static_cast<uint8_t>(result));
+  if (auto* panel = panelAs<SellCardEvolveChipReplies>()) panel->SellDown(static_cast<uint8_t>(result));
 }
 
 // ---------------------------------------------------------------------------

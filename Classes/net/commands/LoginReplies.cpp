@@ -149,7 +149,8 @@ void registerGameDown(CommandUtilDown&, const CCTcpResponse&) {
   NetDialogs::current().showPrompt(kNameRefusedText, {}, true);
   trestle::Scene* scene = trestle::Director::instance().runningScene();
   if (!scene) return;
-  if (auto* name = dynamic_cast<ChooseNameLayerReplies*>(scene->getChildByTag(ChooseNameLayerReplies::kTag))) {
+  if (auto* name =
+          dynamic_cast<ChooseNameLayerReplies*>(scene->getChildByTag(ChooseNameLayerReplies::kTag))) {
     name->setItemEnabel(true);
   }
 }

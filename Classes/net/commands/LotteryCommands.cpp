@@ -25,8 +25,7 @@ void commitBuyGiftDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int count = reader.analGetUint8();
   std::vector<DropItem> drops;
   reader.analGetRecords(drops, count);  // the count is the server's: capped by what arrived
-  if (auto* panel = panelAs<LotteryLayerReplies>())
-    panel->setValueBuyResult(kind, result, drops);
+  if (auto* panel = panelAs<LotteryLayerReplies>()) panel->setValueBuyResult(kind, result, drops);
 }
 
 void getLotteryPriceDown(CommandUtilDown& reader, const CCTcpResponse&) {

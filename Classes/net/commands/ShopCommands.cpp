@@ -75,8 +75,7 @@ void verifyReceiptUp(uint8_t flag, const char* bytes, int length) {
 void getMarketListDown(CommandUtilDown& reader, const CCTcpResponse&) {
   std::vector<MallItemInfo> items;
   reader.analGetRecords(items);
-  if (auto* panel = panelAs<MaketLayerReplies>())
-    panel->NetReqAllMaketDataDown(std::move(items));
+  if (auto* panel = panelAs<MaketLayerReplies>()) panel->NetReqAllMaketDataDown(std::move(items));
 }
 
 void getBuyMaxDown(CommandUtilDown& reader, const CCTcpResponse&) {

@@ -85,14 +85,12 @@ void getUserWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void sellWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = panelAs<SelWeaponLayerReplies>())
-    panel->sellDown(static_cast<uint8_t>(result));
+  if (auto* panel = panelAs<SelWeaponLayerReplies>()) panel->sellDown(static_cast<uint8_t>(result));
 }
 
 void upgradeWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (auto* panel = panelAs<UpWeaponReplies>())
-    panel->AnalysisDown(static_cast<uint8_t>(result));
+  if (auto* panel = panelAs<UpWeaponReplies>()) panel->AnalysisDown(static_cast<uint8_t>(result));
 }
 
 void equipWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {

@@ -78,7 +78,6 @@ class EquGodLayerReplies {  // the panel choosing the card that carries a weapon
   virtual void EquOK() = 0;
 };
 
-
 // --- requests ---------------------------------------------------------------
 
 void getUserWeaponUp();
