@@ -30,9 +30,9 @@ namespace {
 constexpr int kFastSpeedLevel = 10;
 
 // Runs fn on the showing panel of that id when it takes these calls.
-template <typename Calls, typename Fn>
+template <typename Replies, typename Fn>
 void onPanel(Fn&& fn) {
-  if (Calls* panel = panelAs<Calls>()) fn(*panel);
+  if (Replies* panel = panelAs<Replies>()) fn(*panel);
 }
 
 // The running scene when it is the in-game scene (it holds the panel
