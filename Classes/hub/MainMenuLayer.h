@@ -39,7 +39,8 @@ class MainMenuLayer : public trestle::Layer, public ActionListener, public MainM
   static constexpr int kBadgeTag = 10;       // on the arena button and on the chat line
   static constexpr int kTitleBadgeTag = 10;  // on the header
   static constexpr int kGoldActionTag = 10;
-  static constexpr int kChatPopupTag = 1019;
+  // The chat popup is found by the chat replies under this tag.
+  static constexpr int kChatPopupTag = ChatLayerReplies::kTag;
   static constexpr int kGuideTag = IGuideOverlay::kSceneTag;
   static constexpr int kArrowZ = 1;
   static constexpr int kChatPopupZ = 1;
