@@ -3,6 +3,10 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <string_view>
+
+#include "core/XmlNesting.h"
+#include "trestle/base/Log.h"
 
 namespace {
 
@@ -35,7 +39,7 @@ bool LoadMemory(TiXmlDocument& doc, const char* buffer, size_t length, TiXmlEnco
   }
   const size_t n = strnlen(buffer, length);
   std::string text;
-  text.reserve(n);
+  text.reserve(n + 3);
   // Whole runs up to each CR at once: a table file is megabytes, and most
   // have no CR at all.
   size_t i = 0;
@@ -48,6 +52,18 @@ bool LoadMemory(TiXmlDocument& doc, const char* buffer, size_t length, TiXmlEnco
     i = run + 1;
     if (i < n && buffer[i] == '\n') ++i;
   }
+  if (xmlNestingDepth(text, encoding, kMaxXmlDepth) > kMaxXmlDepth) {
+    // TinyXML recurses once per open element (and once more per element
+    // when the tree is freed); a document this deep would take the stack.
+    trestle::log("XML document nested deeper than %d elements, refused", kMaxXmlDepth);
+    doc.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, encoding);
+    return false;
+  }
+  // In UTF-8 mode TinyXML steps over a whole character from its lead byte
+  // without looking for the terminator, so a lead byte among the last
+  // three bytes would send it up to three bytes past the end: three more
+  // NULs (and the string's own) keep every such step on a terminator.
+  text.append(3, '\0');
   doc.Parse(text.c_str(), nullptr, encoding);
   return !doc.Error();
 }

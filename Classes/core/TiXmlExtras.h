@@ -15,10 +15,16 @@ int IntValue(const char* text);
 // text node (element->FirstChild()).
 int IntValue(const TiXmlNode* node);
 
+// The deepest element nesting LoadMemory lets through to the parser. The
+// game's tables and the web service's replies nest four levels at most.
+constexpr int kMaxXmlDepth = 1000;
+
 // Parses `length` bytes into `doc` (its old content is dropped). The bytes
 // are copied first; the copy ends at the first NUL, and every CR LF pair and
 // every lone CR becomes one LF, as the file reader of TinyXML does. A null
 // buffer or a length of 0 records TinyXML's file-opening error and returns
-// false. True when parsing recorded no error. The caller keeps its buffer.
+// false. A document whose elements nest deeper than kMaxXmlDepth is not
+// parsed: it records TinyXML's element-parsing error (and is logged). True
+// when parsing recorded no error. The caller keeps its buffer.
 bool LoadMemory(TiXmlDocument& doc, const char* buffer, size_t length,
                 TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);

@@ -5,6 +5,9 @@
 #include <climits>
 #include <string>
 
+#include "support/NestedXml.h"
+#include "trestle/testing/LogCapture.h"
+
 namespace {
 
 TEST(IntValueTest, FollowsTheAtoiRule) {
@@ -75,6 +78,44 @@ TEST(LoadMemoryTest, CallerKeepsItsBuffer) {
   ASSERT_TRUE(LoadMemory(doc, xml.data(), xml.size()));
   xml.assign(xml.size(), 'x');  // the document holds its own copy
   EXPECT_STREQ(doc.RootElement()->Attribute("a"), "1");
+}
+
+TEST(LoadMemoryTest, ADocumentNestedPastTheLimitIsAParseErrorAndNeverParsed) {
+  TiXmlDocument doc;
+  const std::string good = "<t/>";
+  ASSERT_TRUE(LoadMemory(doc, good.data(), good.size()));
+  trestle::LogCapture log;
+  const std::string deep = nestedXml(100000);  // crashes TinyXML's recursion when parsed
+  EXPECT_FALSE(LoadMemory(doc, deep.data(), deep.size()));
+  EXPECT_EQ(doc.ErrorId(), TiXmlBase::TIXML_ERROR_PARSING_ELEMENT);
+  EXPECT_EQ(doc.FirstChild(), nullptr) << "the old content is gone too";
+  EXPECT_TRUE(log.contains("XML document nested deeper than 1000 elements, refused"));
+
+  const std::string limit = nestedXml(kMaxXmlDepth);
+  EXPECT_TRUE(LoadMemory(doc, limit.data(), limit.size()));
+  const std::string past = nestedXml(kMaxXmlDepth + 1);
+  EXPECT_FALSE(LoadMemory(doc, past.data(), past.size()));
+}
+
+TEST(LoadMemoryTest, DeepTagsInsideACommentAreText) {
+  const std::string xml = "<t><!--" + nestedXml(100000) + "--><r/></t>";
+  TiXmlDocument doc;
+  ASSERT_TRUE(LoadMemory(doc, xml.data(), xml.size()));
+  EXPECT_NE(doc.RootElement()->FirstChildElement("r"), nullptr);
+}
+
+TEST(LoadMemoryTest, AUtf8LeadByteBeforeTheEndIsNotFollowedPastIt) {
+  // TinyXML steps over a whole character from its lead byte whatever the
+  // next bytes are: parsed in place, E4 takes the terminator with it and
+  // the "x</a>" behind it closes the element.
+  const char bytes[] = "<?xml version='1.0'?><a>\xE4\0x</a>";
+  TiXmlDocument raw;
+  raw.Parse(bytes);
+  EXPECT_FALSE(raw.Error());
+  // LoadMemory's copy ends at the NUL and its padding catches the step:
+  // the document is cut, and says so.
+  TiXmlDocument doc;
+  EXPECT_FALSE(LoadMemory(doc, bytes, sizeof bytes - 1));
 }
 
 }  // namespace
