@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AssetDir.h"
+#include "support/NestedXml.h"
 #include "trestle/testing/LogCapture.h"
 
 namespace {
@@ -74,7 +75,8 @@ TEST_F(LMXmlTest, MalformedOrEmptyFilesGiveNoRoot) {
   assets_.put("data/Bad.xml", "<root><a id='1'></root>");
   assets_.put("data/Empty.xml", "");
   assets_.put("data/Bare.xml", "<root/>");
-  for (const char* name : {"data/Bad.xml", "data/Empty.xml"}) {
+  assets_.put("data/Deep.xml", "<root>" + nestedXml(100000) + "</root>");  // past the parser's stack
+  for (const char* name : {"data/Bad.xml", "data/Empty.xml", "data/Deep.xml"}) {
     LMXml xml;
     EXPECT_TRUE(xml.OpenXml(name));
     EXPECT_EQ(xml.getRootElement(), nullptr) << name;
@@ -105,6 +107,9 @@ TEST_F(LMXmlTest, BufferFormNeedsNoFile) {
   EXPECT_TRUE(xml.OpenXmlBuffer("mem", text.data(), text.size()));
   EXPECT_EQ(valueOf(xml.getElementById(2)), "two");
   EXPECT_TRUE(xml.OpenXmlBuffer("mem", nullptr, 0));
+  EXPECT_EQ(xml.getRootElement(), nullptr);
+  const std::string deep = nestedXml(100000);
+  EXPECT_TRUE(xml.OpenXmlBuffer("mem", deep.data(), deep.size()));
   EXPECT_EQ(xml.getRootElement(), nullptr);
 }
 

@@ -7,6 +7,7 @@
 
 #include "AssetDir.h"
 #include "core/TiXmlExtras.h"
+#include "support/NestedXml.h"
 #include "trestle/base/Log.h"
 #include "trestle/testing/LogCapture.h"
 
@@ -256,6 +257,16 @@ TEST(PositionalTableTest, LoadReadsAnAssetFileAndAMissingFileLeavesTheTableEmpty
   std::vector<int> ids;
   EXPECT_EQ(forEachFileRow("data/Things.xml", [&](TableRow& row) { ids.push_back(row.first()); }), 4);
   EXPECT_EQ(ids, (std::vector<int>{3, 1, 3, 2}));
+}
+
+TEST(PositionalTableTest, AFileNestedTooDeepForTheParserLoadsEmpty) {
+  AssetDir assets;
+  // A first row, then one whose value nests 100,000 elements deep.
+  assets.put("data/Things.xml", "<t><r id='1'><n>one</n></r><r id='2'>" + nestedXml(100000) + "</r></t>");
+  OwnedMapTable<ThingRows> table;
+  table.load("data/Things.xml");
+  EXPECT_EQ(table.size(), 0u);
+  EXPECT_EQ(forEachFileRow("data/Things.xml", [](TableRow&) {}), 0);
 }
 
 }  // namespace

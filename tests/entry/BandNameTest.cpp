@@ -12,6 +12,7 @@
 #include "core/SettingsKeys.h"
 #include "entry/BandName.h"
 #include "entry/LoginUiLayer.h"
+#include "support/NestedXml.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/nodes/Sprite.h"
 #include "trestle/runtime/Scheduler.h"
@@ -192,7 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"bad_parameters", reply(13), "参数异常", false, false},
                       ResultCase{"unknown_code", reply(2), nullptr, false, false},
                       ResultCase{"no_root", "not xml at all", nullptr, false, false},
-                      ResultCase{"no_result_element", "<r/>", nullptr, false, false}),
+                      ResultCase{"no_result_element", "<r/>", nullptr, false, false},
+                      // Beyond the parser's stack: refused whole, the code included.
+                      ResultCase{"bound_then_nested_100000_deep",
+                                 "<r><result code=\"1\"/>" + nestedXml(100000) + "</r>", nullptr, false,
+                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BandNameTest, ABindingInEnterGameModeClosesAndStartsTheLogInRoad) {

@@ -16,6 +16,7 @@
 #include "core/SettingsKeys.h"
 #include "entry/LoginUiLayer.h"
 #include "entry/ZoneStatus.h"
+#include "support/NestedXml.h"
 #include "trestle/assets/FileSystem.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/MenuItem.h"
@@ -40,6 +41,12 @@ const std::string kNoticeZones =
     "<zone n=\"二区\" a=\"127.0.0.2\" p=\"9002\" s=\"4\"/></list>";
 const std::string kAccepted =
     "<r><result v=\"1\"/><acc imei=\"861234567890123\" id=\"kx-42\" name=\"hero\"/></r>";
+// Good first elements, then one nested past the XML parser's stack.
+const std::string kDeepZones =
+    "<list><notice show=\"0\"/><zone n=\"一区\" a=\"127.0.0.1\" p=\"9001\" s=\"2\"/>" + nestedXml(100000) +
+    "</list>";
+const std::string kDeepAccepted = "<r><result v=\"1\"/><acc imei=\"i\" id=\"d\" name=\"n\"/>" +
+                                  nestedXml(100000) + "</r>";
 
 class LoginWorld : public StartWorld {
  protected:
@@ -161,6 +168,15 @@ TEST_F(LoginWorld, BackFromTheGameReadsTheCacheSendsNothingAndOpensNoNotice) {
   EXPECT_EQ(toast(), nullptr);
 }
 
+TEST_F(LoginWorld, ACacheNestedTooDeepForTheParserGivesNoZonesWhileTheServiceIsDown) {
+  assets().writable(LoginUiLayer::kCacheFile, kDeepZones);
+  http().on("POST", LoginUiLayer::kServerListPage).fail("connect timed out");
+  open();
+  frames.step(2);
+  EXPECT_TRUE(user().serverList.empty());
+  EXPECT_EQ(user().host[0], '\0');
+}
+
 TEST_F(LoginWorld, AFreshListWithTheNoticeFlagOpensTheNotice) {
   replyZones(kNoticeZones);
   open();
@@ -221,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
     Bodies, LoginBadReply,
     ::testing::Values(BadReplyCase{"error_page", "<html><body>502 Bad Gateway"}, BadReplyCase{"empty", ""},
                       BadReplyCase{"truncated", "<list><notice show=\"0\"/><zone n=\"a\" a"},
-                      BadReplyCase{"no_zones", "<list><notice show=\"0\"/></list>"}),
+                      BadReplyCase{"no_zones", "<list><notice show=\"0\"/></list>"},
+                      BadReplyCase{"nested_100000_deep", kDeepZones.c_str()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginWorld, TheChannelLogInStartsOnceAndTheSessionCheckBodyIsFormEncoded) {
@@ -277,6 +294,7 @@ TEST_P(LoginRefusal, ASessionRefusalShowsTheQuitOnlyToast) {
 INSTANTIATE_TEST_SUITE_P(Replies, LoginRefusal,
                          ::testing::Values(RefusalCase{"refused", "<r><result v=\"0\"/></r>"},
                                            RefusalCase{"no_root", "not xml at all"},
+                                           RefusalCase{"accepted_then_nested_100000_deep", kDeepAccepted.c_str()},
                                            RefusalCase{"request_failed", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 

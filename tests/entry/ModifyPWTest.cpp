@@ -9,6 +9,7 @@
 #include "AccountWorld.h"
 #include "core/LocalUserInfo.h"
 #include "entry/ModifyPW.h"
+#include "support/NestedXml.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/testing/TouchInjector.h"
 
@@ -125,6 +126,17 @@ INSTANTIATE_TEST_SUITE_P(Modify, ModifyResult,
                                            ResultCase{"bad_parameters", 12, "参数异常", false, false},
                                            ResultCase{"unknown_code", 13, nullptr, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ModifyPWTest, AReplyNestedTooDeepForTheParserIsNoReply) {
+  http().on("POST", ModifyPW::kPage).reply(200, "<r><result code=\"1\"/>" + nestedXml(100000) + "</r>");
+  trestle::RefPtr<ModifyPW> popup(open<ModifyPW>());
+  fill(popup.get(), kGood);
+  press(popup.get());
+  frames.step(2);
+  EXPECT_TRUE(toasts().empty());
+  EXPECT_NE(popup->parent(), nullptr) << "code 1 inside a refused document closes nothing";
+  EXPECT_EQ(scene->getChildByTag(AccountPopup::kWaitOverlayTag), nullptr);
+}
 
 TEST_F(ModifyPWTest, TheTopTwoHundredPointsPassThrough) {
   ModifyPW* popup = open<ModifyPW>();

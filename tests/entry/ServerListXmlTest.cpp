@@ -3,6 +3,7 @@
 
 #include "entry/ServerListXml.h"
 #include "entry/SessionCheckXml.h"
+#include "support/NestedXml.h"
 
 namespace {
 
@@ -52,6 +53,18 @@ TEST(SessionCheckXml, AcceptedCarriesTheAccountByPosition) {
   EXPECT_FALSE(reply.accepted());
   EXPECT_EQ(reply.imei, "");
   EXPECT_FALSE(reply.parse("<r"));
+}
+
+TEST(ServerListXml, RepliesNestedTooDeepForTheParserAreNoDocuments) {
+  // Accepted zone list and session check in their first elements, then an
+  // element nested 100,000 deep: refused whole.
+  const std::string deep = nestedXml(100000);
+  ServerListXml list;
+  EXPECT_FALSE(list.parse(("<a><b x='0'/><c n='z' a='127.0.0.1' p='1' s='1'/>" + deep + "</a>").c_str()));
+  EXPECT_FALSE(list.isUsable());
+  SessionCheckXml reply;
+  EXPECT_FALSE(reply.parse(("<r><x a='1'/><y p='i' q='d' s='n'/>" + deep + "</r>").c_str()));
+  EXPECT_FALSE(reply.accepted());
 }
 
 }  // namespace
