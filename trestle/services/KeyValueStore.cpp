@@ -29,6 +29,17 @@ bool parseSize(const std::string& s, size_t& pos, char stop, size_t limit, size_
   return true;
 }
 
+size_t decimalDigits(size_t n) {
+  size_t digits = 1;
+  for (; n >= 10; n /= 10) ++digits;
+  return digits;
+}
+
+// What one entry takes in the file.
+size_t entryBytes(const std::string& key, const std::string& value) {
+  return decimalDigits(key.size()) + 1 + decimalDigits(value.size()) + 1 + key.size() + value.size() + 1;
+}
+
 }  // namespace
 
 KeyValueStore& KeyValueStore::instance() {
@@ -97,18 +108,27 @@ KeyValueStore::Map KeyValueStore::readPersistedLocked() const {
   FileSystem& fs = FileSystem::instance();
   auto size = fs.fileSize(path);
   if (!size) return Map();
-  if (*size > kMaxFileBytes) {
-    log("settings store too large (%zu bytes), ignored: %s", *size, path.c_str());
-    return Map();
+  std::optional<std::string> text;
+  if (*size <= kMaxFileBytes) {
+    text = fs.readText(path);
+  } else if (auto head = fs.readHead(path, kMaxFileBytes)) {
+    text.emplace(head->begin(), head->end());
   }
-  auto text = fs.readText(path);
   if (!text) {
     log("settings store unreadable: %s", path.c_str());
     return Map();
   }
+  // The file may have grown since it was measured.
+  const bool tooLarge = *size > kMaxFileBytes || text->size() > kMaxFileBytes;
+  if (text->size() > kMaxFileBytes) text->resize(kMaxFileBytes);
   bool damaged = false;
   Map values = decode(*text, &damaged);
-  if (damaged) log("settings store damaged, kept %zu entries: %s", values.size(), path.c_str());
+  if (tooLarge) {
+    log("settings store too large (%zu bytes), kept the %zu entries of its first %zu bytes: %s", *size,
+        values.size(), kMaxFileBytes, path.c_str());
+  } else if (damaged) {
+    log("settings store damaged, kept %zu entries: %s", values.size(), path.c_str());
+  }
   return values;
 }
 
@@ -155,10 +175,28 @@ void KeyValueStore::setBool(const std::string& key, bool value) { setString(key,
 
 void KeyValueStore::setInt(const std::string& key, int value) { setString(key, std::to_string(value)); }
 
-void KeyValueStore::setString(const std::string& key, const std::string& value) {
+bool KeyValueStore::acceptsLocked(const std::string& key, const std::string& value) const {
+  const char* why = nullptr;
+  if (key.size() > kMaxEntryBytes || value.size() > kMaxEntryBytes) {
+    why = "longer than an entry may be";
+  } else {
+    size_t total = sizeof kHeader - 1 + entryBytes(key, value);
+    for (const auto& [k, v] : values_)
+      if (k != key) total += entryBytes(k, v);
+    if (total > kMaxFileBytes) why = "the file would grow past its limit";
+  }
+  if (!why) return true;
+  log("settings store: \"%.40s\" (%zu-byte key, %zu-byte value) not stored, %s", key.c_str(), key.size(),
+      value.size(), why);
+  return false;
+}
+
+bool KeyValueStore::setString(const std::string& key, const std::string& value) {
   std::lock_guard<std::mutex> guard(lock_);
   ensureLoadedLocked();
+  if (!acceptsLocked(key, value)) return false;
   values_[key] = value;
+  return true;
 }
 
 void KeyValueStore::remove(const std::string& key) {
@@ -191,7 +229,8 @@ int KeyValueStore::flushCount() const {
 void KeyValueStore::seed(const Map& values) {
   std::lock_guard<std::mutex> guard(lock_);
   ensureLoadedLocked();
-  for (const auto& [key, value] : values) values_[key] = value;
+  for (const auto& [key, value] : values)
+    if (acceptsLocked(key, value)) values_[key] = value;
 }
 
 KeyValueStore::Map KeyValueStore::snapshot() {

@@ -9,7 +9,10 @@
 //   "trestle-store 1\n"
 //   per entry: "<key length> <value length>\n" <key bytes> <value bytes> "\n"
 // A damaged file never crashes the reader: entries up to the damage are
-// kept, the rest is dropped and logged.
+// kept, the rest is dropped and logged. A file past kMaxFileBytes is read
+// as its first kMaxFileBytes bytes, so it keeps its entries up to the cut.
+// The writer never makes either: an entry the reader would refuse is
+// refused (and logged) when it is set.
 #include <cstddef>
 #include <map>
 #include <mutex>
@@ -39,14 +42,17 @@ class KeyValueStore {
 
   void setBool(const std::string& key, bool value);  // "true" / "false"
   void setInt(const std::string& key, int value);    // decimal
-  void setString(const std::string& key, const std::string& value);
+  // False (logged, the old value kept) for a key or value over
+  // kMaxEntryBytes, or an entry that would take the file past kMaxFileBytes.
+  bool setString(const std::string& key, const std::string& value);
   void remove(const std::string& key);
 
   // Persists every value; counts every call, even one that fails to write.
   bool flush();
   int flushCount() const;
 
-  // Merges `values` into the store (after loading it), without flushing.
+  // Merges `values` into the store (after loading it), without flushing;
+  // each entry as setString would take it.
   void seed(const Map& values);
   Map snapshot();
   // A simulated restart: unflushed changes are lost and the store reads
@@ -67,6 +73,7 @@ class KeyValueStore {
  private:
   KeyValueStore() = default;
   void ensureLoadedLocked();
+  bool acceptsLocked(const std::string& key, const std::string& value) const;
   Map readPersistedLocked() const;
 
   mutable std::mutex lock_;

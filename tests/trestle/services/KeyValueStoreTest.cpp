@@ -141,5 +141,50 @@ TEST_F(KeyValueStoreTest, DamagedFilesKeepWhatCameBeforeTheDamage) {
   }
 }
 
+TEST_F(KeyValueStoreTest, TheWriterRefusesWhatTheReaderWouldAndKeepsTheOldValue) {
+  store.setString("ServerName", "一区");
+  store.setString("UserName", "hero");  // sorted after ServerName in the file
+  LogCapture logs;
+  setLogToStderr(false);
+  const std::string zoneName(KeyValueStore::kMaxEntryBytes + 1, 'z');
+  EXPECT_FALSE(store.setString("ServerName", zoneName));
+  EXPECT_FALSE(store.setString(std::string(KeyValueStore::kMaxEntryBytes + 1, 'k'), "v"));
+  // Entries that fit one by one until the file would pass its limit.
+  const std::string big(1000000, 'b');
+  int stored = 0;
+  for (const char* key : {"big1", "big2", "big3", "big4", "big5"}) stored += store.setString(key, big);
+  setLogToStderr(true);
+  EXPECT_EQ(stored, 4);
+  EXPECT_EQ(logs.count("not stored"), 3u);
+  EXPECT_TRUE(logs.contains("\"ServerName\" (10-byte key, 1048577-byte value) not stored"));
+  EXPECT_EQ(store.getString("ServerName"), "一区");
+
+  ASSERT_TRUE(store.flush());
+  const KeyValueStore::Map written = store.snapshot();
+  KeyValueStore::resetForTests();  // a restart reads back every entry
+  EXPECT_EQ(store.snapshot(), written);
+  EXPECT_EQ(store.getString("UserName"), "hero");
+}
+
+TEST_F(KeyValueStoreTest, AnOversizedFileKeepsTheEntriesBeforeTheLimit) {
+  // Five entries of a million bytes each and a short one: the limit cuts
+  // the fifth.
+  KeyValueStore::Map values;
+  for (const char* key : {"a", "b", "c", "d", "e"}) values[key] = std::string(1000000, key[0]);
+  values["f"] = "last";
+  const std::string file = KeyValueStore::encode(values);
+  writeStoreFile(file);
+  LogCapture logs;
+  setLogToStderr(false);
+  const KeyValueStore::Map read = store.snapshot();
+  setLogToStderr(true);
+  EXPECT_EQ(read.size(), 4u);
+  EXPECT_EQ(read.count("d"), 1u);
+  EXPECT_EQ(read.at("d"), values["d"]);
+  EXPECT_EQ(read.count("e"), 0u);
+  EXPECT_TRUE(logs.contains("settings store too large (" + std::to_string(file.size()) +
+                            " bytes), kept the 4 entries of its first 4194304 bytes"));
+}
+
 }  // namespace
 }  // namespace trestle
