@@ -1,6 +1,7 @@
 #include "core/NativeEntry.h"
 
 #include "core/GameApplication.h"
+#include "trestle/assets/FileSystem.h"
 #include "trestle/assets/TextureCache.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/DisplaySurface.h"
@@ -18,6 +19,8 @@ int onLibraryLoad(trestle::JavaBridge* bridge) {
 void nativeInit(int width, int height) {
   if (!trestle::Application::shared()) {
     trestle::DisplaySurface::shared().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    // A kill in the middle of a write leaves its temporary file behind.
+    trestle::FileSystem::instance().removeStaleTemporaries();
     // The web service is reached through the real transport unless the
     // host (or a test) installed one of its own first. Lives to the end of
     // the process, like the application object.

@@ -15,8 +15,9 @@ int onLibraryLoad(trestle::JavaBridge* bridge);
 
 // The renderer's native-init, with the drawing surface's size in pixels.
 // First call (no application object yet): the surface gets that frame
-// size, the application object is made and run (its launch opens the start
-// screen). Every later call comes after the drawing context was lost and
+// size, temporary files that a killed run's writes left in the writable
+// directory are removed, the application object is made and run (its
+// launch opens the start screen). Every later call comes after the drawing context was lost and
 // made again: graphics state, shaders and textures are reloaded and
 // "event_come_to_foreground" is posted; nothing of the game is rebuilt and
 // the size is not looked at.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/GameApplication.h"
 #include "core/GlobalUserData.h"
 #include "core/NativeEntry.h"
+#include "trestle/assets/FileSystem.h"
 #include "trestle/assets/TextureCache.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
@@ -16,6 +18,7 @@
 #include "trestle/services/HttpService.h"
 #include "trestle/services/JavaBridge.h"
 #include "trestle/services/Notifications.h"
+#include "trestle/testing/ExitedProcess.h"
 #include "trestle/testing/HeadlessTest.h"
 
 using trestle::Director;
@@ -55,6 +58,16 @@ TEST_F(NativeEntryTest, TheFirstCallSizesTheSurfaceAndLaunchesOneApplication) {
   EXPECT_NE(Director::instance().runningScene()->getChildByTag(GameApplication::kStartScreenTag), nullptr);
   EXPECT_EQ(foregroundPosts(), 0);
   EXPECT_EQ(Graphics::reloadDefaultShadersCalls(), 0);
+}
+
+TEST_F(NativeEntryTest, TheFirstCallRemovesWhatAKilledRunsWritesLeft) {
+  const std::string stale = "settings.store.tmp." + std::to_string(trestle::exitedProcessId());
+  assets().writable(stale, "half a store");
+  assets().writable("settings.store", "trestle-store 1\n");
+  trestle::FileSystem& files = trestle::FileSystem::instance();
+  nativeInit(720, 1280);
+  EXPECT_FALSE(files.exists(files.writableFile(stale)));
+  EXPECT_TRUE(files.exists(files.writableFile("settings.store")));
 }
 
 TEST_F(NativeEntryTest, TheFirstCallInstallsTheRealTransportOnlyWhenNoneIsThere) {

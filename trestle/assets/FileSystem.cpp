@@ -1,11 +1,15 @@
 #include "trestle/assets/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -30,6 +34,72 @@ std::string parentDir(const std::string& path) {
   size_t slash = path.rfind('/');
   if (slash == std::string::npos) return std::string();
   return path.substr(0, slash);
+}
+
+// Opens `path` only when it is a regular file. A named pipe (or a device)
+// would block open() until a writer (or reader) comes, so the file is
+// opened without blocking and looked at through the descriptor, which is
+// what is read or written even if the name is swapped in between; the
+// regular file then goes back to blocking I/O. -1 (errno set) otherwise.
+int openRegular(const std::string& path, int flags, mode_t mode = 0) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status != -1) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  return fd;
+}
+
+// Makes a rename in `dir` durable: the directory's own entry list is
+// flushed as the file's content was.
+void syncDirectory(const std::string& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::fsync(fd) != 0) log("cannot sync directory %s: %s", dir.c_str(), std::strerror(errno));
+  ::close(fd);
+}
+
+// "<name>.tmp.<pid>", the temporary name write() uses; the pid, or 0.
+long temporaryOwner(const char* name) {
+  const char* mark = std::strstr(name, ".tmp.");
+  if (!mark || mark == name) return 0;
+  const char* digits = mark + 5;
+  while (const char* again = std::strstr(digits, ".tmp.")) digits = again + 5;
+  if (*digits < '1' || *digits > '9') return 0;
+  char* end = nullptr;
+  errno = 0;
+  const long pid = std::strtol(digits, &end, 10);
+  return *end == '\0' && errno == 0 && pid <= INT_MAX ? pid : 0;
+}
+
+bool processIsAlive(long pid) { return pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
+
+// Removes what a killed process's writes left in `dir` and, at most
+// `levels` deep, in its subdirectories (symbolic links are not followed).
+int removeTemporariesIn(const std::string& dir, int levels) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(d)) {
+    const char* name = entry->d_name;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+    const std::string path = joinPath(dir, name);
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      if (levels > 0) removed += removeTemporariesIn(path, levels - 1);
+    } else if (S_ISREG(st.st_mode)) {
+      const long owner = temporaryOwner(name);
+      if (owner > 0 && !processIsAlive(owner) && ::unlink(path.c_str()) == 0) ++removed;
+    }
+  }
+  ::closedir(d);
+  return removed;
 }
 
 bool writeAll(int fd, const void* data, size_t length) {
@@ -113,10 +183,10 @@ std::optional<size_t> FileSystem::fileSize(const std::string& path) const {
 
 std::optional<std::vector<uint8_t>> FileSystem::read(const std::string& path) const {
   if (path.empty()) return std::nullopt;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = openRegular(path, O_RDONLY);
   if (fd < 0) return std::nullopt;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
     ::close(fd);
     return std::nullopt;
   }
@@ -149,8 +219,8 @@ std::optional<std::vector<uint8_t>> FileSystem::read(const std::string& path) co
 }
 
 std::optional<std::vector<uint8_t>> FileSystem::readHead(const std::string& path, size_t maxBytes) const {
-  if (path.empty() || !exists(path)) return std::nullopt;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (path.empty()) return std::nullopt;
+  int fd = openRegular(path, O_RDONLY);
   if (fd < 0) return std::nullopt;
   std::vector<uint8_t> bytes(maxBytes);
   size_t got = 0;
@@ -174,7 +244,11 @@ std::optional<std::string> FileSystem::readText(const std::string& path) const {
 bool FileSystem::makeDirectories(const std::string& dir) {
   if (dir.empty()) return true;
   struct stat st;
-  if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  if (::stat(dir.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return true;
+    errno = ENOTDIR;
+    return false;
+  }
   std::string parent = parentDir(dir);
   if (!parent.empty() && parent != dir && !makeDirectories(parent)) return false;
   return ::mkdir(dir.c_str(), 0755) == 0 || errno == EEXIST;
@@ -187,11 +261,14 @@ bool FileSystem::write(const std::string& path, const void* data, size_t length)
   // The temporary name is unique per process, so two processes sharing a
   // writable directory never write into each other's half-done file.
   std::string temp = path + ".tmp." + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = openRegular(temp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
   bool ok = (length == 0 || writeAll(fd, data, length)) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return true;
+  if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
+    syncDirectory(dir);
+    return true;
+  }
   ::unlink(temp.c_str());
   return false;
 }
@@ -200,7 +277,7 @@ bool FileSystem::append(const std::string& path, const void* data, size_t length
   if (path.empty() || path.back() == '/') return false;
   std::string dir = parentDir(path);
   if (!dir.empty() && !makeDirectories(dir)) return false;
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  int fd = openRegular(path, O_WRONLY | O_CREAT | O_APPEND, 0644);
   if (fd < 0) return false;
   bool ok = length == 0 || writeAll(fd, data, length);
   ok = (::close(fd) == 0) && ok;
@@ -210,5 +287,26 @@ bool FileSystem::append(const std::string& path, const void* data, size_t length
 bool FileSystem::touch(const std::string& path) const { return append(path, nullptr, 0) && exists(path); }
 
 bool FileSystem::remove(const std::string& path) const { return !path.empty() && ::unlink(path.c_str()) == 0; }
+
+int FileSystem::removeStaleTemporaries() const {
+  const std::string dir = writablePath();
+  const int removed = removeTemporariesIn(dir, kTemporarySweepDepth);
+  if (removed > 0) log("removed %d temporary files left by an interrupted write in %s", removed, dir.c_str());
+  return removed;
+}
+
+std::string FileSystem::writableProblem() const {
+  const std::string dir = writablePath();
+  if (!makeDirectories(dir.substr(0, dir.size() - 1))) return std::strerror(errno);
+  // Permissions, a read-only mount or a full disk: only a real file tells.
+  const std::string probe = dir + ".write-probe." + std::to_string(::getpid());
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) return std::strerror(errno);
+  const bool written = ::write(fd, "x", 1) == 1;
+  const int error = errno;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return written ? std::string() : std::strerror(error);
+}
 
 }  // namespace trestle

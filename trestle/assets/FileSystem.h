@@ -4,8 +4,11 @@
 //
 // Paths handed to read/exists/write are used as given; fullPath() turns an
 // asset name into a path first. Whole-file writes go to a temporary file
-// in the same directory that is then renamed over the target, so a crash in
-// the middle never leaves a half-written file behind.
+// "<target>.tmp.<pid>" in the same directory that is then renamed over the
+// target (and the directory synced), so a crash in the middle never leaves
+// a half-written file behind; removeStaleTemporaries() clears what a killed
+// process's temporary files left. Only regular files are read or written:
+// a named pipe or a device at a path is refused without blocking.
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -21,6 +24,9 @@ class FileSystem {
   // the client reads comes near it, and it keeps a damaged or foreign file
   // from exhausting memory.
   static constexpr size_t kMaxReadBytes = 64u << 20;
+  // How many folder levels under the writable directory the sweep for
+  // temporary files looks into.
+  static constexpr int kTemporarySweepDepth = 3;
 
   static FileSystem& instance();
   // Back to the defaults: asset root "assets" and "userdata/" under the
@@ -42,13 +48,22 @@ class FileSystem {
   // that exists is returned as is; otherwise `name` unchanged.
   std::string fullPath(const std::string& name) const;
 
+  // Removes the temporary files of writes that a killed process left in
+  // the writable directory (those of live processes stay); returns how
+  // many. Called once at start, before the first write.
+  int removeStaleTemporaries() const;
+  // Why nothing can be written into the writable directory (created when
+  // missing, then tried with a real file), or "" when it can be.
+  std::string writableProblem() const;
+
   // True when `path` names a regular file.
   bool exists(const std::string& path) const;
   std::optional<size_t> fileSize(const std::string& path) const;
-  // The whole file, byte for byte; nullopt when missing, unreadable or
-  // larger than kMaxReadBytes.
+  // The whole file, byte for byte; nullopt when missing, unreadable, not a
+  // regular file or larger than kMaxReadBytes.
   std::optional<std::vector<uint8_t>> read(const std::string& path) const;
-  // At most the first `maxBytes` bytes (image headers); nullopt when missing.
+  // At most the first `maxBytes` bytes (image headers); nullopt when missing
+  // or not a regular file.
   std::optional<std::vector<uint8_t>> readHead(const std::string& path, size_t maxBytes) const;
   // The same bytes as text (text mode does not translate anything here).
   std::optional<std::string> readText(const std::string& path) const;
