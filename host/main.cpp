@@ -46,19 +46,21 @@ void say(const std::string& line) {
 }
 
 // The image sizes of the asset directory, as a manifest in a folder of the
-// data directory that is searched after the assets.
-void declareImages(const std::string& assets, const std::string& dataDir) {
-  trestle::AssetCatalog::instance().setLenient();
+// data directory that is searched after the assets (or, where nothing can
+// be written, declared to the catalog directly).
+void declareImages(const std::string& assets, const std::string& dataDir, bool writable) {
+  trestle::AssetCatalog& catalog = trestle::AssetCatalog::instance();
+  catalog.setLenient();
   int count = 0;
   const std::string text = generateAssetManifest(assets, &count);
   const std::string dir = dataDir + "asset-manifest/";
   trestle::FileSystem& files = trestle::FileSystem::instance();
-  if (!files.writeText(dir + trestle::AssetCatalog::kManifestName, text)) {
-    say("cannot write the image manifest into " + dir);
-    return;
+  if (writable && files.writeText(dir + trestle::AssetCatalog::kManifestName, text)) {
+    files.setAssetRoots({assets, dir});
+    catalog.reloadManifests();
+  } else {
+    for (const auto& [name, size] : trestle::AssetCatalog::parseManifest(text, assets)) catalog.addImage(name, size);
   }
-  files.setAssetRoots({assets, dir});
-  trestle::AssetCatalog::instance().reloadManifests();
   say("images: " + std::to_string(count) + " sized from " + assets + ", any other at the default size");
 }
 
@@ -90,7 +92,12 @@ int main(int argc, char** argv) {
   files.setWritablePath(dataDir);
   files.setAssetRoots({options.assets});
   say("assets from " + options.assets + ", settings and files in " + dataDir);
-  declareImages(options.assets, dataDir);
+  // Said once, here: every later write into it fails quietly (in the log).
+  const std::string unwritable = files.writableProblem();
+  if (!unwritable.empty())
+    std::fprintf(stderr, "game_host: cannot write into %s (%s): settings and progress will not be kept\n",
+                 dataDir.c_str(), unwritable.c_str());
+  declareImages(options.assets, dataDir, unwritable.empty());
 
   // The edition: web services, channel, payment channel.
   WebServiceConfig& web = WebServiceConfig::shared();
@@ -102,8 +109,8 @@ int main(int argc, char** argv) {
   // The scrambler settings shared with the game server: the TCP client
   // reads the same asset when the first connection starts.
   LinkConfig link;
-  if (!LinkConfig::loadAsset(LinkConfig::kAssetName, link)) {
-    std::fprintf(stderr, "game_host: no game-server settings in %s\n", LinkConfig::kAssetName);
+  if (!LinkConfig::loadAsset(LinkConfig::kAssetName, link, &error)) {
+    std::fprintf(stderr, "game_host: no game-server settings: %s\n", error.c_str());
     return 2;
   }
 

@@ -96,6 +96,8 @@ bool LinkConfig::parse(const std::string& text, LinkConfig& out, std::string* er
     if (hash != std::string::npos) line.resize(hash);
     line = trimmedSetting(line);
     if (line.empty()) continue;
+    // A number read as a C string would end at the NUL and lose the rest.
+    if (line.find('\0') != std::string::npos) return fail(error, lineNo, "NUL byte in the setting");
     const SettingLine setting = splitSetting(line);
     if (!setting.hasEquals) return fail(error, lineNo, "expected key = value");
     const std::string& key = setting.key;
@@ -121,28 +123,24 @@ bool LinkConfig::parse(const std::string& text, LinkConfig& out, std::string* er
   return true;
 }
 
-bool LinkConfig::loadAsset(const char* assetName, LinkConfig& out) {
+bool LinkConfig::loadAsset(const char* assetName, LinkConfig& out, std::string* error) {
   out.valid = false;
+  std::string why;
   trestle::FileSystem& fs = trestle::FileSystem::instance();
   std::string path = fs.fullPath(assetName);
   std::optional<size_t> size = fs.fileSize(path);
+  std::optional<std::string> text;
   if (!size) {
-    trestle::log("link settings \"%s\" not found", assetName);
-    return false;
+    why = "not found";
+  } else if (*size > kMaxFileBytes) {
+    why = "too large (" + std::to_string(*size) + " bytes)";
+  } else if (!(text = fs.readText(path))) {
+    why = "unreadable";
+  } else if (parse(*text, out, &why)) {
+    return true;
   }
-  if (*size > kMaxFileBytes) {
-    trestle::log("link settings \"%s\" too large (%zu bytes)", assetName, *size);
-    return false;
-  }
-  std::optional<std::string> text = fs.readText(path);
-  if (!text) {
-    trestle::log("link settings \"%s\" unreadable", assetName);
-    return false;
-  }
-  std::string error;
-  if (!parse(*text, out, &error)) {
-    trestle::log("link settings \"%s\" rejected: %s", assetName, error.c_str());
-    return false;
-  }
-  return true;
+  why = std::string(assetName) + ": " + why;
+  trestle::log("link settings rejected: %s", why.c_str());
+  if (error) *error = why;
+  return false;
 }

@@ -25,10 +25,12 @@ struct LinkConfig {
   static bool fromSendMap(const uint8_t sendMap[256], uint32_t a, uint32_t b, uint32_t m, LinkConfig& out);
 
   // Reads the text format of "config/link.cfg". On failure returns false,
-  // leaves `out` invalid and, when `error` is given, says which line failed.
+  // leaves `out` invalid and, when `error` is given, says which line failed
+  // and why. A NUL byte anywhere in a setting is refused.
   static bool parse(const std::string& text, LinkConfig& out, std::string* error = nullptr);
 
   // Finds `assetName` among the asset roots and parses it; logs and returns
-  // false when the file is missing, too large or malformed.
-  static bool loadAsset(const char* assetName, LinkConfig& out);
+  // false when the file is missing, too large or malformed, and then tells
+  // why in `error` (the file's name first) when it is given.
+  static bool loadAsset(const char* assetName, LinkConfig& out, std::string* error = nullptr);
 };

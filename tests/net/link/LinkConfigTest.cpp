@@ -70,6 +70,7 @@ TEST_F(LinkConfigTest, RejectsMalformedText) {
       {"number over 32 bits", replace("0xFFFFFFFF", "0x100000000")},
       {"negative number", replace("b = 20", "b = -20")},
       {"junk after number", replace("b = 20", "b = 20x")},
+      {"NUL inside a number", replace("b = 20", std::string("b = 20\0" "5", 8))},
       {"too few rows", replace("sendmap =", "#")},
       {"too many rows", good + "sendmap = 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n"},
       {"short row", replace(" 5C 5D", " 5C")},
@@ -97,8 +98,10 @@ TEST_F(LinkConfigTest, LoadAssetLogsMissingAndBrokenFiles) {
   EXPECT_FALSE(LinkConfig::loadAsset(LinkConfig::kAssetName, config));
   EXPECT_TRUE(log.contains("not found"));
   ASSERT_TRUE(fs.writeText(dir.file(LinkConfig::kAssetName), "a = 1\n"));
-  EXPECT_FALSE(LinkConfig::loadAsset(LinkConfig::kAssetName, config));
+  std::string error;
+  EXPECT_FALSE(LinkConfig::loadAsset(LinkConfig::kAssetName, config, &error));
   EXPECT_TRUE(log.contains("rejected"));
+  EXPECT_EQ(error, "config/link.cfg: line 1: a, b and m are all required");
   ASSERT_TRUE(fs.writeText(dir.file(LinkConfig::kAssetName), validText()));
   EXPECT_TRUE(LinkConfig::loadAsset(LinkConfig::kAssetName, config));
 }
