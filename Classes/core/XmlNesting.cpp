@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -289,4 +290,17 @@ class Scanner {
 
 int xmlNestingDepth(std::string_view text, TiXmlEncoding encoding, int limit) {
   return Scanner(text, encoding, limit).run();
+}
+
+int elementDepth(const TiXmlNode* node) {
+  int deepest = 0;
+  std::vector<std::pair<const TiXmlNode*, int>> todo{{node, 0}};
+  while (!todo.empty()) {
+    const auto [at, depth] = todo.back();
+    todo.pop_back();
+    deepest = std::max(deepest, depth);
+    for (const TiXmlNode* c = at->FirstChild(); c; c = c->NextSibling())
+      if (c->ToElement()) todo.emplace_back(c, depth + 1);
+  }
+  return deepest;
 }

@@ -32,3 +32,7 @@
 // no NUL) with `encoding`. Counting stops as soon as the depth passes
 // `limit`; the result is then limit + 1.
 int xmlNestingDepth(std::string_view text, TiXmlEncoding encoding, int limit);
+
+// The deepest element chain below `node` in a parsed tree (0 for none),
+// walked without recursion: what the scan above is held against.
+int elementDepth(const TiXmlNode* node);

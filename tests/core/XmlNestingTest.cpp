@@ -5,27 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "support/NestedXml.h"
 
 namespace {
-
-// The deepest element chain of a parsed tree, walked without recursion.
-int treeDepth(const TiXmlNode* root) {
-  int deepest = 0;
-  std::vector<std::pair<const TiXmlNode*, int>> todo{{root, 0}};
-  while (!todo.empty()) {
-    const auto [node, depth] = todo.back();
-    todo.pop_back();
-    deepest = std::max(deepest, depth);
-    for (const TiXmlNode* c = node->FirstChild(); c; c = c->NextSibling())
-      if (c->ToElement()) todo.emplace_back(c, depth + 1);
-  }
-  return deepest;
-}
 
 struct DepthCase {
   const char* label;
@@ -80,7 +64,7 @@ TEST(XmlNestingTest, CountsWhereTinyXmlOpensElements) {
     EXPECT_EQ(xmlNestingDepth(c.text, c.encoding, 100), c.depth) << c.label;
     TiXmlDocument doc;
     doc.Parse(c.text.c_str(), nullptr, c.encoding);
-    EXPECT_GE(c.depth, treeDepth(&doc)) << c.label << ": TinyXML nests deeper";
+    EXPECT_GE(c.depth, elementDepth(&doc)) << c.label << ": TinyXML nests deeper";
   }
 }
 
