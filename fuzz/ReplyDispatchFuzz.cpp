@@ -7,16 +7,13 @@
 // command, so most inputs reach a handler; else bytes 1-4 are a raw id),
 // the rest is the payload after the id. Byte 0's low bit also runs the
 // input as if a fight were going on.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "core/GlobalUserData.h"
 #include "net/commands/BattleInfo.h"
 #include "net/seams/FightFlag.h"
@@ -26,34 +23,12 @@
 #include "net/link/TcpClient.h"
 #include "net/link/TcpRequest.h"
 #include "net/link/TcpResponse.h"
-#include "trestle/assets/FileSystem.h"
-#include "trestle/base/Log.h"
-
-namespace {
-
-std::string g_writable;
-
-void removeWritable() {
-  std::error_code ignored;
-  std::filesystem::remove_all(g_writable, ignored);
-}
-
-// Some handlers write the activity cache file; it goes to a directory of
-// this run's own, removed at exit.
-void setUp() {
-  trestle::setLogToStderr(false);
-  char dir[] = "/tmp/reply-dispatch-fuzz-XXXXXX";
-  if (!mkdtemp(dir)) std::abort();
-  g_writable = dir;
-  std::atexit(removeWritable);
-  trestle::FileSystem::instance().setWritablePath(g_writable + "/");
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool ready = (setUp(), true);
-  (void)ready;
+  // Some handlers write the activity cache file: it goes to the run's own
+  // directory.
+  fuzzsupport::quiet();
+  fuzzsupport::writableDirectory();
   static RecordingNetDialogs dialogs;
   static RecordingFightScreens fights;
   NetDialogs::install(&dialogs);
