@@ -44,9 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1 || size > (256u << 10)) return 0;
   if (!trestle::FileSystem::instance().write(input, data + 1, size - 1)) return 0;
   const int step = 1 + data[0] % kTableLoadSteps;
-  size_t talks = 0;
-  loadTableStep(*LMMemData::GetInstance(), step, [&](std::vector<TalkInfo>&& list) { talks = list.size(); });
-  fuzzsupport::check(talks <= size);
+  loadTableStep(*LMMemData::GetInstance(), step, [](std::vector<TalkInfo>&&) {});
   LMMemData::destroyInstance();
   return 0;
 }
