@@ -43,7 +43,6 @@ class TurnPageCtl : public SpriteMoveCtl {
   int m_curPageX = 0;
   int m_curPageY = 0;
   int m_pageCountX = 0;
-  int m_pageCountY = 0;
   std::vector<float> m_pagePosX;
   std::vector<float> m_pagePosY;
 };

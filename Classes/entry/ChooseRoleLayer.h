@@ -87,7 +87,6 @@ class ChooseRoleLayer : public trestle::Layer, public MenuDeleGate {
 
   int m_nRole = 1;
   int m_nLeaving = 0;    // the card sliding out, 0 when idle
-  int m_nDirection = 0;  // +1 next, -1 previous, 0 by button
   bool m_bIdle = true;
   trestle::Point m_touchStart;
   trestle::Point m_touchEnd;
