@@ -157,6 +157,11 @@ class GlobalUserData {
   // The main hub's panorama, kept across its visits and rebuilt scenes:
   bool hubMove = false;     // scrolled by the player; the hub reopens at hubTotalMoveX
   float hubTotalMoveX = 0;  // its last x
+  // The unequip waiting for its reply (20019): the card that carried the
+  // weapon and the weapon; -1 when none is out. The card's weapon is
+  // cleared only when that reply brings success.
+  int32_t unequipCardItemId = -1;
+  int32_t unequipWeaponItemId = -1;
 
  private:
   GlobalUserData();

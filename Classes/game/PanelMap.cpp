@@ -39,6 +39,10 @@
 #include "hub/gameExplainLayer.h"
 #include "hub/renameLayer.h"
 #include "hub/sysSetting.h"
+#include "items/EquGodLayer.h"
+#include "items/SelWeaponLayer.h"
+#include "items/WeaponDetailLayer.h"
+#include "items/WeaponLayer.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 
@@ -75,11 +79,11 @@ constexpr PanelSlot kPanels[] = {
     PLACEHOLDER(TeamLayer),
     PLACEHOLDER(GodsLayer),
     PLACEHOLDER(SellGodsLayer),
-    PLACEHOLDER(WeaponLayer),
-    PLACEHOLDER(SelWeaponLayer),
+    PANEL(WeaponLayer),
+    PANEL(SelWeaponLayer),
     PLACEHOLDER(UpWeapon),
-    PLACEHOLDER(WeaponDetailLayer),
-    PLACEHOLDER(EquGodLayer),
+    PANEL(WeaponDetailLayer),
+    PANEL(EquGodLayer),
     PLACEHOLDER(UpLVLayer),
     PLACEHOLDER(EvolveLayer),
     PLACEHOLDER(SelUpCardLayer),

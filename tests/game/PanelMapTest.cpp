@@ -31,6 +31,10 @@
 #include "hub/gameExplainLayer.h"
 #include "hub/renameLayer.h"
 #include "hub/sysSetting.h"
+#include "items/EquGodLayer.h"
+#include "items/SelWeaponLayer.h"
+#include "items/WeaponDetailLayer.h"
+#include "items/WeaponLayer.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 
 namespace maptest {
@@ -40,13 +44,14 @@ using control_test::sameCaption;
 
 // One id of the map, written out again here so that the map is checked
 // against an independent copy. A built panel names its type and the
-// captions it registers (the right one is none for every panel so far).
+// captions it registers.
 struct MapRow {
   const char* className;
   bool (*isClass)(trestle::Layer*);  // null: a placeholder
   bool plain;
   const char* left;
   const char* mid;
+  const char* right;
 };
 
 template <class T>
@@ -55,15 +60,15 @@ bool is(trestle::Layer* layer) {
 }
 
 template <class T>
-constexpr MapRow panel(const char* name, const char* left, const char* mid) {
-  return {name, is<T>, false, left, mid};
+constexpr MapRow panel(const char* name, const char* left, const char* mid, const char* right = nullptr) {
+  return {name, is<T>, false, left, mid, right};
 }
 template <class T>
 constexpr MapRow plainPanel(const char* name) {
-  return {name, is<T>, true, nullptr, nullptr};
+  return {name, is<T>, true, nullptr, nullptr, nullptr};
 }
 constexpr MapRow placeholder(const char* name) {
-  return {name, nullptr, true, nullptr, nullptr};
+  return {name, nullptr, true, nullptr, nullptr, nullptr};
 }
 
 constexpr const char* kBack = "returnBtnStr";
@@ -84,11 +89,11 @@ const MapRow kMap[PanelId::kCount] = {
     placeholder("TeamLayer"),
     placeholder("GodsLayer"),
     placeholder("SellGodsLayer"),
-    placeholder("WeaponLayer"),
-    placeholder("SelWeaponLayer"),
+    panel<WeaponLayer>("WeaponLayer", kBack, "useMagicWeapon", "sellBtnStr"),
+    panel<SelWeaponLayer>("SelWeaponLayer", kBack, "sellWeaponStr", "filtrateStr"),
     placeholder("UpWeapon"),
-    placeholder("WeaponDetailLayer"),
-    placeholder("EquGodLayer"),
+    panel<WeaponDetailLayer>("WeaponDetailLayer", kBack, "WeaponDetailStr"),
+    panel<EquGodLayer>("EquGodLayer", kBack, "SelEquCardStr"),
     placeholder("UpLVLayer"),
     placeholder("EvolveLayer"),
     placeholder("SelUpCardLayer"),
@@ -148,7 +153,8 @@ std::vector<std::string> mapProblems(trestle::LayerMultiplexer* mux, int id) {
   const PanelDesc* d = PanelRegistry::instance().find(id);
   if (!d) return {"not registered"};
   if (d->plain != row.plain) out.push_back(row.plain ? "registered as a MainUi" : "registered plain");
-  if (!sameCaption(d->left, row.left) || !sameCaption(d->mid, row.mid) || d->right)
+  if (!sameCaption(d->left, row.left) || !sameCaption(d->mid, row.mid) ||
+      !sameCaption(d->right, row.right))
     out.push_back("registered with other captions");
   if (!row.isClass) {
     auto* standIn = dynamic_cast<PanelPlaceholder*>(layer);

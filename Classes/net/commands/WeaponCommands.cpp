@@ -1,6 +1,7 @@
 #include "net/commands/WeaponCommands.h"
 
 #include "core/GlobalUserData.h"
+#include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
 #include "net/protocol/PanelAs.h"
 #include "net/commands/CardCommands.h"
@@ -31,6 +32,18 @@ void appendWeapons(CommandUtilDown& reader, OwnWeaponData& weapons) {
   });
 }
 
+// The reply to a kept unequip: on success the card lets the weapon go,
+// unless a card-list push has already given it another one; any other
+// result leaves the card as the server last sent it.
+void settleUnequip(int result) {
+  GlobalUserData* g = GlobalUserData::getInstance();
+  const int card = g->unequipCardItemId, weapon = g->unequipWeaponItemId;
+  g->unequipCardItemId = g->unequipWeaponItemId = -1;
+  if (result != 1 || weapon == -1 || !g->ownCardData) return;
+  UserCard_V5* carrier = g->ownCardData->getUserCardById(card);
+  if (carrier && carrier->nEquipWeaponID == weapon) carrier->nEquipWeaponID = -1;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -51,6 +64,13 @@ void upgradeWeaponUp(const tagUpgradeWeapon* body) {
 
 void equipWeaponUp(int cardItemId, int weaponItemId) {
   request::send(20018, {cardItemId, weaponItemId}, false);
+}
+
+void unequipWeaponUp(int cardItemId, int weaponItemId) {
+  GlobalUserData* g = GlobalUserData::getInstance();
+  g->unequipCardItemId = cardItemId;
+  g->unequipWeaponItemId = weaponItemId;
+  equipWeaponUp(-1, weaponItemId);
 }
 
 void getOneWeaponUp() {
@@ -95,6 +115,7 @@ void upgradeWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void equipWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
+  settleUnequip(result);
   reply::toastResult(result, kEquipTexts);
   // Whatever the result, only the first of these that shows is told.
   if (auto* carrier = panelAs<EquGodLayerReplies>())

@@ -15,7 +15,8 @@
 //   20009 getUserWeaponDown (push)  n x 12-byte tagNetUserWeapon, replacing the list
 //   20015 sellWeaponDown            u8 result -> panel 16
 //   20017 upgradeWeaponDown         u8 result -> panel 17
-//   20019 equipWeaponDown           u8 result: a toast for 2, 3 and unknown codes,
+//   20019 equipWeaponDown           u8 result: a kept unequip takes effect on 1;
+//                                   a toast for 2, 3 and unknown codes,
 //                                   then the first showing of panels 19, 18, 15
 //   20023 getOneWeaponDown (push)   n x 12-byte tagNetUserWeapon, appended
 //   20057 weaponExchargeDown        i8 result [i32 new id when 1] -> panel 59
@@ -84,6 +85,10 @@ void getUserWeaponUp();
 void sellWeaponUp(int count, const int32_t* weaponItemIds);
 void upgradeWeaponUp(const tagUpgradeWeapon* body);
 void equipWeaponUp(int cardItemId, int weaponItemId);
+// Takes the weapon off the card that carries it: 20018 with card -1, and
+// the pair kept for the reply, which clears the card's weapon on success
+// only (and only while the card still carries that weapon).
+void unequipWeaponUp(int cardItemId, int weaponItemId);
 void getOneWeaponUp();
 void weaponExchargeUp(int first, int second);
 void weaponExchargeConfirmUp(char unused, int first, int second);
