@@ -11,13 +11,12 @@
 #include "core/LMMemData.h"
 #include "core/OwnCardData.h"
 #include "items/EquCardSprite.h"
+#include "items/PagedList.h"
 #include "items/WeaponRules.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefArray.h"
-#include "trestle/nodes/TableCell.h"
 
 using trestle::Point;
-using trestle::Size;
 
 namespace {
 
@@ -28,8 +27,9 @@ const PanelRegistration kRegistration({PanelId::EquGodLayer,
                                        "returnBtnStr",
                                        "SelEquCardStr",
                                        nullptr,
-                                       {CardSprite::kRowImage, CardSprite::kNamePlate, CardSprite::kInBattleMark,
-                                        WeaponSprite::kEmptyFrame, CardUI::kAddIcon, PageTableView::kBadgeImage},
+                                       {CardSprite::kRowImage, CardSprite::kNamePlate,
+                                        CardSprite::kInBattleMark, WeaponSprite::kEmptyFrame,
+                                        CardUI::kAddIcon, PageTableView::kBadgeImage},
                                        {}});
 
 constexpr int kBackTag = 0;
@@ -61,13 +61,7 @@ void EquGodLayer::onEnter() {
   const GlobalUserData* g = GlobalUserData::getInstance();
   m_listed = weaponrules::carrierOrder(g->battleCardId, g->ownCardData);
   if (!m_bg || m_listed.empty()) return;
-  const Size bg = m_bg->contentSize();
-  m_table = new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - kTableHeightLess));
-  m_table->setTableViewDelegate(this);
-  m_table->setTableViewScrollPage(weaponrules::kRowsPerPage, static_cast<int>(m_listed.size()), 0);
-  m_table->setPosition(0, 0);
-  m_bg->addChild(m_table, 0, kTableTag);
-  m_table->release();
+  m_table = pagedlist::add(m_bg, this, kTableHeightLess, 0, static_cast<int>(m_listed.size()), 1, kTableTag);
 }
 
 void EquGodLayer::onExit() {
@@ -88,7 +82,8 @@ void EquGodLayer::createCellForTable(trestle::RefArray* rows, int page) {
   const int count = static_cast<int>(m_listed.size());
   for (int cell = 0; cell < weaponrules::rowsOnPage(count, page); ++cell) {
     EquCardSprite* row = EquCardSprite::create();
-    row->createCard(cards ? cards->getUserCardById(m_listed[weaponrules::itemIndex(count, page, cell)]) : nullptr);
+    row->createCard(cards ? cards->getUserCardById(m_listed[weaponrules::itemIndex(count, page, cell)])
+                          : nullptr);
     row->createEquCard();
     row->setTag(kRowTag);
     rows->add(row);
@@ -96,9 +91,8 @@ void EquGodLayer::createCellForTable(trestle::RefArray* rows, int page) {
 }
 
 void EquGodLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point, int page) {
-  if (!m_ready || !cell || cell->index() == trestle::TableCell::kNoIndex) return;
-  const int index =
-      weaponrules::itemIndex(static_cast<int>(m_listed.size()), page, static_cast<int>(cell->index()));
+  if (!m_ready) return;
+  const int index = pagedlist::tappedIndex(cell, static_cast<int>(m_listed.size()), page);
   if (index < 0) return;
   const OwnCardData* cards = GlobalUserData::getInstance()->ownCardData;
   const UserCard_V5* card = cards ? cards->getUserCardById(m_listed[index]) : nullptr;

@@ -46,7 +46,7 @@ class EquGodLayer : public MainUi, public MenuDeleGate, public TableViewDeleGate
 
  private:
   int m_weaponItemId = -1;
-  int m_fromId = 0;  // kept, not used
+  int m_fromId = 0;           // kept, not used
   std::vector<int> m_listed;  // card item ids in display order
   int m_currentPage = 1;
   bool m_ready = true;

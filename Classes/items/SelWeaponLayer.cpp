@@ -15,6 +15,7 @@
 #include "control/WeaponSprite.h"
 #include "core/GlobalUserData.h"
 #include "core/OwnWeaponData.h"
+#include "items/PagedList.h"
 #include "items/WeaponRowContent.h"
 #include "items/WeaponUI.h"
 #include "net/commands/LoginCommands.h"
@@ -145,14 +146,9 @@ void SelWeaponLayer::onEnter() {
     plate->addChild(m_silverLabel);
   }
 
-  if (!m_listed.empty()) {
-    m_table = new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - kTableHeightLess));
-    m_table->setTableViewDelegate(this);
-    m_table->setTableViewScrollPage(weaponrules::kRowsPerPage, static_cast<int>(m_listed.size()), 0);
-    m_table->setPosition(0, kTableY);
-    m_bg->addChild(m_table, 0, kTableTag);
-    m_table->release();
-  }
+  if (!m_listed.empty())
+    m_table = pagedlist::add(m_bg, this, kTableHeightLess, kTableY, static_cast<int>(m_listed.size()), 1,
+                             kTableTag);
 
   const GlobalUserData* g = GlobalUserData::getInstance();
   if (tutorialRunning() && g->newStep == kGuideStep)
@@ -196,10 +192,9 @@ void SelWeaponLayer::createCellForTable(trestle::RefArray* rows, int page) {
 
 void SelWeaponLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point,
                                               int page) {
-  if (!cell || cell->index() == trestle::TableCell::kNoIndex) return;
-  const int cellIndex = static_cast<int>(cell->index());
-  const int index = weaponrules::itemIndex(static_cast<int>(m_listed.size()), page, cellIndex);
+  const int index = pagedlist::tappedIndex(cell, static_cast<int>(m_listed.size()), page);
   if (index < 0) return;
+  const int cellIndex = static_cast<int>(cell->index());
   const int item = m_listed[index];
   WeaponUI* row = nullptr;
   if (m_table && m_table->rows() && static_cast<unsigned>(cellIndex) < m_table->rows()->count())
@@ -266,8 +261,8 @@ void SelWeaponLayer::menuCallBack(trestle::Node*, void* tag) {
         return;
       }
       if (weaponrules::hasFourStar(m_selection, GlobalUserData::getInstance()->ownWeaponData)) {
-        (new MessageBoxLayer)->showMessage(this, kFourStarQuestion, LMMESSAGEMENU_TWO, "affirmBtnStr.png",
-                                           "cancelBtnStr.png");
+        (new MessageBoxLayer)
+            ->showMessage(this, kFourStarQuestion, LMMESSAGEMENU_TWO, "affirmBtnStr.png", "cancelBtnStr.png");
         return;
       }
       sell();
@@ -307,9 +302,7 @@ void SelWeaponLayer::reFreshList() {
   m_total = 0;
   showTotal();
   buildList();
-  if (!m_table) return;
-  m_table->setTableViewScrollPage(weaponrules::kRowsPerPage, static_cast<int>(m_listed.size()), 0);
-  m_table->setFresh(true);
+  pagedlist::refill(m_table, static_cast<int>(m_listed.size()));
 }
 
 void SelWeaponLayer::sellDown(uint8_t result) {

@@ -32,7 +32,10 @@
 class PageTableView;
 class ToastLayer;
 
-class SelWeaponLayer : public MainUi, public MenuDeleGate, public TableViewDeleGate, public SelWeaponLayerReplies {
+class SelWeaponLayer : public MainUi,
+                       public MenuDeleGate,
+                       public TableViewDeleGate,
+                       public SelWeaponLayerReplies {
  public:
   static constexpr int kTableTag = 100;
   static constexpr int kRowTag = 100;
@@ -92,8 +95,8 @@ class SelWeaponLayer : public MainUi, public MenuDeleGate, public TableViewDeleG
 
   weaponrules::PickerMode m_mode = weaponrules::PickerMode::Selling;
   int m_modeId = 0;
-  int m_targetItemId = -1;  // material picking: the weapon upgraded
-  int m_cardItemId = -1;    // equipping: the card given the weapon
+  int m_targetItemId = -1;       // material picking: the weapon upgraded
+  int m_cardItemId = -1;         // equipping: the card given the weapon
   std::vector<int> m_listed;     // weapon item ids, holder order
   std::vector<int> m_selection;  // weapon item ids, in the order chosen
   std::array<int32_t, weaponrules::kUpgradeMaterials> m_chosenIds{};

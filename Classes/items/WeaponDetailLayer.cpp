@@ -39,7 +39,8 @@ const PanelRegistration kRegistration({PanelId::WeaponDetailLayer,
                                        {WeaponDetailLayer::kSheetImage, WeaponDetailLayer::kButtonImage,
                                         weaponrow::kStar, weaponrow::kStarSlot, WeaponSprite::kEmptyFrame},
                                        {WeaponDetailLayer::kUpgradeCaption, WeaponDetailLayer::kEquipCaption,
-                                        WeaponDetailLayer::kUnequipCaption, WeaponDetailLayer::kReturnCaption}});
+                                        WeaponDetailLayer::kUnequipCaption,
+                                        WeaponDetailLayer::kReturnCaption}});
 
 constexpr int kHeaderBackTag = 0;
 constexpr float kNameSize = 30;
@@ -170,7 +171,8 @@ void WeaponDetailLayer::buildSheets() {
   const Size l = lower->contentSize();
   const std::string effectLine =
       effectName + "  (" + weaponrow::kLevelCaption + std::to_string(effect ? effect->level : 0) + ")";
-  trestle::TextLabel* line = addLeft(lower, effectLine, kEffectLineSize, Point(l.width / 40, 0.7f * l.height));
+  trestle::TextLabel* line =
+      addLeft(lower, effectLine, kEffectLineSize, Point(l.width / 40, 0.7f * l.height));
   trestle::TextLabel* anger = addLeft(lower, kAngerCaption + std::to_string(info->angerCost), kAngerSize,
                                       Point(0.7f * l.width, 0.85f * l.height - 25));
   anger->setColor(kGreen);
@@ -216,8 +218,8 @@ void WeaponDetailLayer::menuCallBack(trestle::Node*, void* tag) {
       if (!m_owned) return;
       const LMWeapon* info = LMMemData::GetInstance()->findLMWeaponById(m_weaponId);
       if (info && info->getLv() == info->getGradeLimit()) {
-        (new MessageBoxLayer)->showMessage(this, kTopLevelText, LMMESSAGEMENU_NONE, "affirmBtnStr.png",
-                                           "cancelBtnStr.png");
+        (new MessageBoxLayer)
+            ->showMessage(this, kTopLevelText, LMMESSAGEMENU_NONE, "affirmBtnStr.png", "cancelBtnStr.png");
         return;
       }
       handOver(PanelId::UpWeapon);
@@ -263,9 +265,8 @@ void WeaponDetailLayer::goBack() {
     leavePopup();
     return;
   }
-  TransitionRecord* record = m_returnPanel == PanelId::WeaponLayer
-                                 ? newTransitionRecord(PanelId::WeaponDetailLayer, 0)
-                                 : nullptr;
+  TransitionRecord* record =
+      m_returnPanel == PanelId::WeaponLayer ? newTransitionRecord(PanelId::WeaponDetailLayer, 0) : nullptr;
   switchPanel(m_returnPanel, record);
 }
 

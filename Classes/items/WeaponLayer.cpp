@@ -11,12 +11,12 @@
 #include "core/GlobalUserData.h"
 #include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
+#include "items/PagedList.h"
 #include "items/WeaponCell.h"
 #include "items/WeaponRowContent.h"
 #include "items/WeaponRules.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/Sprite.h"
-#include "trestle/nodes/TableCell.h"
 
 using trestle::Point;
 using trestle::Size;
@@ -64,16 +64,9 @@ void WeaponLayer::onEnter() {
   MainUi::onEnter();
   m_listed = weaponrules::bagList(GlobalUserData::getInstance()->ownWeaponData);
   if (!m_bg) return;
-  const Size bg = m_bg->contentSize();
-  if (!m_listed.empty()) {
-    m_table = new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - kTableHeightLess));
-    m_table->setTableViewDelegate(this);
-    m_totalPages = m_table->setTableViewScrollPage(weaponrules::kRowsPerPage, static_cast<int>(m_listed.size()),
-                                                   m_rememberedPage - 1);
-    m_table->setPosition(0, kTableY);
-    m_bg->addChild(m_table, 0, kTableTag);
-    m_table->release();
-  }
+  if (!m_listed.empty())
+    m_table = pagedlist::add(m_bg, this, kTableHeightLess, kTableY, static_cast<int>(m_listed.size()),
+                             m_rememberedPage, kTableTag);
   addBagBar();
 }
 
@@ -145,9 +138,7 @@ void WeaponLayer::createCellForTable(trestle::RefArray* rows, int page) {
 }
 
 void WeaponLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point, int page) {
-  if (!cell || cell->index() == trestle::TableCell::kNoIndex) return;
-  const int index =
-      weaponrules::itemIndex(static_cast<int>(m_listed.size()), page, static_cast<int>(cell->index()));
+  const int index = pagedlist::tappedIndex(cell, static_cast<int>(m_listed.size()), page);
   if (index < 0) return;
   switchPanel(PanelId::WeaponDetailLayer, newTransitionRecord(PanelId::WeaponLayer, m_listed[index]));
 }
@@ -155,7 +146,5 @@ void WeaponLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCe
 void WeaponLayer::UpdateList() {
   if (!m_table) return;
   m_listed = weaponrules::bagList(GlobalUserData::getInstance()->ownWeaponData);
-  m_totalPages =
-      m_table->setTableViewScrollPage(weaponrules::kRowsPerPage, static_cast<int>(m_listed.size()), 0);
-  m_table->setFresh(true);
+  pagedlist::refill(m_table, static_cast<int>(m_listed.size()));
 }

@@ -55,7 +55,6 @@ class WeaponLayer : public MainUi, public MenuDeleGate, public TableViewDeleGate
   PageTableView* m_table = nullptr;  // child of the background
   std::vector<int> m_listed;         // weapon item ids
   int m_currentPage = 1;
-  int m_totalPages = 1;
   int m_rememberedPage = 1;
   trestle::TextLabel* m_captionLabel = nullptr;
   trestle::TextLabel* m_countLabel = nullptr;

@@ -23,6 +23,7 @@
 #include "hub/ShopLayer.h"
 #include "hub/SteategyLayer.h"
 #include "hub/SystemLayer.h"
+#include "support/RecordingGuide.h"
 #include "trestle/assets/Texture.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/testing/NodeQuery.h"
@@ -33,17 +34,7 @@ namespace {
 using trestle::NodeQuery;
 
 // A tutorial overlay that remembers how it was set up.
-class FakeGuide : public trestle::Layer, public IGuideOverlay {
- public:
-  trestle::Node* overlayNode() override { return this; }
-  void setParameter(trestle::Node*, trestle::Node*) override {}
-  void setXYWH(int x, int y, int w, int h) override { rect = {x, y, w, h}; }
-  void setCurrentLayerId(int screen, int step) override { key = {screen, step}; }
-  void setArrowDirect(int) override {}
-  void setArrowMove(int) override {}
-  std::vector<int> rect;
-  std::vector<int> key;
-};
+using FakeGuide = testsupport::RecordingGuide;
 
 class MenuTest : public MenusWorld {
  protected:

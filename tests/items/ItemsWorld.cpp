@@ -28,13 +28,14 @@ std::string doc(const std::string& rows) {
 
 std::string weaponRow(int id, int star, int lv, int sell) {
   auto v = [](int n) { return "<v>" + std::to_string(n) + "</v>"; };
-  return "<w id='" + std::to_string(id) + "'>" + v(id / 100) + "<n>法宝" + std::to_string(id) + "</n>" + v(star) +
-         v(lv) + v(10 * id) + v(1) + v(10) + v(5) + v(50) + v(sell) + v(20) + v(3) + "</w>";
+  return "<w id='" + std::to_string(id) + "'>" + v(id / 100) + "<n>法宝" + std::to_string(id) + "</n>" +
+         v(star) + v(lv) + v(10 * id) + v(1) + v(10) + v(5) + v(50) + v(sell) + v(20) + v(3) + "</w>";
 }
 
 std::string cardRow(int id, int picture, int star) {
-  return "<c id='" + std::to_string(id) + "'><n>卡" + std::to_string(id) + "</n><v>" + std::to_string(picture) +
-         "</v><v>1</v><v>" + std::to_string(star) + "</v><v>0</v><v>0</v><v>0</v><v>0</v><v>1</v></c>";
+  return "<c id='" + std::to_string(id) + "'><n>卡" + std::to_string(id) + "</n><v>" +
+         std::to_string(picture) + "</v><v>1</v><v>" + std::to_string(star) +
+         "</v><v>0</v><v>0</v><v>0</v><v>0</v><v>1</v></c>";
 }
 
 }  // namespace
@@ -55,8 +56,8 @@ void ItemsWorld::SetUp() {
       .image("ui/listBG.png", 680, 120)
       .image("ui/SellNumBG.png", 200, 40)
       .images({"ui/EvolveStar.png", "ui/EvolveStarBG.png"}, 24, 24)
-      .images({"weapon/weapon_1_0.png", "weapon/WQ1.png", "weapon/WQ2.png", "weapon/WQ3.png", "weapon/WQ4.png",
-               "weapon/WQ5.png"},
+      .images({"weapon/weapon_1_0.png", "weapon/WQ1.png", "weapon/WQ2.png", "weapon/WQ3.png",
+               "weapon/WQ4.png", "weapon/WQ5.png"},
               90, 90)
       .images({"weapon/weapon_1_1.png", "weapon/weapon_1_2.png", "weapon/weapon_1_3.png",
                "weapon/weapon_1_4.png", "weapon/weapon_1_5.png"},
@@ -72,9 +73,9 @@ void ItemsWorld::SetUp() {
       .images({"card/ka_4_11.png", "card/ka_4_12.png", "card/ka_4_13.png"}, 80, 120)
       .images({"card/jy.png", "card/li.png", "card/shu.png", "card/xiu.png"}, 20, 20)
       .images({"ui/ConnetIcon.png", "ui/BottomNetIcon.png"}, 60, 60);
-  assets().file("data/Weapon.xml", doc(weaponRow(101, 1, 1, 100) + weaponRow(201, 2, 1, 200) +
-                                       weaponRow(301, 3, 1, 300) + weaponRow(401, 4, 1, 400) +
-                                       weaponRow(510, 5, 10, 500)));
+  assets().file("data/Weapon.xml",
+                doc(weaponRow(101, 1, 1, 100) + weaponRow(201, 2, 1, 200) + weaponRow(301, 3, 1, 300) +
+                    weaponRow(401, 4, 1, 400) + weaponRow(510, 5, 10, 500)));
   assets().file("data/WeaponEffect.xml",
                 doc("<e id='1'><n>烈焰</n><v>2</v><v>0</v><v>0</v><n>灼烧敌方一列</n></e>"));
   assets().file("data/Card.xml", doc(cardRow(1001, 11, 20) + cardRow(1002, 12, 20) + cardRow(1003, 13, 30)));
@@ -151,8 +152,8 @@ void ItemsWorld::open(int id, int fromId, intptr_t payload) {
 }
 
 bool ItemsWorld::deliver(const Bytes& payload) {
-  std::unique_ptr<CCTcpResponse> response(
-      CCTcpResponse::makeRecv(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
+  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
+      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
   return ReplyIndex::game().dispatch(*response);
 }
 

@@ -16,6 +16,7 @@
 #include "core/OwnWeaponData.h"
 #include "items/SelWeaponLayer.h"
 #include "items/WeaponUI.h"
+#include "support/RecordingGuide.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/MenuItem.h"
@@ -27,17 +28,7 @@ namespace {
 
 using trestle::NodeQuery;
 
-class FakeGuide : public trestle::Layer, public IGuideOverlay {
- public:
-  trestle::Node* overlayNode() override { return this; }
-  void setParameter(trestle::Node*, trestle::Node*) override {}
-  void setXYWH(int x, int y, int w, int h) override { rect = {x, y, w, h}; }
-  void setCurrentLayerId(int screen, int step) override { key = {screen, step}; }
-  void setArrowDirect(int) override {}
-  void setArrowMove(int) override {}
-  std::vector<int> rect;
-  std::vector<int> key;
-};
+using FakeGuide = testsupport::RecordingGuide;
 
 Bytes sellRequest(const std::vector<int>& ids) {
   PayloadWriter w(20014);
@@ -113,17 +104,40 @@ TEST_P(PickerModes, FromTheRecord) {
   EXPECT_EQ(picker()->silverLabel()->parent()->isVisible(), c.mode == weaponrules::PickerMode::Selling);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Weapons, PickerModes,
-    ::testing::Values(ModeCase{"no_record", false, 0, 0, weaponrules::PickerMode::Selling, "sellWeaponStr", true,
-                               {1, 2, 3, 4, 5, 6}},
-                      ModeCase{"from_the_bag", true, 15, 9, weaponrules::PickerMode::Selling, "sellWeaponStr",
-                               true, {1, 2, 3, 4, 5, 6}},
-                      ModeCase{"from_the_upgrade", true, 17, 3, weaponrules::PickerMode::Material, "depleteStr",
-                               false, {1, 2, 4, 5, 6}},
-                      ModeCase{"from_the_team", true, 12, 50, weaponrules::PickerMode::Equipping,
-                               "equipWeaponStr", false, {1, 2, 3, 4, 5, 6}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Weapons, PickerModes,
+                         ::testing::Values(ModeCase{"no_record",
+                                                    false,
+                                                    0,
+                                                    0,
+                                                    weaponrules::PickerMode::Selling,
+                                                    "sellWeaponStr",
+                                                    true,
+                                                    {1, 2, 3, 4, 5, 6}},
+                                           ModeCase{"from_the_bag",
+                                                    true,
+                                                    15,
+                                                    9,
+                                                    weaponrules::PickerMode::Selling,
+                                                    "sellWeaponStr",
+                                                    true,
+                                                    {1, 2, 3, 4, 5, 6}},
+                                           ModeCase{"from_the_upgrade",
+                                                    true,
+                                                    17,
+                                                    3,
+                                                    weaponrules::PickerMode::Material,
+                                                    "depleteStr",
+                                                    false,
+                                                    {1, 2, 4, 5, 6}},
+                                           ModeCase{"from_the_team",
+                                                    true,
+                                                    12,
+                                                    50,
+                                                    weaponrules::PickerMode::Equipping,
+                                                    "equipWeaponStr",
+                                                    false,
+                                                    {1, 2, 3, 4, 5, 6}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PickerTest, TheFifthMaterialGoesToTheUpgradeAtOnce) {
   open(PanelId::SelWeaponLayer, PanelId::UpWeapon, 3);
@@ -245,7 +259,8 @@ TEST_F(PickerTest, TutorialStep6sPickPointsAtTheTeamAndCommitsStep7) {
   ASSERT_EQ(made.size(), 2u);
   EXPECT_EQ(made[1]->rect, (std::vector<int>{246, 0, 105, 100}));
   EXPECT_EQ(made[1]->key, (std::vector<int>{PanelId::TeamLayer, 2}));
-  EXPECT_EQ(scene->getChildByTag(IGuideOverlay::kSceneTag), made[1]) << "the team's pointer outlives the picker";
+  EXPECT_EQ(scene->getChildByTag(IGuideOverlay::kSceneTag), made[1])
+      << "the team's pointer outlives the picker";
   EXPECT_EQ(sent(), (std::vector<Bytes>{PayloadWriter(10011).u8(255).bytes(),
                                         PayloadWriter(20018).i32(50).i32(1).bytes()}));
   EXPECT_TRUE(g->bGuideOver);

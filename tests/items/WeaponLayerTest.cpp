@@ -180,15 +180,15 @@ TEST_P(DetailRecords, SetTheReturnPanel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Weapons, DetailRecords,
-    ::testing::Values(DetailCase{"from_the_bag", {{15, 1}}, 15, true},
-                      DetailCase{"from_the_team", {{12, 1}}, 12, true},
-                      DetailCase{"team_then_upgrade", {{12, 1}, {17, 1}}, 12, true},
-                      DetailCase{"team_then_carrier_choice", {{12, 2}, {19, 2}}, 12, true},
-                      DetailCase{"bag_then_team", {{15, 1}, {12, 2}}, 12, true},
-                      DetailCase{"unknown_item", {{12, 77}}, 12, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Weapons, DetailRecords,
+                         ::testing::Values(DetailCase{"from_the_bag", {{15, 1}}, 15, true},
+                                           DetailCase{"from_the_team", {{12, 1}}, 12, true},
+                                           DetailCase{"team_then_upgrade", {{12, 1}, {17, 1}}, 12, true},
+                                           DetailCase{
+                                               "team_then_carrier_choice", {{12, 2}, {19, 2}}, 12, true},
+                                           DetailCase{"bag_then_team", {{15, 1}, {12, 2}}, 12, true},
+                                           DetailCase{"unknown_item", {{12, 77}}, 12, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeaponBagTest, UpgradeAndEquipHandTheItemOnAndTheLevelCapOnlyTells) {
   addWeapon(1, 301);

@@ -26,19 +26,15 @@ struct PagingCase {
 
 TEST(WeaponPaging, PagesRowsAndItems) {
   const PagingCase cases[] = {
-      {0, 1, {0, 0}, 1, 0, -1},
-      {1, 1, {1, 0}, 1, 0, 0},
-      {10, 1, {10, 0}, 1, 9, 9},
-      {11, 2, {10, 1, 0}, 2, 0, 10},
-      {11, 2, {10, 1, 0}, 2, 1, -1},
-      {25, 3, {10, 10, 5, 0}, 3, 4, 24},
-      {25, 3, {10, 10, 5, 0}, 2, 3, 13},
-      {25, 3, {10, 10, 5, 0}, 3, 5, -1},
+      {0, 1, {0, 0}, 1, 0, -1},          {1, 1, {1, 0}, 1, 0, 0},           {10, 1, {10, 0}, 1, 9, 9},
+      {11, 2, {10, 1, 0}, 2, 0, 10},     {11, 2, {10, 1, 0}, 2, 1, -1},     {25, 3, {10, 10, 5, 0}, 3, 4, 24},
+      {25, 3, {10, 10, 5, 0}, 2, 3, 13}, {25, 3, {10, 10, 5, 0}, 3, 5, -1},
   };
   for (const PagingCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.count << " weapons");
     EXPECT_EQ(pageCount(c.count), c.pages);
-    for (size_t p = 0; p < c.rows.size(); ++p) EXPECT_EQ(rowsOnPage(c.count, static_cast<int>(p) + 1), c.rows[p]);
+    for (size_t p = 0; p < c.rows.size(); ++p)
+      EXPECT_EQ(rowsOnPage(c.count, static_cast<int>(p) + 1), c.rows[p]);
     EXPECT_EQ(rowsOnPage(c.count, 0), 0);
     EXPECT_EQ(itemIndex(c.count, c.page, c.cell), c.item);
   }
