@@ -86,9 +86,11 @@ void WeaponLayer::addBagBar() {
   m_bg->addChild(m_captionLabel);
   const float x = x0 + captionW;
 
+  // The limit is the user record's: no bar before it has arrived.
   const GlobalUserData* g = GlobalUserData::getInstance();
+  if (!g->userData) return;
   const int count = g->ownWeaponData ? g->ownWeaponData->count() : 0;
-  const int limit = g->userData ? g->userData->nMaxWeapon.get() : 0;
+  const int limit = g->userData->nMaxWeapon;
   trestle::Sprite* bar = trestle::Sprite::create(kBarImage);
   if (!bar) return;
   const Size b = bar->contentSize();

@@ -106,6 +106,13 @@ TEST_F(WeaponBagTest, WithoutWeaponsNoTableAndTheBarReadsZero) {
   EXPECT_EQ(bag()->countLabel()->color(), trestle::Color3(255, 255, 255));
 }
 
+TEST_F(WeaponBagTest, BeforeTheUserRecordNoBarCount) {
+  fillBag(2);
+  open(PanelId::WeaponLayer);
+  EXPECT_NE(bag()->table(), nullptr);
+  EXPECT_EQ(bag()->countLabel(), nullptr);
+}
+
 TEST_F(WeaponBagTest, TheDetailsReturnReopensThePageLeftAnyOtherEntryPageOne) {
   fillBag(25);
   setWeaponLimit(30);
@@ -236,6 +243,20 @@ TEST_F(WeaponBagTest, AStaticWeaponsPopupShowsOnlyTheCentredReturn) {
   press(shown, WeaponDetailLayer::kReturnTag);
   EXPECT_EQ(popup(), nullptr);
   EXPECT_EQ(showing(), PanelId::WeaponLayer);
+}
+
+TEST_F(WeaponBagTest, ThePopupBlocksTheListBeneath) {
+  fillBag(3);
+  open(PanelId::WeaponLayer);
+  trestle::Node* first = row(bag()->table(), 0);
+  ASSERT_NE(first, nullptr);
+  const Point under = trestle::TouchInjector::worldCentre(first);
+  showWeaponID(301);
+  frames.step();
+  touch.tap(under);
+  frames.step();
+  EXPECT_EQ(showing(), PanelId::WeaponLayer);
+  EXPECT_NE(popup(), nullptr);
 }
 
 TEST_F(WeaponBagTest, AnOwnedWeaponsPopupHandsTheEquipToTheCarrierChoiceAndLeaves) {
