@@ -11,7 +11,6 @@
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/RowParts.h"
-#include "control/ToastLayer.h"
 #include "control/WeaponSprite.h"
 #include "core/GlobalUserData.h"
 #include "core/OwnWeaponData.h"
@@ -163,7 +162,7 @@ void SelWeaponLayer::onExit() {
   MainUi::onExit();  // drops every child
   m_table = nullptr;
   m_silverLabel = nullptr;
-  m_toast = nullptr;
+  m_toast.forget();
 }
 
 void SelWeaponLayer::buildList() {
@@ -307,27 +306,14 @@ void SelWeaponLayer::reFreshList() {
 
 void SelWeaponLayer::sellDown(uint8_t result) {
   if (result == 0) {
-    showToast(kNotSoldText);
+    m_toast.showPrompt(kNotSoldText);
     return;
   }
   if (result != 1) return;
-  showToast(kSoldText);
+  m_toast.showPrompt(kSoldText);
   m_total = 0;
   showTotal();
   if (OwnWeaponData* weapons = GlobalUserData::getInstance()->ownWeaponData)
     for (int item : m_selection) weapons->clearByID(item);
   reFreshList();
-}
-
-// --- toasts -------------------------------------------------------------------------
-
-ToastLayer* SelWeaponLayer::toast() const {
-  return m_toast && m_toast->parent() ? m_toast.get() : nullptr;
-}
-
-void SelWeaponLayer::showToast(const char* text) {
-  ToastLayer* toast = ToastLayer::ToastLayerWithStr(text, false, false);
-  if (!toast) return;
-  addChild(toast, kToastZ);
-  m_toast = toast;
 }

@@ -24,10 +24,10 @@
 
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
+#include "control/PanelToast.h"
 #include "control/TableViewDeleGate.h"
 #include "items/WeaponRules.h"
 #include "net/commands/WeaponCommands.h"
-#include "trestle/base/RefPtr.h"
 
 class PageTableView;
 class ToastLayer;
@@ -82,7 +82,7 @@ class SelWeaponLayer : public MainUi,
   PageTableView* table() const { return m_table; }
   trestle::TextLabel* silverLabel() const { return m_silverLabel; }
   // The toast shown last, while it is on the screen; else null.
-  ToastLayer* toast() const;
+  ToastLayer* toast() const { return m_toast.current(); }
 
  private:
   bool selling() const { return m_mode == weaponrules::PickerMode::Selling; }
@@ -91,7 +91,6 @@ class SelWeaponLayer : public MainUi,
   void rebuildTable();
   void sell();
   void handToUpgrade();
-  void showToast(const char* text);
 
   weaponrules::PickerMode m_mode = weaponrules::PickerMode::Selling;
   int m_modeId = 0;
@@ -104,5 +103,6 @@ class SelWeaponLayer : public MainUi,
   int m_currentPage = 1;
   PageTableView* m_table = nullptr;  // child of the background
   trestle::TextLabel* m_silverLabel = nullptr;
-  trestle::RefPtr<ToastLayer> m_toast;
+  // The sale's answers: the plain kind that stays until tapped.
+  PanelToast m_toast{this, kToastZ};
 };

@@ -69,7 +69,7 @@ WeaponDetailLayer::WeaponDetailLayer() : MainUi(PanelId::WeaponDetailLayer) {
 bool WeaponDetailLayer::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  setTouchPriority(0);
+  setTouchPriority(kTouchPriority);
   setSwallowsTouches(true);
   setTouchEnabled(true);
   return true;

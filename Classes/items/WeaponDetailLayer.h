@@ -29,6 +29,9 @@ class WeaponDetailLayer : public MainUi, public MenuDeleGate, public WeaponDetai
   static constexpr int kUpgradeTag = 3;
   static constexpr int kEquipTag = 4;
   static constexpr int kReturnTag = 5;
+  // The panels' own priority; registered after the panel beneath (a list
+  // at the same priority), a popup is asked first.
+  static constexpr int kTouchPriority = 0;
   static constexpr const char* kSheetImage = "ui/WeaponDis.png";
   static constexpr const char* kButtonImage = "ui/button.png";
   static constexpr const char* kUpgradeCaption = "upGradeBtnStr.png";
