@@ -221,6 +221,8 @@ TEST_F(PickerTest, ASaleWithoutFourStarsGoesAtOnceAndTheReplySettlesIt) {
 
   ASSERT_TRUE(deliver(PayloadWriter(20015).u8(0)));
   EXPECT_EQ(toastText(), "出售失败");
+  ASSERT_NE(picker()->toast(), nullptr);
+  EXPECT_FALSE(picker()->toast()->isAnimated()) << "the plain toast that a tap closes";
   EXPECT_EQ(picker()->selection(), (std::vector<int>{2, 1}));
   EXPECT_EQ(picker()->silverTotal(), 300);
 
