@@ -98,7 +98,10 @@ TEST_P(PickerModes, FromTheRecord) {
     open(PanelId::SelWeaponLayer);
   EXPECT_EQ(picker()->mode(), c.mode);
   EXPECT_STREQ(picker()->getMidStr(), c.mid);
-  EXPECT_EQ(picker()->getRight() != nullptr, c.right);
+  if (c.right)
+    EXPECT_STREQ(picker()->getRight(), "filtrateStr");
+  else
+    EXPECT_EQ(picker()->getRight(), nullptr);
   EXPECT_EQ(picker()->listed(), c.listed) << "a carried weapon is never listed";
   ASSERT_NE(picker()->silverLabel(), nullptr);
   EXPECT_EQ(picker()->silverLabel()->parent()->isVisible(), c.mode == weaponrules::PickerMode::Selling);
@@ -164,6 +167,17 @@ TEST_F(PickerTest, ConfirmWithThreeMaterialsPadsWithMinusOneAndReturnKeepsTheTar
   ASSERT_EQ(showing(), PanelId::UpWeapon);
   EXPECT_EQ(placeholder(PanelId::UpWeapon)->recordFrom(), PanelId::WeaponDetailLayer);
   EXPECT_EQ(placeholder(PanelId::UpWeapon)->recordPayload(), 3);
+}
+
+TEST_F(PickerTest, ReturnGoesToTheBagWhenSellingAndToTheSenderWhenEquipping) {
+  open(PanelId::SelWeaponLayer);
+  pressTag(0);
+  EXPECT_EQ(showing(), PanelId::WeaponLayer);
+  open(PanelId::SelWeaponLayer, PanelId::TeamLayer, 50);
+  pressTag(0);
+  ASSERT_EQ(showing(), PanelId::TeamLayer);
+  EXPECT_FALSE(placeholder(PanelId::TeamLayer)->hadRecord());
+  EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(PickerTest, EquippingSendsOneRequestAndReturnsToTheSender) {
