@@ -71,6 +71,9 @@ class GlobalUserData {
   // (owned = false) or an activity chapter made for it (owned = true, freed
   // when replaced and at destruction).
   void setSelCopy(GameFB* chapter, bool owned);
+  // Whether the chapter whose stages are shown is an activity chapter (one
+  // made for the stage list, not a row of the tables).
+  bool selCopyIsActivity() const { return m_bSelCopyOwned; }
 
   GlobalUserData(const GlobalUserData&) = delete;
   GlobalUserData& operator=(const GlobalUserData&) = delete;

@@ -19,6 +19,8 @@
 #include <string>
 #include <utility>
 
+#include "battle/GameCopyLayer.h"
+#include "battle/GameLevelLayer.h"
 #include "control/PanelDesc.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
@@ -66,7 +68,7 @@ constexpr int kPanelCount = PanelId::kCount;
 constexpr PanelSlot kPanels[] = {
     PANEL(MainPageLayer),
     PANEL(ArticleLayer),
-    PLACEHOLDER(GameCopyLayer),
+    PANEL(GameCopyLayer),
     PANEL(ShopLayer),
     PANEL(SteategyLayer),
     PANEL(SystemLayer),
@@ -87,7 +89,7 @@ constexpr PanelSlot kPanels[] = {
     PLACEHOLDER(UpLVLayer),
     PLACEHOLDER(EvolveLayer),
     PLACEHOLDER(SelUpCardLayer),
-    PLACEHOLDER(GameLevelLayer),
+    PANEL(GameLevelLayer),
     PLACEHOLDER(AssistFriendListView),
     PLACEHOLDER(ConfirmArmy),
     PLACEHOLDER(CardEvolveChipLayer),

@@ -8,7 +8,7 @@
 #include "control/PageTableView.h"
 #include "control/TouchPriorities.h"
 #include "core/LabelHelpers.h"
-#include "hub/GbkFieldText.h"
+#include "core/GbkFieldText.h"
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/FrameAnimation.h"
 #include "trestle/actions/ScaleActions.h"

@@ -17,7 +17,7 @@
 #include "core/JavaCalls.h"
 #include "core/SettingsKeys.h"
 #include "core/UserInfoRecords.h"
-#include "hub/GbkFieldText.h"
+#include "core/GbkFieldText.h"
 #include "hub/MallOrder.h"
 #include "net/web/WebRequest.h"
 #include "trestle/assets/TextureCache.h"

@@ -13,7 +13,7 @@
 #include "core/LabelHelpers.h"
 #include "core/UserInfoRecords.h"
 #include "core/UserTaskData.h"
-#include "hub/GbkFieldText.h"
+#include "core/GbkFieldText.h"
 #include "hub/TaskRewardText.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefArray.h"

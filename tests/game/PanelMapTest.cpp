@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "../control/PanelRegistryCheck.h"
+#include "battle/GameCopyLayer.h"
+#include "battle/GameLevelLayer.h"
 #include "control/MainUi.h"
 #include "control/PanelIds.h"
 #include "control/PanelMap.h"
@@ -76,7 +78,7 @@ constexpr const char* kBack = "returnBtnStr";
 const MapRow kMap[PanelId::kCount] = {
     plainPanel<MainPageLayer>("MainPageLayer"),
     panel<ArticleLayer>("ArticleLayer", kBack, "bagStr"),
-    placeholder("GameCopyLayer"),
+    panel<GameCopyLayer>("GameCopyLayer", kBack, "ordinaryFBStr", "eliteCopyBtnStr"),
     panel<ShopLayer>("ShopLayer", kBack, "shopStr"),
     panel<SteategyLayer>("SteategyLayer", kBack, "strategyStr"),
     panel<SystemLayer>("SystemLayer", nullptr, "systemBtnStr"),
@@ -97,7 +99,7 @@ const MapRow kMap[PanelId::kCount] = {
     placeholder("UpLVLayer"),
     placeholder("EvolveLayer"),
     placeholder("SelUpCardLayer"),
-    placeholder("GameLevelLayer"),
+    panel<GameLevelLayer>("GameLevelLayer", kBack, nullptr),
     placeholder("AssistFriendListView"),
     placeholder("ConfirmArmy"),
     placeholder("CardEvolveChipLayer"),

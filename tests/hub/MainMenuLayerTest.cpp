@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SceneWorld.h"
+#include "battle/GameCopyLayer.h"
 #include "control/CCButton.h"
 #include "control/ToastLayer.h"
 #include "control/TransitionRecord.h"
@@ -155,19 +156,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, GateTest, ::testing::ValuesIn(kGateCases),
 TEST_F(MainMenuLayerTest, PracticeOpensTheChapterListOnItsActivityTab) {
   user();
   openHub();
+  sent();
   press(6);
   frames.step();
   ASSERT_EQ(currentPanelId(), 2);
-  EXPECT_TRUE(placeholder(2)->hadRecord());
-  EXPECT_EQ(placeholder(2)->recordFrom(), 67);
-  EXPECT_EQ(placeholder(2)->recordPayload(), 2);
+  auto* chapters = dynamic_cast<GameCopyLayer*>(panels()->getNodeById(2));
+  ASSERT_NE(chapters, nullptr);
+  // The record {67, 2} opened the activity tab, which asks for the activity list.
+  EXPECT_EQ(chapters->copyType(), 2);
+  EXPECT_EQ(commands(sent()), std::vector<int>{40016});
   EXPECT_EQ(player().fightMode, 1);
-  // The campaign: no record, fight mode 0.
+  // The campaign: no record, fight mode 0, so the ordinary tab.
   showPanel(0);
   press(7);
   frames.step();
   EXPECT_EQ(currentPanelId(), 2);
-  EXPECT_FALSE(placeholder(2)->hadRecord());
+  EXPECT_EQ(chapters->copyType(), 1);
   EXPECT_EQ(player().fightMode, 0);
 }
 

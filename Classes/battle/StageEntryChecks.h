@@ -1,0 +1,73 @@
+#pragma once
+// The stage entry checks as one plain function over what the stage list
+// knows when a stage is tapped: the first check that fails gives the
+// refusal or purchase offer to show, and a stage that passes them all can
+// be fought.
+//
+// Campaign stages: leadership, tries, stamina, card bag, weapon bag.
+// Activity stages: leadership, stamina, card bag, weapon bag, then tries
+// (an activity stage's tries are bought at its own price).
+#include <string>
+
+namespace stageentry {
+
+// Gold prices and buys left come from the server; counts and limits from
+// the player state. Missing holders read as zeros.
+struct Facts {
+  bool activity = false;
+  int sceneId = 0;
+  // The stage.
+  int triesLeft = 0;         // tries left today
+  int activityBuysLeft = 0;  // activity: tries that can still be bought
+  int activityPrice = 0;     // activity: gold price of one bought try
+  bool hasScene = true;      // campaign: the scene table has the stage
+  int staminaCost = 0;
+  // Campaign tries on sale (the push of bought stage tries): for which
+  // scene, how many, at what price.
+  int buySceneId = 0;
+  int buySceneLeft = 0;
+  int buyScenePrice = 0;
+  // The player.
+  int leadershipUsed = 0;  // the battle slots' cards
+  int leadershipLimit = 0;
+  int stamina = 0;
+  int gold = 0;
+  int cards = 0;
+  int cardLimit = 0;
+  int weapons = 0;
+  int weaponLimit = 0;
+  int staminaBuysLeft = 0;
+  bool rechargeHint = false;  // prompts mention that recharging buys more
+  // The price record (reply 11003) and the prices read from it.
+  bool hasPrices = false;
+  int cardBagPrice = 0;
+  int weaponBagPrice = 0;
+  int staminaPrice = 0;
+};
+
+enum class Verdict {
+  Pass,
+  Refuse,              // the text alone, closed by a tap
+  BuyTries,            // buy / cancel: a campaign stage's tries
+  BuyActivityTries,    // buy / cancel: an activity stage's tries
+  RechargeForStamina,  // recharge / cancel
+  BuyStamina,          // buy / cancel (activity: confirm / cancel)
+  StaminaSpent,        // recharge / cancel with the recharge hint, else confirm
+  AskPrices,           // send the price request and show nothing
+  CardBagFull,         // card list / expand / sell
+  CardBagAtCap,        // card list / sell: the bag cannot grow
+  WeaponBagFull,
+  WeaponBagAtCap,
+};
+
+struct Step {
+  Verdict verdict = Verdict::Pass;
+  std::string text;
+};
+
+// The largest bag; a full bag this size is offered no expansion.
+constexpr int kBagCap = 250;
+
+Step check(const Facts& facts);
+
+}  // namespace stageentry
