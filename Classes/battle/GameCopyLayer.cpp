@@ -109,13 +109,9 @@ void GameCopyLayer::onEnter() {
   }
   schedule(trestle::timer(&GameCopyLayer::waitCheck), 0);
 
-  if (!g->bGuideOver && g->newStep == kGuideStep && m_bg) {
-    if (IGuideOverlay* guide = makeGuideOverlay()) {
-      guide->setXYWH(kGuideX, static_cast<int>(m_bg->contentSize().height) - kGuideBelowTop, kGuideW, kGuideH);
-      guide->setCurrentLayerId(PanelId::GameCopyLayer, kGuideTextStep);
-      showGuideOverlay(guide);
-    }
-  }
+  if (!g->bGuideOver && g->newStep == kGuideStep && m_bg)
+    showGuideOverlay(kGuideX, static_cast<int>(m_bg->contentSize().height) - kGuideBelowTop, kGuideW, kGuideH,
+                     PanelId::GameCopyLayer, kGuideTextStep);
 }
 
 void GameCopyLayer::onExit() {

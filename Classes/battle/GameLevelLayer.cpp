@@ -248,11 +248,8 @@ void GameLevelLayer::onEnter() {
   if (g->bGuideOver) return;
   removeGuideOverlay();
   if (g->newStep != kGuideStep || !m_bg) return;
-  if (IGuideOverlay* guide = makeGuideOverlay()) {
-    guide->setXYWH(kGuideX, static_cast<int>(m_bg->contentSize().height) - kGuideBelowTop, kGuideW, kGuideH);
-    guide->setCurrentLayerId(PanelId::GameLevelLayer, kGuideTextStep);
-    showGuideOverlay(guide);
-  }
+  showGuideOverlay(kGuideX, static_cast<int>(m_bg->contentSize().height) - kGuideBelowTop, kGuideW, kGuideH,
+                   PanelId::GameLevelLayer, kGuideTextStep);
 }
 
 void GameLevelLayer::onExit() {

@@ -35,3 +35,11 @@ void showGuideOverlay(IGuideOverlay* overlay) {
   if (!overlay || !scene) return;
   scene->addChild(overlay->overlayNode(), IGuideOverlay::kSceneZ, IGuideOverlay::kSceneTag);
 }
+
+void showGuideOverlay(int x, int y, int width, int height, int screenId, int textStep) {
+  IGuideOverlay* overlay = makeGuideOverlay();
+  if (!overlay) return;
+  overlay->setXYWH(x, y, width, height);
+  overlay->setCurrentLayerId(screenId, textStep);
+  showGuideOverlay(overlay);
+}

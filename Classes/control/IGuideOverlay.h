@@ -61,3 +61,6 @@ void removeGuideOverlay();
 // Replaces the running scene's overlay by `overlay` (tag kSceneTag, z kSceneZ);
 // with a null overlay only the old one is removed.
 void showGuideOverlay(IGuideOverlay* overlay);
+// A new overlay on the rectangle (in points) with the texts of the key,
+// shown as above; nothing while no maker is installed.
+void showGuideOverlay(int x, int y, int width, int height, int screenId, int textStep);
