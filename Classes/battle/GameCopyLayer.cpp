@@ -13,6 +13,7 @@
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
+#include "control/TouchPriorities.h"
 #include "core/GameActivityInfo.h"
 #include "core/GameCopyData.h"
 #include "core/GlobalUserData.h"
@@ -32,7 +33,7 @@ using trestle::Sprite;
 namespace {
 
 const PanelRegistration kRegistration(
-    {GameCopyLayerReplies::kPanelId,
+    {PanelId::GameCopyLayer,
      "GameCopyLayer",
      makePanel<GameCopyLayer>,
      false,
@@ -44,7 +45,6 @@ const PanelRegistration kRegistration(
      {"ordinaryFBStr.png", "eliteCopyBtnStr.png", "eliteCopyStr.png", "hellStrBtn.png", "hellStr.png",
       "ordinaryFBBtnStr.png", "activityCopyBtnStr.png"}});
 
-constexpr int kMainPagePanel = 0;
 constexpr int kGuideStep = 1;
 constexpr int kGuideX = 59, kGuideBelowTop = 90, kGuideW = 602, kGuideH = 116;
 constexpr int kGuideTextStep = 1;
@@ -82,7 +82,7 @@ GameCopyLayer::GameCopyLayer() : MainUi(PanelId::GameCopyLayer), m_copyType(user
 bool GameCopyLayer::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(false);
   setTouchEnabled(true);
   return true;
@@ -118,7 +118,7 @@ void GameCopyLayer::onExit() {
   unschedule(trestle::timer(&GameCopyLayer::waitCheck));
   MainUi::onExit();  // drops the touch registration and every child
   m_table = nullptr;
-  m_toast = nullptr;
+  m_toast.forget();
   m_activityArrived = false;
   GlobalUserData* g = user();
   g->copyType = m_copyType;
@@ -144,7 +144,7 @@ void GameCopyLayer::upDataUser() {
 void GameCopyLayer::menuCallBack(trestle::Node*, void* tag) {
   const int pressed = menuTagOf(tag);
   if (pressed == 0) {
-    switchPanel(kMainPagePanel);
+    switchPanel(PanelId::MainPageLayer);
     return;
   }
   if (m_copyType == campaign::kActivity || pressed != 2) return;
@@ -254,11 +254,11 @@ void GameCopyLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::Table
     return;
   }
   if (chapter->record.cbState == kStateComing) {
-    showToast(kComingText);
+    m_toast.showPrompt(kComingText);
     return;
   }
   if (playerLevel() < chapter->record.cbNeedLevel) {
-    showToast(campaign::levelGateText(chapter->record.cbNeedLevel));
+    m_toast.showPrompt(campaign::levelGateText(chapter->record.cbNeedLevel).c_str());
     return;
   }
   GameFB* fb = LMMemData::GetInstance()->findGameFBById(chapter->record.nCopyID.get());
@@ -277,13 +277,13 @@ void GameCopyLayer::tapActivity(int k) {
   if (const GameActivitySceneInfo* cached = user()->gameActivityCopy->getTaskCopyInfoByID(copyId)) {
     const int needed = cached->taskCopyInfo()->cbNeedLevel;
     if (playerLevel() < needed) {
-      showToast(campaign::levelGateText(needed));
+      m_toast.showPrompt(campaign::levelGateText(needed).c_str());
       return;
     }
   }
   if (startSecond != 0) {
     // Counting down, not open, or a start the server should never send.
-    showToast(kNotOpenText);
+    m_toast.showPrompt(kNotOpenText);
     return;
   }
   auto* choice = new ChapterChoice;
@@ -292,17 +292,4 @@ void GameCopyLayer::tapActivity(int k) {
   TransitionRecord* record = newTransitionRecord(PanelId::GameCopyLayer, reinterpret_cast<intptr_t>(choice));
   getTaskCopyContentUp(copyId);
   switchPanel(PanelId::GameLevelLayer, record);
-}
-
-// --- toasts -------------------------------------------------------------------------
-
-ToastLayer* GameCopyLayer::toast() const {
-  return m_toast && m_toast->parent() ? m_toast.get() : nullptr;
-}
-
-void GameCopyLayer::showToast(const std::string& text) {
-  ToastLayer* toast = ToastLayer::ToastLayerWithStr(text.c_str(), false, false);
-  if (!toast) return;
-  addChild(toast, kToastZ);
-  m_toast = toast;
 }

@@ -24,6 +24,7 @@
 
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
+#include "control/PanelToast.h"
 #include "control/TableViewDeleGate.h"
 #include "net/commands/ActivityCommands.h"
 #include "trestle/base/RefPtr.h"
@@ -36,7 +37,6 @@ struct UserTaskCopyInfo;
 class GameCopyLayer : public MainUi, public MenuDeleGate, public TableViewDeleGate, public GameCopyLayerReplies {
  public:
   static constexpr int kTableTag = 100;
-  static constexpr int kTouchPriority = -128;
   static constexpr int kToastZ = 100;
   static constexpr int kKindRecordFrom = 67;
   static constexpr int kStateComing = 2;
@@ -72,7 +72,7 @@ class GameCopyLayer : public MainUi, public MenuDeleGate, public TableViewDeleGa
   int copyType() const { return m_copyType; }
   PageTableView* table() const { return m_table; }
   // The toast shown last while it is on the screen; else null.
-  ToastLayer* toast() const;
+  ToastLayer* toast() const { return m_toast.current(); }
 
  private:
   // The chapter of the kind at list position k (from 0), or null.
@@ -83,10 +83,9 @@ class GameCopyLayer : public MainUi, public MenuDeleGate, public TableViewDeleGa
   bool dataReady() const;
   void buildList();
   void tapActivity(int k);
-  void showToast(const std::string& text);
 
   int m_copyType = 1;
   bool m_activityArrived = false;
   PageTableView* m_table = nullptr;  // child of the background
-  trestle::RefPtr<ToastLayer> m_toast;
+  PanelToast m_toast{this, kToastZ};
 };

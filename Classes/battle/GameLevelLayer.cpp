@@ -12,6 +12,7 @@
 #include "control/PanelSwitch.h"
 #include "control/StageDialogue.h"
 #include "control/ToastLayer.h"
+#include "control/TouchPriorities.h"
 #include "core/BattleCardID.h"
 #include "core/CapacityInfo.h"
 #include "core/GameActivityInfo.h"
@@ -36,7 +37,7 @@ using trestle::Size;
 
 namespace {
 
-const PanelRegistration kRegistration({GameLevelLayerBuyReplies::kPanelId,
+const PanelRegistration kRegistration({PanelId::GameLevelLayer,
                                        "GameLevelLayer",
                                        makePanel<GameLevelLayer>,
                                        false,
@@ -158,7 +159,7 @@ GameLevelLayer::GameLevelLayer() : MainUi(PanelId::GameLevelLayer) {
 bool GameLevelLayer::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  setTouchPriority(kTouchPriority);
+  setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(false);
   setTouchEnabled(true);
   return true;
@@ -259,7 +260,7 @@ void GameLevelLayer::onExit() {
   m_cells.clear();
   m_rowScenes.clear();
   m_table = nullptr;
-  m_toast = nullptr;
+  m_toast.forget();
 }
 
 void GameLevelLayer::menuCallBack(trestle::Node*, void* tag) {
@@ -424,7 +425,7 @@ void GameLevelLayer::callBackData(int sceneId) {
 }
 
 void GameLevelLayer::callBackLeveldata(trestle::Ref*) {
-  closePrompt();
+  m_toast.closePrompt();
   runCampaignChecks(m_pendingScene);
 }
 
@@ -528,7 +529,7 @@ void GameLevelLayer::bagOffer(const std::string& text, bool expandable, trestle:
 // --- prompt buttons -----------------------------------------------------------------
 
 void GameLevelLayer::buy(int kind, int sceneId) {
-  closePrompt();
+  m_toast.closePrompt();
   getCapBuyUp(static_cast<uint8_t>(kind), sceneId);
 }
 
@@ -560,12 +561,12 @@ void GameLevelLayer::callBackBuyWeaponCapacity(trestle::Ref*) {
 }
 
 void GameLevelLayer::callBackSkip(trestle::Ref*) {
-  closePrompt();
+  m_toast.closePrompt();
   switchPanel(kRechargePanel);
 }
 
 void GameLevelLayer::buymenuCallBntChongZhi(trestle::Ref*) {
-  closePrompt();
+  m_toast.closePrompt();
   switchPanel(kRechargePanel);
 }
 
@@ -579,7 +580,7 @@ void GameLevelLayer::callBackWeaponCapacity(trestle::Ref* sender) {
 
 void GameLevelLayer::capacityChoice(trestle::Ref* sender, bool cards) {
   const int tag = menuItemTag(sender);
-  closePrompt();
+  m_toast.closePrompt();
   if (tag == kBagListButton) {
     switchPanel(cards ? kCardListPanel : kWeaponListPanel);
     return;
@@ -633,23 +634,4 @@ void GameLevelLayer::showMessageBox(int result) {
       showPrompt(kServerErrorText);
       return;
   }
-}
-
-// --- toasts -------------------------------------------------------------------------
-
-ToastLayer* GameLevelLayer::toast() const {
-  return m_toast && m_toast->parent() ? m_toast.get() : nullptr;
-}
-
-ToastLayer* GameLevelLayer::showPrompt(const std::string& text) {
-  ToastLayer* prompt = ToastLayer::ToastLayerWithStr(text.c_str(), false, false);
-  if (!prompt) return nullptr;
-  addChild(prompt, kToastZ);
-  m_toast = prompt;
-  return prompt;
-}
-
-void GameLevelLayer::closePrompt() {
-  if (m_toast && m_toast->parent()) m_toast->removeFromParent(true);
-  m_toast = nullptr;
 }

@@ -27,6 +27,7 @@
 
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
+#include "control/PanelToast.h"
 #include "net/commands/ShopCommands.h"
 #include "trestle/base/RefPtr.h"
 
@@ -37,10 +38,9 @@ namespace stageentry {
 struct Step;
 }
 
-class GameLevelLayer : public MainUi, public MenuDeleGate, public GameLevelLayerBuyReplies {
+class GameLevelLayer : public MainUi, public MenuDeleGate, public GameLevelLayerReplies {
  public:
   static constexpr int kTableTag = 100;
-  static constexpr int kTouchPriority = -128;
   static constexpr int kToastZ = 100;
   static constexpr float kRowGrowth = 1.07f;
   static constexpr float kHeightLess = 90;
@@ -95,7 +95,7 @@ class GameLevelLayer : public MainUi, public MenuDeleGate, public GameLevelLayer
   int pendingScene() const { return m_pendingScene; }
   int pendingPurchaseScene() const { return m_pendingPurchaseScene; }
   // The toast or prompt shown last while it is on the screen; else null.
-  ToastLayer* toast() const;
+  ToastLayer* toast() const { return m_toast.current(); }
 
  private:
   static GameCopy* currentCampaignChapter();
@@ -114,8 +114,7 @@ class GameLevelLayer : public MainUi, public MenuDeleGate, public GameLevelLayer
   void bagOffer(const std::string& text, bool expandable, trestle::ItemFn handler);
   void capacityChoice(trestle::Ref* sender, bool cards);
   void buy(int kind, int sceneId);
-  ToastLayer* showPrompt(const std::string& text);
-  void closePrompt();
+  ToastLayer* showPrompt(const std::string& text) { return m_toast.showPrompt(text.c_str()); }
 
   std::string m_caption;
   std::vector<trestle::RefPtr<trestle::Node>> m_cells;
@@ -123,5 +122,5 @@ class GameLevelLayer : public MainUi, public MenuDeleGate, public GameLevelLayer
   trestle::TablePane* m_table = nullptr;  // child of the background
   int m_pendingScene = 0;                 // waiting for the orange confirmation
   int m_pendingPurchaseScene = 0;         // whose tries are being bought
-  trestle::RefPtr<ToastLayer> m_toast;
+  PanelToast m_toast{this, kToastZ};
 };
