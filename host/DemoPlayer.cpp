@@ -1,12 +1,22 @@
 #include "DemoPlayer.h"
 
 #include "SceneWalk.h"
+#include "battle/GameCopyLayer.h"
+#include "battle/GameLevelLayer.h"
 #include "control/CCButton.h"
+#include "control/PageTableView.h"
+#include "control/PanelIds.h"
+#include "control/PanelSwitch.h"
 #include "control/CMenuUi.h"
 #include "core/GlobalUserData.h"
 #include "core/LocalUserInfo.h"
 #include "entry/HeadCartoonLayer.h"
 #include "entry/LoginUiLayer.h"
+#include "entry/TalkingLayer.h"
+#include "hub/MainMenuLayer.h"
+#include "trestle/base/RefArray.h"
+#include "trestle/nodes/TableCell.h"
+#include "trestle/nodes/TablePane.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Scene.h"
@@ -52,6 +62,11 @@ void DemoPlayer::frame(unsigned long frameNumber) {
     return;
   }
 
+  if (m_pressedEnter) {
+    playCampaign(frameNumber);
+    return;
+  }
+
   auto* login = findFirst<LoginUiLayer>(scene);
   if (!login || m_pressedEnter || !login->menu()) return;
   GlobalUserData* user = GlobalUserData::getInstance();
@@ -62,4 +77,64 @@ void DemoPlayer::frame(unsigned long frameNumber) {
   m_print("player: taps the enter button");
   m_pressedEnter = true;
   tapAt(centreOf(enter));
+}
+
+void DemoPlayer::playCampaign(unsigned long frameNumber) {
+  trestle::Scene* scene = trestle::Director::instance().runningScene();
+  const int showing = currentPanelId();
+  switch (m_step) {
+    case Step::Hub: {
+      auto* hub = findFirst<MainMenuLayer>(scene);
+      CCButton* campaign = hub ? hub->button(MainMenuLayer::kCampaignButton) : nullptr;
+      if (!campaign || !GlobalUserData::getInstance()->gameCopyData) return;
+      m_nextTap = frameNumber + kFramesBetweenTaps;
+      const trestle::Point at = centreOf(campaign);
+      const float width = trestle::Director::instance().winSize().width;
+      if (at.x < 0 || at.x > width) {
+        // Off the screen: the panorama is moved to bring it in first.
+        m_print("player: scrolls the hub to the campaign");
+        hub->arrowMoveLayer(width / 2 - at.x, false);
+        return;
+      }
+      m_print("player: taps the campaign");
+      tapAt(at);
+      m_step = Step::Chapters;
+      return;
+    }
+    case Step::Chapters: {
+      auto* chapters = showing == PanelId::GameCopyLayer ? findFirst<GameCopyLayer>(scene) : nullptr;
+      PageTableView* list = chapters ? chapters->table() : nullptr;
+      if (!list || !list->rows() || list->rows()->count() == 0) return;
+      m_nextTap = frameNumber + kFramesBetweenTaps;
+      m_print("player: taps the first chapter");
+      tapAt(centreOf(static_cast<trestle::Node*>(list->rows()->at(0))));
+      m_step = Step::Stages;
+      return;
+    }
+    case Step::Stages: {
+      auto* stages = showing == PanelId::GameLevelLayer ? findFirst<GameLevelLayer>(scene) : nullptr;
+      trestle::TablePane* list = stages ? stages->table() : nullptr;
+      trestle::TableCell* first = list ? list->cellAtIndex(0) : nullptr;
+      if (!first) return;
+      m_nextTap = frameNumber + kFramesBetweenTaps;
+      m_print("player: taps the first stage");
+      tapAt(centreOf(first));
+      m_step = Step::Stage;
+      return;
+    }
+    case Step::Stage:
+      if (showing == PanelId::AssistFriendListView) {
+        m_print("player: the stage passed its checks, on to the helper choice");
+        m_step = Step::Done;
+        return;
+      }
+      if (findFirst<TalkingLayer>(scene)) {
+        m_nextTap = frameNumber + kFramesBetweenTaps;
+        m_print("player: pages the stage's dialogue");
+        tapAt(trestle::Point(360, 640));
+      }
+      return;
+    case Step::Done:
+      return;
+  }
 }

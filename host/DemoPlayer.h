@@ -2,7 +2,10 @@
 // Plays the demo as a newcomer would: taps through the opening cartoon
 // (the skip button once it shows), waits on the log-in screen until the
 // zone list and the channel's session are in, then taps the enter button
-// once. Touches go through the director's touch dispatcher like a finger's.
+// once. In the game it opens the campaign from the hub, taps the first
+// chapter and its first stage, pages through the stage's dialogue and is
+// done when the stage's checks hand it to the helper choice. Touches go
+// through the director's touch dispatcher like a finger's.
 #include <functional>
 #include <string>
 
@@ -13,9 +16,15 @@ class DemoPlayer {
 
   void frame(unsigned long frameNumber);
   bool pressedEnter() const { return m_pressedEnter; }
+  // The stage passed its checks: the helper choice shows.
+  bool reachedStage() const { return m_step == Step::Done; }
 
  private:
+  enum class Step { Hub, Chapters, Stages, Stage, Done };
+  void playCampaign(unsigned long frameNumber);
+
   Printer m_print;
   unsigned long m_nextTap = 0;
   bool m_pressedEnter = false;
+  Step m_step = Step::Hub;
 };

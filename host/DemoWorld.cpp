@@ -57,8 +57,27 @@ Bytes card(int itemId, int cardId, bool captain) {
   return Bytes(p, p + sizeof c);
 }
 
+// Reply 40001: the first two chapters of the packaged chapter table, open.
+Bytes chapters() {
+  PayloadWriter w(40001);
+  for (int id : {101, 102}) w.i32(id).u8(1).zeros(9).u8(id == 101 ? 1 : 8).u8(0);
+  return w.bytes();
+}
+
+// Reply 40003: the stages of chapter 101, the first cleared, three tries each.
+Bytes stages() {
+  PayloadWriter w(40003);
+  w.i32(101);
+  for (int scene = 10101; scene <= 10103; ++scene) w.i32(scene).u8(scene == 10101 ? 1 : 0).i32(3).u8(0);
+  return w.bytes();
+}
+
 const char* commandName(int command) {
   switch (command) {
+    case 40000:
+      return "chapter list (40000)";
+    case 40002:
+      return "stages of a chapter (40002)";
     case 10000:
       return "log-in (10000)";
     case 10002:
@@ -147,7 +166,13 @@ bool DemoWorld::start(std::string* error) {
                      .send(admitted())
                      .send(userRecord())
                      .send(PayloadWriter(20049).zeros(16).bytes())
-                     .send(cards),
+                     .send(cards)
+                     // The hub asks for the chapters on its own; the player
+                     // then opens the first chapter.
+                     .skipTo(40000)
+                     .send(chapters())
+                     .skipTo(40002)
+                     .send(stages()),
                  kScriptMillis);
   impl->print("demo: web service at " + impl->web->url("") + ", log-in server on port " +
               std::to_string(impl->peer.port(0)) + ", game server on port " +

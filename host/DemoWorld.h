@@ -2,7 +2,8 @@
 // The demo's little world on 127.0.0.1: a web service answering the zone
 // list (two zones on one log-in server) and the channel's session check,
 // and the scripted game server: the log-in server names the game server,
-// which admits the player and pushes a user record and a few cards.
+// which admits the player, pushes a user record and a few cards and
+// answers the chapter list and the stages of its first chapter.
 // Builds without the test kit have no demo (available() is false).
 #include <functional>
 #include <memory>

@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
   unsigned long frame = 0;
   int exitCode = 0;
   long demoFramesLeft = -1;
+  bool enteredGame = false;
   while (!director.hasEnded()) {
     if (options.frames >= 0 && static_cast<long>(frame) >= options.frames) {
       say("stopping after " + std::to_string(frame) + " frames");
@@ -185,11 +186,12 @@ int main(int argc, char** argv) {
       demo.frame();
       player.frame(frame);
       const GlobalUserData* user = GlobalUserData::getInstance();
-      if (demoFramesLeft < 0 && user->userData && user->ownCardData && user->ownCardData->count() > 0) {
+      if (!enteredGame && user->userData && user->ownCardData && user->ownCardData->count() > 0) {
         say("entered the demo game server: admitted, user record and " +
             std::to_string(user->ownCardData->count()) + " cards received");
-        demoFramesLeft = 30;  // half a second more for the last lines
+        enteredGame = true;
       }
+      if (demoFramesLeft < 0 && player.reachedStage()) demoFramesLeft = 30;  // half a second more for the last lines
       if (demoFramesLeft > 0 && --demoFramesLeft == 0) {
         say("demo done");
         break;

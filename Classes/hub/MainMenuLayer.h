@@ -55,6 +55,7 @@ class MainMenuLayer : public trestle::Layer, public ActionListener, public MainM
   static constexpr float kTickerShowSeconds = 5;
   static constexpr float kTickerFadeSeconds = 1;
   static constexpr int kActivityRecordKind = 2;  // {ActivityFrom, 2}: the chapter list on its activity tab
+  static constexpr int kCampaignButton = 7;      // the campaign's chapter list
   static constexpr int kArenaButton = 9;         // badged while the extra info's cbNewEntry9 is 1
   static constexpr int kTaskButton = 10;         // badged while tasks are new; a press clears that byte
   static constexpr int kKeepFightMode = -1;

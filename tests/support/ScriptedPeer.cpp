@@ -261,6 +261,17 @@ bool ScriptedPeer::runStep(const PeerScript::Step& step) {
       }
       return true;
     }
+    case Step::SkipTo:
+      for (;;) {
+        Bytes payload;
+        ReadResult r = readPacket(payload, deadlineMs_);
+        if (r != ReadResult::Packet) {
+          fail(std::string("expected command ") + std::to_string(step.number) +
+               (r == ReadResult::Closed ? ", the client closed" : ", nothing came"));
+          return false;
+        }
+        if (commandOf(payload) == step.number) return true;
+      }
     case Step::Send:
       return writeAll(codec_.encode(step.first));
     case Step::SendSplit: {

@@ -40,7 +40,7 @@ namespace testsupport {
 class PeerScript {
  public:
   struct Step {
-    enum Kind { Accept, Expect, Send, SendSplit, SendMerged, SendCorrupt, SendRaw, Silent, WaitClose, Close };
+    enum Kind { Accept, Expect, SkipTo, Send, SendSplit, SendMerged, SendCorrupt, SendRaw, Silent, WaitClose, Close };
     Kind kind = Accept;
     int number = 0;  // listener, command, split point, body index, milliseconds
     bool exact = false;
@@ -62,6 +62,9 @@ class PeerScript {
   PeerScript& accept(int listener = 0) { return add(make(Step::Accept, listener)); }
   // Reads the next packet; its command id must be `command`.
   PeerScript& expect(int command) { return add(make(Step::Expect, command)); }
+  // Reads (and records) packets until one with command id `command` has
+  // come; what comes before it, in any order, is not checked.
+  PeerScript& skipTo(int command) { return add(make(Step::SkipTo, command)); }
   // Reads the next packet; its payload must be exactly `payload`.
   PeerScript& expectExact(const Bytes& payload) {
     return add(make(Step::Expect, commandOf(payload), payload, {}, true));
