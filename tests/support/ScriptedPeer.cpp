@@ -242,13 +242,18 @@ bool ScriptedPeer::runStep(const PeerScript::Step& step) {
       fail("no connection came");
       return false;
     }
-    case Step::Expect: {
+    case Step::Expect:
+    case Step::SkipTo: {
       Bytes payload;
-      ReadResult r = readPacket(payload, deadlineMs_);
-      if (r != ReadResult::Packet) {
-        fail(std::string("expected command ") + std::to_string(step.number) +
-             (r == ReadResult::Closed ? ", the client closed" : ", nothing came"));
-        return false;
+      for (;;) {
+        ReadResult r = readPacket(payload, deadlineMs_);
+        if (r != ReadResult::Packet) {
+          fail(std::string("expected command ") + std::to_string(step.number) +
+               (r == ReadResult::Closed ? ", the client closed" : ", nothing came"));
+          return false;
+        }
+        // Skipping: what comes before the command is recorded and passed over.
+        if (step.kind != Step::SkipTo || commandOf(payload) == step.number) break;
       }
       if (commandOf(payload) != step.number) {
         fail("expected command " + std::to_string(step.number) + ", got " +
@@ -261,17 +266,6 @@ bool ScriptedPeer::runStep(const PeerScript::Step& step) {
       }
       return true;
     }
-    case Step::SkipTo:
-      for (;;) {
-        Bytes payload;
-        ReadResult r = readPacket(payload, deadlineMs_);
-        if (r != ReadResult::Packet) {
-          fail(std::string("expected command ") + std::to_string(step.number) +
-               (r == ReadResult::Closed ? ", the client closed" : ", nothing came"));
-          return false;
-        }
-        if (commandOf(payload) == step.number) return true;
-      }
     case Step::Send:
       return writeAll(codec_.encode(step.first));
     case Step::SendSplit: {
