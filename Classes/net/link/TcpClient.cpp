@@ -228,7 +228,10 @@ bool CCTcpClient::closeIfCurrent(const std::shared_ptr<TcpSocket>& socket) {
   {
     std::lock_guard<std::mutex> lock(m_lock);
     current = socket && m_socket == socket;
-    if (current) closeLocked();
+    if (current) {
+      closeLocked();
+      m_lossReported = true;  // every caller reports it at once
+    }
   }
   if (current) m_stateChanged.notify_all();
   return current;
@@ -281,6 +284,10 @@ void CCTcpClient::connect_req() {
   int fd = Network::tcp_connect(host.c_str(), port, timeoutMs, &m_stop);
   if (fd < 0) {
     trestle::log("connect is false");
+    {
+      std::lock_guard<std::mutex> lock(m_lock);
+      m_lossReported = true;
+    }
     respond(CCTcpResponse::CONNECT_FAIL_RES);
     return;
   }
@@ -289,6 +296,7 @@ void CCTcpClient::connect_req() {
     m_socket = std::make_shared<TcpSocket>(fd);
     m_fd = fd;
     m_connected = true;
+    m_lossReported = false;
   }
   m_stateChanged.notify_all();
   respond(CCTcpResponse::CONNECT_OK_RES);
@@ -299,6 +307,7 @@ void CCTcpClient::disconnect_req(int reason) {
   {
     std::lock_guard<std::mutex> lock(m_lock);
     closeLocked();
+    m_lossReported = true;
   }
   m_stateChanged.notify_all();
   m_connected = false;
@@ -330,13 +339,20 @@ void CCTcpClient::reportWrite(int kind, int len) {
 
 void CCTcpClient::onDataLinkSendData(const char* packet, int length) {
   std::shared_ptr<TcpSocket> socket;
+  bool unreported = false;
   {
     std::lock_guard<std::mutex> lock(m_lock);
     socket = m_socket;
+    if (!socket) {
+      unreported = !m_lossReported;
+      m_lossReported = true;
+    }
   }
   if (!socket) {
     trestle::log("write_from_string fd[%d] errno[%d]", -1, EBADF);
-    reportWrite(CCTcpResponse::DISCONNECT_RES, 0);
+    // The connection's end was reported by whoever closed it (or its
+    // connect failed): one connection, one report.
+    if (unreported) reportWrite(CCTcpResponse::DISCONNECT_RES, 0);
     return;
   }
   int written = 0;

@@ -17,7 +17,10 @@
 // drops it; the descriptor itself is closed by the last thread holding it, so
 // a descriptor is never closed under a thread that may still use it. Only the
 // thread that actually closed the current socket reports DISCONNECT_RES, so a
-// connection ends with exactly one report (none for an immediate close).
+// connection ends with exactly one report (none for an immediate close). A
+// write that finds no connection reports the loss only when nobody has yet:
+// a server that closes right after the accept is reported by the reader, and
+// the first request, written a moment later, adds no second report.
 //
 // Kept requests: put(request, true) remembers a copy; send_netData() queues
 // the copies again after a resumed session; deleteNetData(reply) drops the
@@ -152,6 +155,10 @@ class CCTcpClient : public CDataLink, public IDataLinkSink {
   std::atomic<bool> m_stop{false};
   std::atomic<int> m_unfinished{0};     // requests queued or being carried out
   std::atomic<bool> m_decoding{false};  // the response thread holds bytes read
+  // The end of the last connection (or its failed connect) was reported;
+  // cleared by the next connection. A deliberate close of a live connection
+  // reports nothing and leaves it clear, so the next write reports the loss.
+  bool m_lossReported = false;
 
   Queue<CCTcpRequest> m_requestQueue;
   Queue<CCTcpResponse> m_responseQueue;

@@ -152,6 +152,36 @@ TEST_F(TcpClientTest, PeerCloseGivesExactlyOneDisconnect) {
   EXPECT_TRUE(peer.waitDone(kWaitMs));
 }
 
+// The log-in's first request goes out on the frame after the connect: a
+// server that closes right after the accept may already be gone by then, and
+// writing into the gap must not report the same loss again. A write after a
+// failed connect reports nothing either: the failure was the report.
+TEST_F(TcpClientTest, AServerClosingRightAfterTheAcceptIsReportedOnce) {
+  for (const bool writeAfterTheReport : {false, true}) {
+    SCOPED_TRACE(writeAfterTheReport ? "written after the reader's report" : "written at once");
+    seen.clear();
+    ScriptedPeer peer(config);
+    peer.run(PeerScript().accept().close());
+    connectTo(peer.port());
+    ASSERT_EQ(next()->cmd, CCTcpResponse::CONNECT_OK_RES);
+    if (writeAfterTheReport) {
+      ASSERT_TRUE(waitFor(CCTcpResponse::DISCONNECT_RES));
+      send(PayloadWriter(10000).u16(6));
+    } else {
+      send(PayloadWriter(10000).u16(6));
+      ASSERT_TRUE(waitFor(CCTcpResponse::DISCONNECT_RES));
+    }
+    EXPECT_TRUE(peer.waitDone(kWaitMs));
+    connectTo(testsupport::closedPort());
+    ASSERT_TRUE(waitFor(CCTcpResponse::CONNECT_FAIL_RES));
+    send(PayloadWriter(10000).u16(6));
+    // A last connect's outcome comes after anything the writes reported.
+    connectTo(testsupport::closedPort());
+    ASSERT_TRUE(waitFor(CCTcpResponse::CONNECT_FAIL_RES));
+    EXPECT_EQ(seenOf(CCTcpResponse::DISCONNECT_RES), 0);
+  }
+}
+
 TEST_F(TcpClientTest, DisconnectRequestsReportTheirReason) {
   ScriptedPeer peer(config);
   peer.run(PeerScript().accept().waitClientClose().accept().waitClientClose().accept().waitClientClose());
