@@ -194,6 +194,12 @@ void AnalyPackange::packangeAnalysis(const CCTcpResponse& response) {
 void AnalyPackange::watchdog() {
   GlobalUserData* user = GlobalUserData::getInstance();
   const int32_t now = getSecondNow();
+  if (s_waitingReply && NetDialogs::current().hasSharedPrompt()) {
+    // A network dialog shows: nothing more is owed on the lost connection,
+    // and the overlay (it takes touches before the dialog does) would hide
+    // the dialog's buttons. The next connection's writes arm the watchdog.
+    s_waitingReply = false;
+  }
   // Whole seconds: the overlay shows between just over 0 and 2 s after the
   // write, never for a reply within the same second.
   if (now - s_lastSendTime >= kOverlaySeconds && s_waitingReply) {
@@ -217,6 +223,11 @@ void AnalyPackange::watchdog() {
     }
   } else if (user->userData) {
     connectTo(kReconnect);
+  } else {
+    // Still logging in: there is no session to resume. The silence ends as
+    // a lost connection does, in the network dialog.
+    trestle::log("no reply while logging in: the connection is closed");
+    client->disconnect(false);
   }
 }
 

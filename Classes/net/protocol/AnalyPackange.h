@@ -16,8 +16,10 @@
 // Then the watchdog: 1 s (wall-clock, whole seconds) after a completed
 // write without a reply it adds the wait overlay; 30 s after it, while the
 // overlay still shows, it reconnects silently (phase 3: 10005, then the
-// kept requests are sent again) or, without a socket, offers the reconnect
-// dialog.
+// kept requests are sent again), without a socket offers the reconnect
+// dialog, and while logging in (no user record, nothing to resume) closes
+// the connection, so the loss shows the network dialog. While a network
+// dialog shows it owes nothing: the next connection's writes arm it again.
 //
 // The same singleton carries the stamina clock of the status bar
 // (CaluTireTime, every 1 s) and the credit for time spent in the

@@ -167,6 +167,54 @@ TEST_F(PumpPeerTest, APeerCloseGivesTheReconnectDialogOnce) {
   EXPECT_EQ(peer.connectionsAccepted(), 1);
 }
 
+// The overlay takes touches before the network dialog does: once the dialog
+// shows, the write still unanswered on the lost connection must not bring
+// it back, and the next connection's write arms the watchdog again.
+TEST_F(PumpPeerTest, TheWaitOverlayStaysOffTheNetworkDialogUntilTheNextConnection) {
+  userRecord();
+  ScriptedPeer peer(config);
+  peer.run(PeerScript().accept().expect(20046).close().accept().expect(10005).waitClientClose(), 20000);
+  connectIdle(peer.port());
+  send(20046, true);
+  ASSERT_TRUE(runUntil([&] { return AnalyPackange::s_waitingReply; }));  // written, no reply yet
+  ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 1; }));
+  const int overlaysBefore = dialogs.overlaysAdded();
+  frames.advance(35.0);
+  EXPECT_EQ(dialogs.overlaysAdded(), overlaysBefore);
+  EXPECT_FALSE(overlay());
+  EXPECT_EQ(dialogs.count(Kind::Shared), 1);
+
+  ASSERT_TRUE(dialogs.press(Kind::Shared, "重新连接"));
+  ASSERT_TRUE(runUntil([&] { return AnalyPackange::s_waitingReply; }));  // 10005 written
+  frames.advance(2.0);
+  EXPECT_TRUE(overlay());
+  EXPECT_TRUE(peer.waitReceived(2, 5000));
+}
+
+// A log-in server that accepts and never answers: there is no session to
+// resume, so 30 s after the request the connection is closed and the player
+// gets the network dialog, as for any other lost connection.
+TEST_F(PumpPeerTest, ALogInServerThatNeverAnswersEndsInTheNetworkDialogAfter30s) {
+  ScriptedPeer peer(config);
+  peer.run(PeerScript().accept().expect(10000).waitClientClose(), 20000);
+  user().port = peer.port();
+  pump().initConNet();
+  ASSERT_TRUE(runUntil([&] { return AnalyPackange::s_waitingReply; }));  // 10000 written
+  frames.advance(29.0);
+  EXPECT_TRUE(overlay());
+  EXPECT_TRUE(dialogs.shown().empty());
+  frames.advance(1.0);  // 30 s: the connection is closed
+  ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 1; }, 5));
+  EXPECT_EQ(dialogs.last(Kind::Shared)->text, kUnstable);
+  EXPECT_FALSE(overlay());
+  EXPECT_EQ(pump().bNetDialogShown, 1);
+  EXPECT_TRUE(peer.waitDone(5000)) << "the client closed the connection";
+  EXPECT_EQ(client().getSocket(), -1);
+  frames.advance(65.0);
+  EXPECT_EQ(dialogs.count(Kind::Shared), 1);
+  EXPECT_EQ(peer.connectionsAccepted(), 1);
+}
+
 TEST_F(PumpPeerTest, ASocketGoneUnreportedGivesTheReconnectDialogOnceAfter30s) {
   userRecord();
   ScriptedPeer peer(config);
