@@ -76,6 +76,10 @@ void reLoginDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void loginEntryBattleDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void getSeverLogOut(CommandUtilDown& reader, const CCTcpResponse& response);
 void registerGameDown(CommandUtilDown& reader, const CCTcpResponse& response);
+// A 10001 or 10003 that cannot be acted on: nothing else would end the
+// player's wait on the log-in screen, so the connection is closed and its
+// loss shows the network dialog.
+void logInReplyRefused();
 
 // The replies above, the player record pushes (PlayerPushes.h) and the
 // server's texts (MessagePushes.h), for the command index.

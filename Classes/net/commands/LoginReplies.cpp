@@ -86,6 +86,7 @@ void loginGameDown(CommandUtilDown& reader, const CCTcpResponse& response) {
   if (textLength == reader.remaining() || reader.remaining() - textLength - 1 < 4) {
     trestle::log("loginGameDown: reply of %d bytes refused (text unterminated or fields missing)",
                  response.len);
+    logInReplyRefused();
     return;
   }
   reader.analGetBytes(textLength + 1);
@@ -145,6 +146,11 @@ void loginGameDown(CommandUtilDown& reader, const CCTcpResponse& response) {
   }
 }
 
+void logInReplyRefused() {
+  // A disconnect request (reason 0) is reported like any lost connection.
+  CCTcpClient::getInstance()->disconnect(false);
+}
+
 void registerGameDown(CommandUtilDown&, const CCTcpResponse&) {
   NetDialogs::current().showPrompt(kNameRefusedText, {}, true);
   trestle::Scene* scene = trestle::Director::instance().runningScene();
@@ -202,8 +208,8 @@ namespace {
 // The session family takes the player's own record pushes and the
 // server's texts too: they belong to no request of their own.
 const ReplyRoute kSessionReplies[] = {
-    NET_REPLY(10001, loginDown, 1 + 16 + 2),     // result, address, port
-    NET_REPLY(10003, loginGameDown, 1 + 1 + 4),  // result, empty text, four bytes
+    NET_REPLY_OR(10001, loginDown, 1 + 16 + 2, logInReplyRefused),     // result, address, port
+    NET_REPLY_OR(10003, loginGameDown, 1 + 1 + 4, logInReplyRefused),  // result, empty text, four bytes
     NET_REPLY(10006, reConnectDown, 1),
     NET_REPLY(10007, reLoginDown, 2),
     NET_REPLY(10009, loginEntryBattleDown, 0),

@@ -61,6 +61,7 @@ bool ReplyIndex::dispatch(const CCTcpResponse& response) const {
   if (reader.remaining() < route->minBytes) {
     trestle::log("reply %d (%s) refused: %d bytes after the id, %d needed", command, route->name,
                  reader.remaining(), route->minBytes);
+    if (route->refused) route->refused();
     return false;
   }
   route->handler(reader, response);

@@ -16,6 +16,11 @@
 // handler reads unconditionally: a shorter reply is refused (logged) before
 // the handler runs, so no handler acts on half a record. Handlers still read
 // through the bounded CommandUtilDown for whatever they read beyond it.
+//
+// A reply that someone waits for with nothing else to end the wait names
+// what a refusal does instead (the log-in replies end the log-in):
+//
+//   NET_REPLY_OR(10001, loginDown, 19, logInReplyRefused),
 #include <cstddef>
 #include <unordered_map>
 #include <vector>
@@ -27,16 +32,24 @@ struct CCTcpResponse;
 // id; the response is the whole packet (len counts the id).
 using ReplyHandler = void (*)(CommandUtilDown& reader, const CCTcpResponse& response);
 
+// What a refusal of a too-short reply does beyond the log line.
+using ReplyRefused = void (*)();
+
 struct ReplyRoute {
   int command;
   ReplyHandler handler;
   const char* name;
   int minBytes;  // after the command id
+  ReplyRefused refused = nullptr;
 };
 
-#define NET_REPLY(command, handler, minBytes)  \
-  ReplyRoute {                                 \
-    (command), (handler), #handler, (minBytes) \
+#define NET_REPLY(command, handler, minBytes)           \
+  ReplyRoute {                                          \
+    (command), (handler), #handler, (minBytes), nullptr \
+  }
+#define NET_REPLY_OR(command, handler, minBytes, refused) \
+  ReplyRoute {                                            \
+    (command), (handler), #handler, (minBytes), (refused) \
   }
 
 struct ReplyFamily {
@@ -71,7 +84,8 @@ class ReplyIndex {
 
   // Reads the command id of a received packet and runs its handler. False
   // when no handler ran: a packet shorter than an id, an id without route
-  // (dropped without effect) or a reply shorter than its route's minimum.
+  // (dropped without effect) or a reply shorter than its route's minimum
+  // (its route's refusal runs, if it has one).
   bool dispatch(const CCTcpResponse& response) const;
 
  private:

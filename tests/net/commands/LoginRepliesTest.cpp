@@ -288,7 +288,13 @@ TEST_F(LoginRepliesTest, EveryReplyShorterThanItsFieldsIsRefusedUntouched) {
   EXPECT_EQ(user().userData, nullptr);
   EXPECT_EQ(user().userExtraInfo, nullptr);
   EXPECT_EQ(user().maxFightSpeed, 1);
-  EXPECT_TRUE(sentRequests().empty());
+  // Nothing is sent; only the two log-in replies (10001, 10003) end the
+  // log-in, each with a disconnect request whose report shows the network
+  // dialog.
+  std::vector<std::pair<int, int>> queued;
+  for (const Sent& s : sentRequests()) queued.push_back({s.type, s.size});
+  EXPECT_EQ(queued, (std::vector<std::pair<int, int>>{{CCTcpRequest::DISCONNECT_REQ, 0},
+                                                      {CCTcpRequest::DISCONNECT_REQ, 0}}));
 }
 
 }  // namespace

@@ -157,5 +157,48 @@ TEST_F(LoginFlowTest, ANewAccountChoosesARoleAndANameTheServerFirstRefuses) {
   EXPECT_EQ(peer.receivedCommands(), (std::vector<int>{10000, 10002, 10004, 10004}));
 }
 
+// A log-in reply too short to act on is refused; the player is not left on
+// the log-in screen waiting for a game that never comes: the log-in ends in
+// the network dialog, from the log-in server as from the game server.
+struct ShortReplyCase {
+  const char* name;
+  Bytes loginReply;  // empty: the redirect
+  Bytes gameReply;   // empty: the log-in server's reply was the short one
+};
+void PrintTo(const ShortReplyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LoginShortReply : public LoginFlowTest, public ::testing::WithParamInterface<ShortReplyCase> {};
+
+TEST_P(LoginShortReply, EndsTheLogInInTheNetworkDialog) {
+  const ShortReplyCase& c = GetParam();
+  ScriptedPeer peer(config, 2);
+  PeerScript script;
+  script.accept(0).expect(10000);
+  if (c.gameReply.empty()) {
+    script.send(c.loginReply).waitClientClose();
+  } else {
+    script.send(redirectReply("127.0.0.1", peer.port(1))).waitClientClose();
+    script.accept(1).expect(10002).send(c.gameReply).waitClientClose();
+  }
+  peer.run(script, 15000);
+  enterGame(peer.port(0));
+  ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 1; }, 20))
+      << ::testing::PrintToString(peer.receivedCommands()) << ::testing::PrintToString(peer.failures());
+  EXPECT_EQ(dialogs.last(Kind::Shared)->text, "网络不稳定,游戏连接失败,您可以尝试重新连接或退出游戏。");
+  EXPECT_TRUE(peer.waitDone(5000)) << "the client closed the connection";
+  EXPECT_EQ(screens.inGameScenes, 0);
+  EXPECT_EQ(screens.roleChoices, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, LoginShortReply,
+    ::testing::Values(ShortReplyCase{"short_10001", PayloadWriter(10001).u8(1).zeros(17).bytes(), {}},
+                      ShortReplyCase{"short_10003", {}, PayloadWriter(10003).u8(1).u8(0).u8(0).bytes()},
+                      ShortReplyCase{
+                          "10003_text_unterminated", {}, PayloadWriter(10003).u8(1).text("abcdef").bytes()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace sessiontest

@@ -31,10 +31,17 @@ void recordA(CommandUtilDown& reader, const CCTcpResponse& response) {
 void recordB(CommandUtilDown&, const CCTcpResponse&) {
   g_seen.calls += 100;
 }
+int g_refusals = 0;
+void countRefusal() {
+  ++g_refusals;
+}
 
 const ReplyRoute kTestRoutes[] = {
     NET_REPLY(30001, recordA, 4),
     NET_REPLY(30003, recordA, 0),
+};
+const ReplyRoute kRefusingRoutes[] = {
+    NET_REPLY_OR(30009, recordA, 2, countRefusal),
 };
 
 bool dispatch(const ReplyIndex& index, const Bytes& payload) {
@@ -45,7 +52,10 @@ bool dispatch(const ReplyIndex& index, const Bytes& payload) {
 
 class ReplyIndexTest : public ::testing::Test {
  protected:
-  void SetUp() override { g_seen = Seen(); }
+  void SetUp() override {
+    g_seen = Seen();
+    g_refusals = 0;
+  }
   const ReplyFamily family = replyFamily("test", kTestRoutes);
   ReplyIndex index{{&family}};
   trestle::LogCapture log;
@@ -64,6 +74,18 @@ TEST_F(ReplyIndexTest, RefusesAReplyShorterThanItsRoute) {
   EXPECT_TRUE(log.contains("reply 30001 (recordA) refused: 3 bytes after the id, 4 needed"));
   // A route without minimum takes a bare id.
   EXPECT_TRUE(dispatch(index, PayloadWriter(30003).bytes()));
+  EXPECT_EQ(g_seen.calls, 1);
+  EXPECT_EQ(g_refusals, 0);
+}
+
+TEST_F(ReplyIndexTest, ARouteWithARefusalRunsItInPlaceOfTheHandler) {
+  const ReplyFamily refusing = replyFamily("refusing", kRefusingRoutes);
+  const ReplyIndex withRefusal({&refusing});
+  EXPECT_FALSE(dispatch(withRefusal, PayloadWriter(30009).u8(1).bytes()));
+  EXPECT_EQ(g_refusals, 1);
+  EXPECT_EQ(g_seen.calls, 0);
+  EXPECT_TRUE(dispatch(withRefusal, PayloadWriter(30009).u8(1).u8(2).bytes()));
+  EXPECT_EQ(g_refusals, 1);
   EXPECT_EQ(g_seen.calls, 1);
 }
 
