@@ -340,8 +340,14 @@ void LoginUiLayer::useCachedServerList() {
   if (cached) {
     ServerListXml list;
     list.parse(cached->c_str());
-    applyServerList(list);
-    return;
+    if (list.isUsable()) {
+      applyServerList(list);
+      return;
+    }
+    // A damaged cache, or one without a zone, leaves nothing to choose:
+    // it counts as no cache, so the player is told instead of facing an
+    // empty zone button.
+    trestle::log("LoginUiLayer: %s holds no zone", kCacheFile);
   }
   hideWebView();
   showQuitToast(isConnectingToInternet() ? kUnstableText : kNoNetworkText);

@@ -117,7 +117,8 @@ class LoginUiLayer : public trestle::Layer,
   void connectToZone();
   void sendServerListRequest();
   void sendSessionCheck(const char* code);
-  // The cached list, as if it had just arrived; the network toast without one.
+  // The cached list, as if it had just arrived; the network toast without
+  // one that holds a zone.
   void useCachedServerList();
   void applyServerList(const ServerListXml& list);
   void showQuitToast(const char* text);

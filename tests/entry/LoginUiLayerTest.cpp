@@ -216,6 +216,41 @@ INSTANTIATE_TEST_SUITE_P(Reachability, LoginFailure,
                                            FailureCase{"no_network", false, LoginUiLayer::kNoNetworkText}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A cache that yields no zone is no cache: the zone list failing (or
+// unusable) then ends in the same quit toast as with no cache at all, not
+// in a screen with an empty zone button and no word why.
+struct DamagedCacheCase {
+  const char* name;
+  std::string cache;
+  const char* reply;  // null: the request fails
+};
+
+class LoginDamagedCache : public LoginWorld, public ::testing::WithParamInterface<DamagedCacheCase> {};
+
+TEST_P(LoginDamagedCache, CountsAsNoCache) {
+  const DamagedCacheCase& c = GetParam();
+  assets().writable(LoginUiLayer::kCacheFile, c.cache);
+  if (c.reply)
+    replyZones(c.reply);
+  else
+    http().on("POST", LoginUiLayer::kServerListPage).fail("connect timed out");
+  open();
+  frames.step(2);
+  ASSERT_NE(toast(), nullptr);
+  EXPECT_TRUE(sceneShows(LoginUiLayer::kUnstableText));
+  EXPECT_TRUE(user().serverList.empty());
+  EXPECT_EQ(cacheText(), c.cache) << "kept as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caches, LoginDamagedCache,
+    ::testing::Values(DamagedCacheCase{"truncated", "<list><notice show=\"0\"/><zone n=\"a\" a", nullptr},
+                      DamagedCacheCase{"no_zones", "<list><notice show=\"0\"/></list>", nullptr},
+                      DamagedCacheCase{"binary", std::string("\x89PNG\r\n\x1a\n\0\xff", 10), nullptr},
+                      DamagedCacheCase{"empty", "", nullptr},
+                      DamagedCacheCase{"reply_unusable_too", "<list/>", "<html><body>502 Bad Gateway"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BadReplyCase {
   const char* name;
   const char* body;
