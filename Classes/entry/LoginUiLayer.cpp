@@ -143,6 +143,7 @@ void LoginUiLayer::onEnter() {
 
 void LoginUiLayer::onExit() {
   m_bBlocked = false;
+  if (AnalyPackange::hasInstance()) AnalyPackange::getInstance()->setNotNetMenuDeleGate(nullptr, nullptr);
   removeAllChildren(true);
   m_bg = nullptr;
   m_zoneLabel = m_statusLabel = nullptr;
@@ -525,12 +526,18 @@ void LoginUiLayer::connectToZone() {
   GlobalUserData* u = user();
   trestle::log("LoginUiLayer: connecting to %s:%d", u->host, u->port);
   AnalyPackange* pump = AnalyPackange::getInstance();
+  pump->setNotNetMenuDeleGate(this, trestle::item(&LoginUiLayer::notNetCallBack));
   pump->initConNet();
   if (!u->bConnectStarted) {
     u->bConnectStarted = 1;
     trestle::Director::instance().scheduler().schedule(
         pump, trestle::timer(&AnalyPackange::getPackangeAnalysis), 0, false);
   }
+}
+
+void LoginUiLayer::notNetCallBack(trestle::Ref*) {
+  m_bBlocked = false;
+  m_bEntering = false;
 }
 
 // ---------------------------------------------------------------------------

@@ -7,7 +7,9 @@
 // settings, and checks every second whether the channel's log-in has
 // delivered a session code, which it has the web service confirm
 // ("KXLOGIN"). The enter button connects to the chosen zone's log-in
-// server through the reply pump; the log-in replies go on from there.
+// server through the reply pump; the log-in replies go on from there. A
+// network dialog during the attempt gives the buttons back (the pump's
+// no-network callback), so the player can try again once it is gone.
 //
 // It stands as the child 10000 of the start screen, as a child of the
 // scene the opening cartoon opens, or as the child 10000 of the scene the
@@ -82,6 +84,8 @@ class LoginUiLayer : public trestle::Layer,
 
   // The channel check, every second while the screen shows.
   void logonWubCheck(float dt);
+  // The pump's no-network callback while connecting: the attempt is over.
+  void notNetCallBack(trestle::Ref* sender);
 
   // The zone list reply (or the cache) into the player state.
   void parseData(const ServerListXml& list);

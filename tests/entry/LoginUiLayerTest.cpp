@@ -91,6 +91,16 @@ class LoginWorld : public StartWorld {
     user().channelCode = new char[std::strlen(code) + 1];
     std::strcpy(user().channelCode, code);
   }
+  // Two zones in, a session code given (its check held back), the screen
+  // open and its enter button pressed.
+  void openAndEnter() {
+    replyZones(kTwoZones);
+    giveChannelCode("code-1");
+    http().on("POST", LoginUiLayer::kSessionCheckPage).hold();
+    open();
+    frames.step(2);
+    press(LoginUiLayer::kEnterTag);
+  }
   size_t yelkoCalls() const { return const_cast<LoginWorld*>(this)->java().callCount("MyYelkoInterface"); }
 
   trestle::Scene* scene = nullptr;
@@ -397,12 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginWorld, TheFirstConnectCreatesAndSchedulesThePumpLaterOnesReuseIt) {
-  replyZones(kTwoZones);
-  giveChannelCode("code-1");
-  http().on("POST", LoginUiLayer::kSessionCheckPage).hold();
-  open();
-  frames.step(2);
-  press(LoginUiLayer::kEnterTag);
+  openAndEnter();
   ASSERT_TRUE(AnalyPackange::hasInstance());
   AnalyPackange* pump = AnalyPackange::getInstance();
   trestle::Scheduler& scheduler = Director::instance().scheduler();
@@ -424,6 +429,24 @@ TEST_F(LoginWorld, TheFirstConnectCreatesAndSchedulesThePumpLaterOnesReuseIt) {
   EXPECT_EQ(pump->connectState, AnalyPackange::kLoginServer);
   EXPECT_EQ(pump->bNetDialogShown, 0) << "failures of the new attempt are reported";
   EXPECT_TRUE(logs().contains("LoginUiLayer: connecting to 127.0.0.2:9002"));
+}
+
+// The pump runs its no-network callback before each network dialog: the
+// attempt is over, and once the dialog is gone the enter button works again.
+TEST_F(LoginWorld, ANetworkDialogDuringTheAttemptGivesTheButtonsBack) {
+  openAndEnter();
+  ASSERT_TRUE(login->isBlocked());
+  AnalyPackange::getInstance()->setNotNetCallBack();
+  EXPECT_FALSE(login->isBlocked());
+  EXPECT_FALSE(login->isEntering());
+  press(LoginUiLayer::kEnterTag);
+  EXPECT_TRUE(login->isEntering());
+  EXPECT_TRUE(login->isBlocked());
+
+  // Gone with the screen: a later dialog calls nobody.
+  scene->removeChild(login);
+  login = nullptr;
+  AnalyPackange::getInstance()->setNotNetCallBack();
 }
 
 TEST_F(LoginWorld, AStoredAddressTooLongForTheFieldIsRefused) {
