@@ -57,6 +57,12 @@ long connectTimeoutMs(double seconds) {
   return std::max(1L, static_cast<long>(std::lround(seconds * 1000)));
 }
 
+// 0 (no limit) for no positive time.
+long totalTimeoutMs(double seconds) {
+  if (!(seconds > 0)) return 0;
+  return std::max(1L, static_cast<long>(std::lround(seconds * 1000)));
+}
+
 bool setUp(Job& job) {
   job.easy = curl_easy_init();
   if (!job.easy) return false;
@@ -78,6 +84,7 @@ bool setUp(Job& job) {
     set(curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob));
   }
   set(curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs(t.connectTimeoutSeconds)));
+  set(curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, totalTimeoutMs(t.totalTimeoutSeconds)));
   set(curl_easy_setopt(e, CURLOPT_ERRORBUFFER, job.error));
   set(curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onReplyBytes));
   set(curl_easy_setopt(e, CURLOPT_WRITEDATA, &job));
@@ -106,9 +113,14 @@ std::string describeFailure(CURLcode code, const Job& job) {
   switch (code) {
     case CURLE_COULDNT_CONNECT:
       return osErrno == ECONNREFUSED ? "connection refused" : "could not connect: " + detail;
-    case CURLE_OPERATION_TIMEDOUT:
-      // Only the connect (TCP and TLS handshake) has a time limit.
-      return "connect timed out";
+    case CURLE_OPERATION_TIMEDOUT: {
+      // The connect's limit, or the whole transfer's once the connection
+      // (TCP and TLS handshake) stood: libcurl notes when the request was
+      // about to go out.
+      curl_off_t pretransfer = 0;
+      curl_easy_getinfo(job.easy, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+      return pretransfer > 0 ? "timed out waiting for the reply" : "connect timed out";
+    }
     case CURLE_COULDNT_RESOLVE_HOST:
       return "host not found: " + detail;
     case CURLE_PEER_FAILED_VERIFICATION:

@@ -8,7 +8,8 @@
 //   - http and https only; https always verifies the server's certificate
 //     and host name (there is no switch to turn that off, only the trust
 //     anchors can be replaced, for test servers);
-//   - the transfer's connect time-out (TCP and TLS handshake);
+//   - the transfer's connect time-out (TCP and TLS handshake) and, when it
+//     has one, its total time-out (a server that accepts and never answers);
 //   - POST sends the body as given, with the transfer's header lines
 //     (HttpService adds the form Content-Type); GET sends no body;
 //   - no proxy from the environment, no redirects followed;

@@ -28,6 +28,7 @@ void HttpService::resetForTests() {
   ++s.generation_;  // completions still queued for the old requests are dropped
   s.transport_ = nullptr;
   s.connectTimeout_ = kDefaultConnectTimeout;
+  s.totalTimeout_ = 0;
 }
 
 HttpResponse* HttpService::makeResponse(HttpRequest* request, HttpTransferResult result) {
@@ -55,6 +56,7 @@ void HttpService::send(HttpRequest* request) {
   if (transfer.method == HttpMethod::Post && !hasContentType(transfer.headers))
     transfer.headers.push_back("Content-Type: application/x-www-form-urlencoded");
   transfer.connectTimeoutSeconds = connectTimeout_;
+  transfer.totalTimeoutSeconds = totalTimeout_;
 
   uint64_t generation = generation_;
   auto done = [this, generation, id](HttpTransferResult result) {

@@ -20,7 +20,7 @@ class HttpService {
 
   static HttpService& instance();
   // Drops requests in flight (their completions never run), restores the
-  // default time-out and uninstalls the transport.
+  // default time-outs and uninstalls the transport.
   static void resetForTests();
 
   // Not owned; null leaves no transport, and every request then fails with
@@ -31,6 +31,11 @@ class HttpService {
   void send(HttpRequest* request);
   void setConnectTimeout(double seconds) { connectTimeout_ = seconds; }
   double connectTimeout() const { return connectTimeout_; }
+  // The limit of a whole transfer, for requests sent from now on; 0 (the
+  // default) leaves only the connect time-out, and a server that accepts
+  // and never answers keeps the transfer open.
+  void setTotalTimeout(double seconds) { totalTimeout_ = seconds; }
+  double totalTimeout() const { return totalTimeout_; }
   size_t inFlight() const { return inFlight_.size(); }
 
   // The success rule: a complete response with status 200.
@@ -42,6 +47,7 @@ class HttpService {
 
   HttpTransport* transport_ = nullptr;
   double connectTimeout_ = kDefaultConnectTimeout;
+  double totalTimeout_ = 0;
   std::map<uint64_t, RefPtr<HttpRequest>> inFlight_;
   uint64_t nextId_ = 1;
   uint64_t generation_ = 1;

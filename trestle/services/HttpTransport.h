@@ -17,6 +17,8 @@ struct HttpTransfer {
   std::vector<char> body;  // empty: no body is sent
   std::vector<std::string> headers;
   double connectTimeoutSeconds = 30;
+  // The whole transfer, connect included; 0: no limit beyond the connect's.
+  double totalTimeoutSeconds = 0;
 };
 
 struct HttpTransferResult {

@@ -94,6 +94,15 @@ struct SilentListener : LocalSocket {
   }
 };
 
+// A listener that never accepts but has room in its accept queue: the
+// kernel completes each connection, the request lands unread, and no answer
+// ever comes (a server that accepts and stays silent).
+struct MuteServer : LocalSocket {
+  MuteServer() {
+    if (bindAny() && listen(fd, 8) != 0) port = 0;
+  }
+};
+
 class CurlTransportTest : public HeadlessTest {
  protected:
   void SetUp() override {
@@ -227,6 +236,25 @@ TEST_F(CurlTransportTest, ConnectTimesOutWithinTheConfiguredTime) {
   EXPECT_EQ(caller->seen[0].error, "connect timed out");
   EXPECT_GE(took, 0.15);
   EXPECT_LT(took, 3.0);
+}
+
+TEST_F(CurlTransportTest, ASilentServerEndsTheTransferAtItsTotalTimeOut) {
+  MuteServer mute;
+  ASSERT_GT(mute.port, 0);
+  const std::string url = "http://127.0.0.1:" + std::to_string(mute.port) + "/sidInfo.aspx";
+  send(HttpMethod::Post, url, "a=1", "unlimited");  // only the connect is limited: it never ends
+  HttpService::instance().setTotalTimeout(0.3);
+  const auto began = std::chrono::steady_clock::now();
+  send(HttpMethod::Post, url, "a=1", "limited");
+  ASSERT_TRUE(probe->waitForEnded(1, 10));
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  ASSERT_TRUE(completions(1));
+  EXPECT_EQ(caller->seen[0].tag, "limited");
+  EXPECT_FALSE(caller->seen[0].ok);
+  EXPECT_EQ(caller->seen[0].error, "timed out waiting for the reply");
+  EXPECT_GE(took, 0.25);
+  EXPECT_LT(took, 3.0);
+  EXPECT_EQ(probe->ended(), 1u) << "the unlimited one still waits";
 }
 
 TEST_F(CurlTransportTest, HttpsVerifiesTheServerCertificate) {
