@@ -221,6 +221,23 @@ TEST_P(LoginFailure, AFailedRequestWithoutCacheShowsTheNetworkToastChosenByReach
   EXPECT_TRUE(Director::instance().hasEnded()) << "the only way on is to quit";
 }
 
+// A web service that takes the request and never answers: after 30 s the
+// zone list counts as failed, with the same toast (no cache here).
+TEST_F(LoginWorld, AZoneListThatNeverComesFailsAfterThirtySeconds) {
+  http().on("POST", LoginUiLayer::kServerListPage).reply(200, kTwoZones).hold();
+  open();
+  frames.advance(29.0);
+  EXPECT_EQ(toast(), nullptr);
+  EXPECT_NE(scene->getChildByTag(LoginUiLayer::kWaitOverlayTag), nullptr);
+  frames.advance(1.5);
+  ASSERT_NE(toast(), nullptr);
+  EXPECT_TRUE(sceneShows(LoginUiLayer::kUnstableText));
+  EXPECT_EQ(scene->getChildByTag(LoginUiLayer::kWaitOverlayTag), nullptr);
+  http().releaseAll();  // too late: the screen has moved on
+  frames.step(2);
+  EXPECT_TRUE(user().serverList.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Reachability, LoginFailure,
                          ::testing::Values(FailureCase{"unstable", true, LoginUiLayer::kUnstableText},
                                            FailureCase{"no_network", false, LoginUiLayer::kNoNetworkText}),

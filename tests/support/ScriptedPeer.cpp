@@ -394,7 +394,7 @@ void ScriptedPeer::closeConnection() {
   unread_.clear();
 }
 
-// [SECTION] BlackholeListener, closedPort
+// [SECTION] BlackholeListener, SilentServer, closedPort
 
 BlackholeListener::BlackholeListener() {
   listener_ = listenLoopback(0, port_);
@@ -412,6 +412,18 @@ BlackholeListener::BlackholeListener() {
 BlackholeListener::~BlackholeListener() {
   if (filler_ >= 0) ::close(filler_);
   if (listener_ >= 0) ::close(listener_);
+}
+
+SilentServer::SilentServer() {
+  listener_ = listenLoopback(16, port_);
+}
+
+SilentServer::~SilentServer() {
+  if (listener_ >= 0) ::close(listener_);
+}
+
+std::string SilentServer::url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 int closedPort() {

@@ -207,6 +207,24 @@ class BlackholeListener {
   int port_ = 0;
 };
 
+// A server that accepts and never answers: a listener that nobody accepts
+// from but with room in its accept queue, so the kernel completes each
+// connection and takes what the client writes, and no byte ever comes back.
+class SilentServer {
+ public:
+  SilentServer();
+  ~SilentServer();
+  SilentServer(const SilentServer&) = delete;
+  SilentServer& operator=(const SilentServer&) = delete;
+  int port() const { return port_; }
+  // "http://127.0.0.1:<port>" followed by `path`.
+  std::string url(const std::string& path) const;
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+};
+
 // A port on 127.0.0.1 with nobody listening (bound once, then released).
 int closedPort();
 

@@ -6,6 +6,8 @@
 
 #include "net/web/IWebRequestSink.h"
 #include "trestle/base/Log.h"
+#include "trestle/runtime/Director.h"
+#include "trestle/runtime/Scheduler.h"
 #include "trestle/services/HttpService.h"
 
 namespace {
@@ -20,6 +22,10 @@ std::vector<WebRequest*>& pending() {
 void forget(WebRequest* request) {
   auto& list = pending();
   list.erase(std::remove(list.begin(), list.end(), request), list.end());
+}
+
+trestle::Scheduler& scheduler() {
+  return trestle::Director::instance().scheduler();
 }
 
 }  // namespace
@@ -48,13 +54,26 @@ void WebRequest::getData(IWebRequestSink* sink, const char* url, const char* bod
   request->setTag(tag ? tag : "");
   request->setUserData(sink);
   m_sink = sink;
+  m_tag = tag ? tag : "";
   pending().push_back(this);
+  scheduler().scheduleOnce(this, trestle::timer(&WebRequest::timedOut), kTotalTimeoutSeconds, false);
   trestle::HttpService& client = trestle::HttpService::instance();
   client.setConnectTimeout(kConnectTimeoutSeconds);
+  client.setTotalTimeout(kTotalTimeoutSeconds);
   client.send(request);  // the client now holds the request, the request holds this object
 }
 
+void WebRequest::timedOut(float) {
+  scheduler().unschedule(this, trestle::timer(&WebRequest::timedOut));
+  forget(this);
+  IWebRequestSink* sink = m_sink;
+  m_sink = nullptr;
+  trestle::log("WebRequest::timedOut %s: no answer in %g s", m_tag.c_str(), kTotalTimeoutSeconds);
+  if (sink) sink->onWebRequestFailed(kTimedOutText, m_tag.c_str());
+}
+
 void WebRequest::httpReqFinished(trestle::HttpService*, trestle::HttpResponse* response) {
+  scheduler().unschedule(this, trestle::timer(&WebRequest::timedOut));
   forget(this);
   IWebRequestSink* sink = m_sink;
   m_sink = nullptr;

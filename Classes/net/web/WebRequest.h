@@ -6,12 +6,18 @@
 //
 //   WebRequest::create()->getData(this, url.c_str(), body.data(), (int)body.size(), "GAMESERVER", true);
 //
+// Every request ends within 30 s of frames: a web service that accepts and
+// never answers is reported as a failure ("timed out") to the sink then,
+// and whatever the transfer reports later goes nowhere. (The transport has
+// the same limit in real time, so the transfer itself ends too.)
+//
 // The request keeps itself alive until its completion ran on the main
 // thread; the caller keeps no reference. The sink is a plain pointer: it is
 // detached from every pending request when it is destroyed, and a screen
 // may detach itself earlier (detachSink), so nothing is reported to a
 // screen that is gone. Main thread only.
 #include <cstddef>
+#include <string>
 
 #include "trestle/base/Ref.h"
 
@@ -26,15 +32,22 @@ class HttpService;
 class WebRequest : public trestle::Ref {
  public:
   static constexpr double kConnectTimeoutSeconds = 30;
+  static constexpr float kTotalTimeoutSeconds = 30;
+  static constexpr const char* kTimedOutText = "timed out";
 
   // A new request object, autoreleased (init cannot fail).
   static WebRequest* create();
 
   // Sends one request: POST when `post`, else GET; the body (bodyLength
   // bytes, zero bytes allowed) only when bodyLength > 0; a connect time-out
-  // of 30 s. The result reaches `sink` (none when null) with `tag`.
+  // of 30 s and a total time-out of 30 s. The result reaches `sink` (none
+  // when null) with `tag`.
   void getData(IWebRequestSink* sink, const char* url, const char* body, int bodyLength, const char* tag,
                bool post);
+
+  // The total time-out (a scheduler timer): reports the failure to the sink
+  // if it is still attached; the transfer's own end is then ignored.
+  void timedOut(float dt);
 
   // The HTTP client's completion (main thread): logs the tag and status,
   // then reports the failure's text or the body, terminated, to the sink
@@ -56,4 +69,5 @@ class WebRequest : public trestle::Ref {
   // a detach. (The engine request itself is not kept here: it holds this
   // object as its completion target, so a reference back would be a cycle.)
   IWebRequestSink* m_sink = nullptr;
+  std::string m_tag;
 };

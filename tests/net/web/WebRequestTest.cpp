@@ -16,6 +16,7 @@
 #include "net/web/IWebRequestSink.h"
 #include "net/web/WebRequest.h"
 #include "net/web/WebServiceConfig.h"
+#include "support/ScriptedPeer.h"
 #include "trestle/services/CurlTransport.h"
 #include "trestle/services/HttpService.h"
 #include "trestle/testing/HeadlessTest.h"
@@ -180,6 +181,26 @@ TEST_F(WebRequestTest, NothingReachesADetachedOrDestroyedSink) {
   EXPECT_EQ(server.requestCount(), 4u);  // the requests themselves still went out
 }
 
+// A web service that accepts and never answers: after 30 s of frames the
+// sink hears the failure, whatever the transfer does in real time.
+TEST_F(WebRequestTest, ASilentServiceIsAFailureAfterThirtySecondsOfFrames) {
+  testsupport::SilentServer silent;
+  Sink sink;
+  post(&sink, silent.url("/GetPartnerServerList.aspx"), "PartnerID=1", "GAMESERVER");
+  EXPECT_EQ(trestle::HttpService::instance().totalTimeout(), 30);
+  frames.advance(29.5);
+  EXPECT_TRUE(sink.seen.empty());
+  EXPECT_EQ(WebRequest::pendingCount(), 1u);
+  frames.advance(1.0);
+  ASSERT_EQ(sink.seen.size(), 1u);
+  EXPECT_TRUE(sink.seen[0].failed);
+  EXPECT_EQ(sink.seen[0].text, WebRequest::kTimedOutText);
+  EXPECT_EQ(sink.seen[0].tag, "GAMESERVER");
+  EXPECT_TRUE(sink.seen[0].onMainThread);
+  EXPECT_EQ(WebRequest::pendingCount(), 0u);
+  EXPECT_EQ(probe->ended(), 0u) << "the frames ended it, not the transfer";
+}
+
 TEST_F(WebRequestTest, HttpsAddressIsAcceptedWithTheServerVerified) {
   LoopbackHttpServer server(
       [](const LoopbackHttpServer::Request& r) {
@@ -196,6 +217,32 @@ TEST_F(WebRequestTest, HttpsAddressIsAcceptedWithTheServerVerified) {
   ASSERT_EQ(sink.seen.size(), 1u);
   EXPECT_FALSE(sink.seen[0].failed) << sink.seen[0].text;
   EXPECT_EQ(sink.seen[0].text, "OldPassword=a%26b");
+}
+
+// The time-out against answers held back by the scripted transport: one
+// report per request, whichever comes first, and nothing after it.
+class WebRequestTimeOutTest : public trestle::HeadlessTest {};
+
+TEST_F(WebRequestTimeOutTest, AnAnswerInTimeStopsTheClockAndALateOneReachesNobody) {
+  http().on("POST", "/UpdatePassword.aspx").reply(200, "<r/>").hold();
+  http().on("POST", "/BindEMail.aspx").reply(200, "<r/>").hold();
+  Sink sink;
+  WebRequest::create()->getData(&sink, "http://svc/UpdatePassword.aspx", "a=1", 3, "PASSWORD", true);
+  WebRequest::create()->getData(&sink, "http://svc/BindEMail.aspx", "a=1", 3, "BIND", true);
+  frames.advance(10.0);
+  ASSERT_TRUE(http().releaseNext());  // the password form's answer, in time
+  frames.advance(21.0);               // 31 s: the e-mail form has had none
+  ASSERT_TRUE(http().releaseNext());  // and gets it late
+  frames.advance(40.0);
+
+  ASSERT_EQ(sink.seen.size(), 2u);
+  EXPECT_FALSE(sink.seen[0].failed);
+  EXPECT_EQ(sink.seen[0].tag, "PASSWORD");
+  EXPECT_TRUE(sink.seen[1].failed);
+  EXPECT_EQ(sink.seen[1].text, WebRequest::kTimedOutText);
+  EXPECT_EQ(sink.seen[1].tag, "BIND");
+  EXPECT_TRUE(logs().contains("WebRequest::httpReqFinished BIND:200"));  // arrived, went nowhere
+  EXPECT_EQ(WebRequest::pendingCount(), 0u);
 }
 
 }  // namespace
