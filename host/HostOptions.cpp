@@ -18,9 +18,12 @@ bool toLong(const char* text, long* out) {
 }  // namespace
 
 const char* HostOptions::usage() {
-  return "usage: game_host [--demo] [--frames N] [--until-panel ID] [--data-dir DIR] [--assets DIR]\n"
-         "                 [--config FILE] [--size WxH] [--snapshot DIR] [--fresh] [--verbose]\n"
+  return "usage: game_host [--demo | --outside] [--frames N] [--until-panel ID] [--data-dir DIR]\n"
+         "                 [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR]\n"
+         "                 [--fresh] [--verbose]\n"
          "  --demo          run against a local web service and game server with a small world\n"
+         "  --outside       the same scripted player against the web service named in the --config\n"
+         "                  file and the servers its zone list names (none started here)\n"
          "  --frames N      stop after N frames (60 a second)\n"
          "  --until-panel   stop when the in-game scene shows panel ID\n"
          "  --data-dir DIR  settings and cache files (default: the per-user data directory)\n"
@@ -41,6 +44,8 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
     long number = 0;
     if (!std::strcmp(arg, "--demo")) {
       demo = true;
+    } else if (!std::strcmp(arg, "--outside")) {
+      outside = true;
     } else if (!std::strcmp(arg, "--fresh")) {
       fresh = true;
     } else if (!std::strcmp(arg, "--verbose")) {
@@ -77,5 +82,6 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
       return false;
     }
   }
+  if (demo && outside) return *error = "--demo and --outside exclude each other", false;
   return true;
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The host's command line.
 //
-//   game_host [--demo] [--frames N] [--until-panel ID] [--data-dir DIR]
+//   game_host [--demo | --outside] [--frames N] [--until-panel ID] [--data-dir DIR]
 //             [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR] [--fresh] [--verbose]
 #include <string>
 
 struct HostOptions {
   bool demo = false;
+  // The scripted player against the web service the edition file names
+  // (and the log-in servers its zone list names), without the demo's own.
+  bool outside = false;
   long frames = -1;     // stop after this many frames (-1: no limit)
   int untilPanel = -1;  // stop when the in-game multiplexer shows this panel
   std::string dataDir;  // "" : the per-user data directory
@@ -18,6 +21,9 @@ struct HostOptions {
   bool fresh = false;    // empty the data directory first (a first run)
   bool verbose = false;  // every log line of the game on stderr
   bool help = false;
+
+  // The scripted player plays (and the run has its goal): --demo or --outside.
+  bool scripted() const { return demo || outside; }
 
   // False (and `error` says why) for an unknown or malformed argument.
   bool parse(int argc, char** argv, std::string* error);

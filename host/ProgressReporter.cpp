@@ -28,9 +28,13 @@ std::string typeName(const trestle::Node* node) {
 }
 
 // The game's lines shown without --verbose: web requests and their
-// replies, the log-in screen's steps, the log-in road on the server link.
+// replies, the log-in screen's steps, the log-in road on the server link,
+// and what a server that misbehaves causes (silence, replies refused).
 const char* const kInteresting[] = {
     "WebRequest::httpReqFinished",
+    "WebRequest::timedOut",
+    "no reply while logging in",
+    ") refused: ",
     "LoginUiLayer",
     "loginUp()",
     "GAME_LOGON_RET",

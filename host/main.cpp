@@ -3,7 +3,9 @@
 // frame size, then the frame loop at 60 frames a second with real time),
 // with the packaged assets, the settings and writable files in a per-user
 // data directory, the edition's configuration from a file, and progress on
-// the terminal. --demo adds a local web service and game server.
+// the terminal. --demo adds a local web service and game server and a
+// scripted player; --outside plays the same player against the servers the
+// edition file names.
 #include <chrono>
 #include <memory>
 #include <cstdio>
@@ -144,6 +146,9 @@ int main(int argc, char** argv) {
       store.setInt(settings::kPort, demo.loginPort());
       store.flush();
     }
+  } else if (options.outside) {
+    say("outside: web service at " + web.base(WebServiceConfig::kWebService) + ", session check at " +
+        web.base(LoginConfig::kSessionCheckService) + "; the zones its list names");
   }
   DemoPlayer player(say);
 
@@ -166,12 +171,12 @@ int main(int argc, char** argv) {
   auto next = last + interval;
   unsigned long frame = 0;
   int exitCode = 0;
-  long demoFramesLeft = -1;
+  long goalFramesLeft = -1;
   bool enteredGame = false;
   while (!director.hasEnded()) {
     if (options.frames >= 0 && static_cast<long>(frame) >= options.frames) {
       say("stopping after " + std::to_string(frame) + " frames");
-      if (options.demo) exitCode = 1;
+      if (options.scripted()) exitCode = 1;
       break;
     }
     const auto now = Clock::now();
@@ -182,18 +187,21 @@ int main(int argc, char** argv) {
     ++frame;
     progress.frame(frame);
     if (snapshots) snapshots->frame(frame);
-    if (options.demo) {
-      demo.frame();
+    if (options.scripted()) {
+      if (options.demo) demo.frame();
       player.frame(frame);
       const GlobalUserData* user = GlobalUserData::getInstance();
       if (!enteredGame && user->userData && user->ownCardData && user->ownCardData->count() > 0) {
-        say("entered the demo game server: admitted, user record and " +
+        say("entered the game server: admitted, user record and " +
             std::to_string(user->ownCardData->count()) + " cards received");
         enteredGame = true;
       }
-      if (demoFramesLeft < 0 && player.reachedStage()) demoFramesLeft = 30;  // half a second more for the last lines
-      if (demoFramesLeft > 0 && --demoFramesLeft == 0) {
-        say("demo done");
+      // The demo plays on into a campaign stage; against outside servers the
+      // scripted player's goal is the log-in.
+      const bool goalReached = options.demo ? player.reachedStage() : enteredGame;
+      if (goalFramesLeft < 0 && goalReached) goalFramesLeft = 30;  // half a second more for the last lines
+      if (goalFramesLeft > 0 && --goalFramesLeft == 0) {
+        say(options.demo ? "demo done" : "scripted player done");
         break;
       }
     }
@@ -207,7 +215,7 @@ int main(int argc, char** argv) {
   }
   if (director.hasEnded()) say("the game quit");
   if (snapshots) snapshots->finish(frame);
-  if (options.demo && !progress.loginScreenSeen()) exitCode = 1;
+  if (options.scripted() && !progress.loginScreenSeen()) exitCode = 1;
 
   // Leave as the platform would: the link closed, the servers stopped.
   AnalyPackange::destroyInstance();
