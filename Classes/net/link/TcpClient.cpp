@@ -291,6 +291,11 @@ void CCTcpClient::connect_req() {
     respond(CCTcpResponse::CONNECT_FAIL_RES);
     return;
   }
+  // The connect's report keeps its place ahead of whatever the response
+  // thread reports on the new socket: a server that closes right after the
+  // accept can be read as closed before this thread gets to queue the
+  // report, and the pump must hear of the connection before its loss.
+  const uint64_t slot = m_responseQueue.reserve();
   {
     std::lock_guard<std::mutex> lock(m_lock);
     m_socket = std::make_shared<TcpSocket>(fd);
@@ -299,7 +304,7 @@ void CCTcpClient::connect_req() {
     m_lossReported = false;
   }
   m_stateChanged.notify_all();
-  respond(CCTcpResponse::CONNECT_OK_RES);
+  m_responseQueue.fill(slot, new CCTcpResponse(CCTcpResponse::CONNECT_OK_RES, 0));
   trestle::log("connect is ok fd is [%d].", fd);
 }
 

@@ -20,7 +20,9 @@
 // connection ends with exactly one report (none for an immediate close). A
 // write that finds no connection reports the loss only when nobody has yet:
 // a server that closes right after the accept is reported by the reader, and
-// the first request, written a moment later, adds no second report.
+// the first request, written a moment later, adds no second report. The
+// connect's report and a write's report keep their places in the response
+// queue ahead of what the reader queues on that socket meanwhile.
 //
 // Kept requests: put(request, true) remembers a copy; send_netData() queues
 // the copies again after a resumed session; deleteNetData(reply) drops the
