@@ -196,10 +196,9 @@ int main(int argc, char** argv) {
             std::to_string(user->ownCardData->count()) + " cards received");
         enteredGame = true;
       }
-      // The demo plays on into a campaign stage; against outside servers the
-      // scripted player's goal is the log-in.
-      const bool goalReached = options.demo ? player.reachedStage() : enteredGame;
-      if (goalFramesLeft < 0 && goalReached) goalFramesLeft = 30;  // half a second more for the last lines
+      // The scripted player's road ends at a campaign stage, against the
+      // demo's servers or outside ones alike.
+      if (goalFramesLeft < 0 && player.reachedStage()) goalFramesLeft = 30;  // half a second more for the last lines
       if (goalFramesLeft > 0 && --goalFramesLeft == 0) {
         say(options.demo ? "demo done" : "scripted player done");
         break;
