@@ -26,7 +26,7 @@
 #include "core/NativeEntry.h"
 #include "core/OwnCardData.h"
 #include "core/SettingsKeys.h"
-#include "entry/LoginConfig.h"
+#include "core/LoginConfig.h"
 #include "net/protocol/AnalyPackange.h"
 #include "net/commands/ChannelId.h"
 #include "net/link/LinkConfig.h"

@@ -1,19 +1,15 @@
 #include "hub/GameNotice.h"
 
-#include <cmath>
-
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
-#include "core/GlobalUserData.h"
+#include "control/WebViewPlacement.h"
 #include "core/JavaCalls.h"
 #include "core/SettingsKeys.h"
 #include "net/web/FormBody.h"
 #include "net/web/WebServiceConfig.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/Sprite.h"
-#include "trestle/runtime/Director.h"
-#include "trestle/runtime/DisplaySurface.h"
 #include "trestle/services/KeyValueStore.h"
 
 using trestle::Point;
@@ -56,19 +52,6 @@ std::string GameNotice::pageAddress() {
          "&p=" + std::to_string(store.getInt(settings::kPort, 0));
 }
 
-GameNotice::PixelRect GameNotice::toDevicePixels(Rect box, Size win, float sx, float sy, Size frame) {
-  float x = box.origin.x * sx;
-  const float width = box.size.width * sx;
-  const float height = box.size.height * sy;
-  float y = std::fabs(win.height * sy - height - box.origin.y * sy);
-  // Show-all letterboxing: the design is centred on the frame.
-  if (win.width > 0 && frame.width / win.width != sx)
-    x += std::fabs(frame.width / win.width - sx) * win.width / 2;
-  if (win.height > 0 && frame.height / win.height != sy)
-    y += std::fabs(frame.height / win.height - sy) * win.height / 2;
-  return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)};
-}
-
 void GameNotice::onEnter() {
   MainUi::onEnter();
   if (!m_bg) return;
@@ -82,24 +65,10 @@ void GameNotice::onEnter() {
   holder->setVisible(false);
   m_bg->addChild(holder);
 
-  const Rect own = holder->boundingBox();
-  Point origin(own.origin.x + kInsetX, own.origin.y + kInsetY);
-  for (const trestle::Node* up = holder->parent(); up; up = up->parent()) {
-    const Rect box = up->boundingBox();
-    origin = Point(origin.x + box.origin.x, origin.y + box.origin.y);
-  }
-  m_pageBox = Rect(origin, Size(own.size.width - kLessWidth, own.size.height - kLessHeight));
-
-  trestle::Director& director = trestle::Director::instance();
-  const trestle::DisplaySurface* surface = director.surface();
-  const float sx = surface ? surface->scaleX() : 1;
-  const float sy = surface ? surface->scaleY() : 1;
-  const GlobalUserData* g = GlobalUserData::getInstance();
-  const PixelRect r =
-      toDevicePixels(m_pageBox, director.winSize(), sx, sy,
-                     Size(static_cast<float>(g->screenWidth), static_cast<float>(g->screenHeight)));
-  const std::string address = pageAddress();
-  showWebView(address.c_str(), r.x, r.y, r.width, r.height);
+  const Rect own = boxOnScene(holder);
+  m_pageBox = Rect(Point(own.origin.x + kInsetX, own.origin.y + kInsetY),
+                   Size(own.size.width - kLessWidth, own.size.height - kLessHeight));
+  showWebViewOver(pageAddress(), m_pageBox);
 }
 
 void GameNotice::onExit() {

@@ -14,11 +14,6 @@ class GameNotice : public MainUi, public MenuDeleGate {
   static constexpr const char* kPage = "/GameDesc.aspx";
   static constexpr const char* kPlaceholder = "ui/explain.png";
 
-  // A rectangle of the web view in device pixels, origin top-left.
-  struct PixelRect {
-    int x, y, width, height;
-  };
-
   GameNotice();
   bool init() override;
 
@@ -29,12 +24,6 @@ class GameNotice : public MainUi, public MenuDeleGate {
   // The page's address: the web service, the page, and the stored zone's
   // address and port, each query value percent-encoded.
   static std::string pageAddress();
-  // The view's place: `box` (design points, origin bottom-left) on a
-  // design of `win` points shown at scales (sx, sy) on a launch frame of
-  // `frame` pixels, letterbox margins included.
-  static PixelRect toDevicePixels(trestle::Rect box, trestle::Size win, float sx, float sy,
-                                  trestle::Size frame);
-
   // The last rectangle shown (design points, before the conversion).
   trestle::Rect pageBox() const { return m_pageBox; }
 

@@ -10,7 +10,7 @@
 #include "core/LMMemData.h"
 #include "core/LabelHelpers.h"
 #include "core/langUtf8.h"
-#include "hub/ChatLayerSeam.h"
+#include "control/SocialPopupSeams.h"
 #include "hub/MainMenuLayer.h"
 #include "net/seams/SignInScreens.h"
 #include "trestle/actions/Call.h"

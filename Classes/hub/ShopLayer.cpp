@@ -6,7 +6,7 @@
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "core/GlobalUserData.h"
-#include "hub/GiftLayerSeam.h"
+#include "control/SocialPopupSeams.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
 

@@ -16,6 +16,7 @@
 #include "core/SettingsKeys.h"
 #include "entry/LoginUiLayer.h"
 #include "entry/ZoneStatus.h"
+#include "social/GameNoticeLayer.h"
 #include "support/NestedXml.h"
 #include "trestle/assets/FileSystem.h"
 #include "trestle/base/RefArray.h"
@@ -25,6 +26,7 @@
 #include "trestle/nodes/TextLabel.h"
 #include "trestle/runtime/Scheduler.h"
 #include "trestle/services/KeyValueStore.h"
+#include "trestle/testing/NodeQuery.h"
 
 namespace start_test {
 namespace {
@@ -174,7 +176,8 @@ TEST_F(LoginWorld, BackFromTheGameReadsTheCacheSendsNothingAndOpensNoNotice) {
   EXPECT_EQ(user().serverList.size(), 2u);
   EXPECT_FALSE(user().bBackToLogin);
   EXPECT_STREQ(user().host, "127.0.0.1");
-  EXPECT_FALSE(logs().contains("GameNoticeLayer")) << "no notice on the way back";
+  EXPECT_EQ(trestle::NodeQuery::find<GameNoticeLayer>(trestle::Director::instance().runningScene()), nullptr)
+      << "no notice on the way back";
   EXPECT_EQ(toast(), nullptr);
 }
 
@@ -191,7 +194,7 @@ TEST_F(LoginWorld, AFreshListWithTheNoticeFlagOpensTheNotice) {
   replyZones(kNoticeZones);
   open();
   frames.step(2);
-  EXPECT_TRUE(logs().contains("GameNoticeLayer"));
+  EXPECT_NE(trestle::NodeQuery::find<GameNoticeLayer>(trestle::Director::instance().runningScene()), nullptr);
 }
 
 struct FailureCase {

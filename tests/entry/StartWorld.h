@@ -14,7 +14,7 @@
 #include "core/GlobalUserData.h"
 #include "core/LMMemData.h"
 #include "entry/EntryServices.h"
-#include "entry/LoginConfig.h"
+#include "core/LoginConfig.h"
 #include "entry/LoginUiLayer.h"
 #include "entry/LogoLayer.h"
 #include "entry/StoryDialogueList.h"

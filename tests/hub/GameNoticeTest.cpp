@@ -9,6 +9,7 @@
 #include "MenusWorld.h"
 #include "control/MenuDeleGate.h"
 #include "control/PanelIds.h"
+#include "control/WebViewPlacement.h"
 #include "hub/GameNotice.h"
 #include "net/web/WebServiceConfig.h"
 #include "trestle/runtime/Director.h"
@@ -94,8 +95,8 @@ class NoticePixels : public ::testing::TestWithParam<PixelCase> {};
 
 TEST_P(NoticePixels, FromDesignPointsToDevicePixels) {
   const PixelCase& c = GetParam();
-  const GameNotice::PixelRect r =
-      GameNotice::toDevicePixels(Rect(70, 92, 580, 750), Size(720, 1280), c.sx, c.sy, c.frame);
+  const WebViewPixels r =
+      webViewPixels(Rect(70, 92, 580, 750), Size(720, 1280), c.sx, c.sy, c.frame);
   EXPECT_EQ((std::vector<int>{r.x, r.y, r.width, r.height}), c.rect);
 }
 

@@ -356,7 +356,8 @@ TEST_F(MainMenuLayerTest, NewChatLinesLeaveOneBadgeThatTheNextTapRemoves) {
   touch.tap(Point(100, 0.025f * kH));
   EXPECT_EQ(line->getChildByTag(10), nullptr);
   EXPECT_FALSE(player().bNewChat);
-  EXPECT_TRUE(logs().contains("ChatLayer: not available in this build"));
+  EXPECT_NE(dynamic_cast<ChatLayerReplies*>(hub()->getChildByTag(MainMenuLayer::kChatPopupTag)), nullptr)
+      << "the chat popup opens on the hub";
 }
 
 TEST_F(MainMenuLayerTest, BeforeTheTutorialIsDoneTheChatLineIsOff) {

@@ -29,7 +29,7 @@
 #include "entry/ChooseNameLayer.h"
 #include "entry/ChooseRoleLayer.h"
 #include "entry/EntryServices.h"
-#include "entry/LoginConfig.h"
+#include "core/LoginConfig.h"
 #include "entry/LoginUiLayer.h"
 #include "entry/LogoLayer.h"
 #include "entry/NewTalkingLayer.h"

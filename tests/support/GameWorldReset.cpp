@@ -6,7 +6,7 @@
 #include "core/LifecycleHooks.h"
 #include "entry/EntryServices.h"
 #include "entry/GuideLayer.h"
-#include "entry/LoginConfig.h"
+#include "core/LoginConfig.h"
 #include "entry/LoginUiLayer.h"
 #include "entry/StoryDialogueList.h"
 #include "entry/StoryFight.h"

@@ -1,4 +1,4 @@
-#include "entry/LoginConfig.h"
+#include "core/LoginConfig.h"
 
 LoginConfig& LoginConfig::shared() {
   static LoginConfig config;
