@@ -61,9 +61,7 @@ void getBroadcastSystemMessage(CommandUtilDown& reader, const CCTcpResponse&) {
   // Two digits each, closing 0 included: 9 bytes.
   std::snprintf(line.szTime, sizeof line.szTime, "%02u:%02u:%02u", static_cast<unsigned>(now.tm_hour) % 100u,
                 static_cast<unsigned>(now.tm_min) % 100u, static_cast<unsigned>(now.tm_sec) % 100u);
-  if (user->chatList.size() >= static_cast<size_t>(kChatListMax))
-    user->chatList.erase(user->chatList.begin());
-  user->chatList.push_back(line);
+  keepChatLine(line);
 
   if (trestle::Node* hub = AnalyPackange::getcurrLayer(MainMenuLayerReplies::kPanelId)) {
     if (auto* chat = dynamic_cast<ChatLayerReplies*>(hub->getChildByTag(ChatLayerReplies::kTag)))
