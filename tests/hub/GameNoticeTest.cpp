@@ -12,6 +12,7 @@
 #include "control/WebViewPlacement.h"
 #include "hub/GameNotice.h"
 #include "net/web/WebServiceConfig.h"
+#include "support/WebViewCalls.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/DisplaySurface.h"
 #include "trestle/services/KeyValueStore.h"
@@ -31,24 +32,7 @@ class NoticeTest : public MenusWorld {
     g->screenWidth = 720;
     g->screenHeight = 1280;
   }
-  struct Shown {
-    std::string url;
-    std::vector<int> rect;
-  };
-  std::vector<Shown> webViews() {
-    std::vector<Shown> out;
-    for (const auto& call : java().calls("showWebViewWindow")) {
-      Shown s;
-      for (const auto& arg : call.args) {
-        if (arg.kind == trestle::JavaArg::Kind::Text)
-          s.url = arg.text;
-        else
-          s.rect.push_back(arg.intValue);
-      }
-      out.push_back(s);
-    }
-    return out;
-  }
+  std::vector<testsupport::ShownWebView> webViews() { return testsupport::shownWebViews(java()); }
 };
 
 TEST_F(NoticeTest, OpensThePageOverThePanelAndClosesItOnLeaving) {

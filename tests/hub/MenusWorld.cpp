@@ -10,6 +10,7 @@
 #include "core/UserInfoRecords.h"
 #include "hub/ArticleLayer.h"
 #include "hub/ExplainLayer.h"
+#include "support/WebViewCalls.h"
 #include "hub/GameNotice.h"
 #include "hub/ShopLayer.h"
 #include "hub/SteategyLayer.h"
@@ -93,8 +94,7 @@ void MenusWorld::SetUp() {
       .image("ui/Comm/MenuBtn.png", 400, 100);
 
   java().define(kGameClass, "wakeLockCloseOrOpen", "(I)V");
-  java().define(kWebViewClass, "showWebViewWindow", "(Ljava/lang/String;IIII)V");
-  java().define(kWebViewClass, "reMoveWebView", "()V");
+  testsupport::defineWebView(java());
 
   scene = trestle::Scene::create();
   RecordingPanel* home = RecordingPanel::make();

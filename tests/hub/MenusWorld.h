@@ -25,7 +25,6 @@ using testsupport::Bytes;
 using testsupport::PayloadWriter;
 
 constexpr const char* kGameClass = "com/Halvermoor/Loremantle/kx/Game";
-constexpr const char* kWebViewClass = "com/Halvermoor/Loremantle/kx/WebViewDialog";
 
 // Stands in for a panel these tests do not build: counts its entries and
 // keeps the values of the record it was handed (and frees it, as every

@@ -10,40 +10,24 @@
 #include "SocialWorld.h"
 #include "control/SocialPopupSeams.h"
 #include "net/web/WebServiceConfig.h"
+#include "support/WebViewCalls.h"
 #include "trestle/runtime/DisplaySurface.h"
 
 namespace socialtest {
 namespace {
-
-// The app's web-view dialog, as the Java bridge's test double answers it.
-constexpr const char* kWebViewClass = "com/Halvermoor/Loremantle/kx/WebViewDialog";
 
 class GameNoticeLayerTest : public SocialWorld {
  protected:
   void SetUp() override {
     SocialWorld::SetUp();
     WebServiceConfig::shared().setBase(WebServiceConfig::kWebService, "https://ws.test/api");
-    java().define(kWebViewClass, "showWebViewWindow", "(Ljava/lang/String;IIII)V");
-    java().define(kWebViewClass, "reMoveWebView", "()V");
+    testsupport::defineWebView(java());
   }
   void TearDown() override {
     WebServiceConfig::resetShared();
     SocialWorld::TearDown();
   }
-  std::vector<std::pair<std::string, std::vector<int>>> webViews() {
-    std::vector<std::pair<std::string, std::vector<int>>> out;
-    for (const auto& call : java().calls("showWebViewWindow")) {
-      std::pair<std::string, std::vector<int>> shown;
-      for (const auto& arg : call.args) {
-        if (arg.kind == trestle::JavaArg::Kind::Text)
-          shown.first = arg.text;
-        else
-          shown.second.push_back(arg.intValue);
-      }
-      out.push_back(shown);
-    }
-    return out;
-  }
+  std::vector<testsupport::ShownWebView> webViews() { return testsupport::shownWebViews(java()); }
 };
 
 TEST_F(GameNoticeLayerTest, ThePageOverTheBackgroundAndHiddenOnExit) {
@@ -53,10 +37,10 @@ TEST_F(GameNoticeLayerTest, ThePageOverTheBackgroundAndHiddenOnExit) {
   scene->addChild(notice);
   const auto shown = webViews();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].first, "https://ws.test/api/GameAd.aspx");
+  EXPECT_EQ(shown[0].url, "https://ws.test/api/GameAd.aspx");
   // Background 600 x 900 centred on 720 x 1280: corner (60, 190); the page
   // from (120, 310), 480 x 660; from the top 1280 - 660 - 310.
-  EXPECT_EQ(shown[0].second, (std::vector<int>{120, 310, 480, 660}));
+  EXPECT_EQ(shown[0].rect, (std::vector<int>{120, 310, 480, 660}));
   EXPECT_EQ(java().callCount("reMoveWebView"), 0u);
   static_cast<GameNoticeLayer*>(notice)->action(nullptr);
   EXPECT_EQ(java().callCount("reMoveWebView"), 1u);
@@ -73,7 +57,7 @@ TEST_F(GameNoticeLayerTest, OnALetterboxedScreenTheViewShiftsByHalfTheMargin) {
   ASSERT_EQ(shown.size(), 1u);
   // Scale 1800 / 1280 = 1.40625 on both axes; the picture is 1012.5 wide on
   // the 1080 frame, 33.75 pixels each side: x 120 x 1.40625 + 33.75.
-  EXPECT_EQ(shown[0].second, (std::vector<int>{202, 435, 675, 928}));
+  EXPECT_EQ(shown[0].rect, (std::vector<int>{202, 435, 675, 928}));
 }
 
 TEST_F(GameNoticeLayerTest, LeavingAnyWayHidesTheView) {
