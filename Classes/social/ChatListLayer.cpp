@@ -115,6 +115,7 @@ void ChatListLayer::fillCell(trestle::TableCell* cell, const ChatInfo_V1& line) 
     auto* card = new CardUI();
     card->autorelease();
     card->createCardUI(line.nCardID.get());
+    card->setLittle();
     if (line.cbFlag2 > 0) card->addUpGrade(line.cbFlag2);
     face = card;
     level = "LV:" + std::to_string(line.nLevel.get() & 0xFF);

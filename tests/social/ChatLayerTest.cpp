@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "core/CapacityInfo.h"
 #include "core/ChatRecords.h"
 #include "social/ChatListLayer.h"
+#include "social/ChatRules.h"
+#include "trestle/base/Clock.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/TablePane.h"
 #include "trestle/nodes/TextInput.h"
@@ -207,17 +211,17 @@ TEST_F(ChatLayerTest, FullFieldsAreReadWithinTheirWidth) {
 
 TEST_F(ChatLayerTest, ABroadcastWhileOpenIsShownAsASystemLine) {
   ChatLayer* chat = open();
-  // 100005 goes through the message pushes; its line lands in the list and
-  // the popup is told, as the push handler does.
-  ChatInfo_V1 line;
-  std::strcpy(line.szMessage, "sys");
-  std::strcpy(line.szTime, "08:09:10");
-  keepChatLine(line);
-  chat->getChatListDown();
+  frames.advance(3725);  // the clock moves on; the line carries the time of arrival
+  ASSERT_TRUE(deliver(PayloadWriter(100005).text("sys news").bytes()));
+  const std::tm now = trestle::Clock::current().localTime();
+  char time[16];
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
+  ASSERT_EQ(g->chatList.size(), 1u);
+  EXPECT_TRUE(chat::isSystemLine(g->chatList[0]));
   EXPECT_EQ(chat->list()->table()->rowCount(), 1u);
   const std::vector<std::string> shown = trestle::NodeQuery::texts(chat->list());
-  EXPECT_NE(std::find(shown.begin(), shown.end(), ChatListLayer::kSystemLevel), shown.end());
-  EXPECT_NE(std::find(shown.begin(), shown.end(), "08:09:10"), shown.end());
+  for (const char* text : {ChatListLayer::kSystemLevel, "sys news", static_cast<const char*>(time)})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/GlobalUserData.h"
 #include "core/UserInfoRecords.h"
 #include "net/commands/ChatCommands.h"
+#include "net/commands/LoginCommands.h"
 #include "net/link/TcpClient.h"
 #include "net/link/TcpRequest.h"
 #include "net/link/TcpResponse.h"
@@ -82,9 +83,10 @@ class SocialWorld : public trestle::HeadlessTest {
     return static_cast<T*>(popup);
   }
 
-  // A reply (command id first) through the chat family, as the pump does.
+  // A reply (command id first) through the chat and session families (the
+  // latter carries the broadcast 100005), as the pump does.
   bool deliver(const Bytes& payload) {
-    static const ReplyIndex families({&chatReplies()});
+    static const ReplyIndex families({&chatReplies(), &sessionReplies()});
     std::unique_ptr<CCTcpResponse> response(
         CCTcpResponse::makeRecv(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
     return families.dispatch(*response);
