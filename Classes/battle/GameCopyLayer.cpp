@@ -82,9 +82,7 @@ GameCopyLayer::GameCopyLayer() : MainUi(PanelId::GameCopyLayer), m_copyType(user
 bool GameCopyLayer::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  setTouchPriority(kModalTouchPriority);
-  setSwallowsTouches(false);
-  setTouchEnabled(true);
+  seeTouchesFirst();
   return true;
 }
 

@@ -159,9 +159,7 @@ GameLevelLayer::GameLevelLayer() : MainUi(PanelId::GameLevelLayer) {
 bool GameLevelLayer::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  setTouchPriority(kModalTouchPriority);
-  setSwallowsTouches(false);
-  setTouchEnabled(true);
+  seeTouchesFirst();
   return true;
 }
 

@@ -174,3 +174,9 @@ void MainUi::onExit() {
   m_rightImage = nullptr;
   trestle::TextureCache::instance().removeUnusedTextures();
 }
+
+void MainUi::seeTouchesFirst(int priority) {
+  setTouchPriority(priority);
+  setSwallowsTouches(false);
+  setTouchEnabled(true);
+}

@@ -19,6 +19,7 @@
 //
 // It is also a table pane's delegate and data source with do-nothing
 // defaults, so a panel can host a table pane without further plumbing.
+#include "control/TouchPriorities.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/nodes/TablePaneDelegates.h"
 
@@ -72,6 +73,10 @@ class MainUi : public trestle::Layer, public trestle::TablePaneDelegate, public 
   trestle::TextLabel* middleLabel() const { return m_midLabel; }
 
  protected:
+  // For a panel that sees every touch first and lets it through to its rows
+  // and menus: enabled at `priority`, not swallowing.
+  void seeTouchesFirst(int priority = kModalTouchPriority);
+
   CMenuUi* m_headMenu = nullptr;           // held by the background
   MenuDeleGate* m_headDelegate = nullptr;  // set by the subclass's init
   trestle::Sprite* m_bg = nullptr;

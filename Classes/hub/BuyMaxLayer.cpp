@@ -209,9 +209,7 @@ BuyMaxLayer::BuyMaxLayer() : MainUi(PanelId::BuyMaxLayer) {
 bool BuyMaxLayer::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  setTouchPriority(kModalTouchPriority);
-  setSwallowsTouches(false);
-  setTouchEnabled(true);
+  seeTouchesFirst();
   return true;
 }
 

@@ -77,9 +77,7 @@ MaketLayer::MaketLayer() : MainUi(PanelId::MaketLayer) {
 bool MaketLayer::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  setTouchPriority(kModalTouchPriority);
-  setSwallowsTouches(false);
-  setTouchEnabled(true);
+  seeTouchesFirst();
   return true;
 }
 

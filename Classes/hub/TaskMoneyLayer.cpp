@@ -65,9 +65,7 @@ TaskMoneyLayer::TaskMoneyLayer() : MainUi(PanelId::TaskMoneyLayer) {
 bool TaskMoneyLayer::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  setTouchPriority(kModalTouchPriority);
-  setSwallowsTouches(false);
-  setTouchEnabled(true);
+  seeTouchesFirst();
   return true;
 }
 

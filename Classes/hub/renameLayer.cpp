@@ -70,9 +70,7 @@ renameLayer::renameLayer() : MainUi(PanelId::renameLayer) {
 bool renameLayer::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  setTouchPriority(0);
-  setSwallowsTouches(false);
-  setTouchEnabled(true);
+  seeTouchesFirst(0);
   return true;
 }
 
