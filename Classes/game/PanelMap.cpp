@@ -24,6 +24,7 @@
 #include "control/PanelDesc.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
+#include "battle/BattleScreens.h"
 #include "game/PanelPlaceholder.h"
 #include "hub/ArticleLayer.h"
 #include "hub/BuyMaxLayer.h"
@@ -187,6 +188,9 @@ namespace PanelMap {
 
 void addPanels(trestle::LayerMultiplexer* multiplexer) {
   if (!multiplexer) return;
+  // The fight screens answer the battle replies from here on: a fight can
+  // start only from the panels filled in now.
+  BattleScreens::installOnce();
   static bool standInsRegistered = false;
   if (!standInsRegistered) {
     registerStandIns(std::make_integer_sequence<int, kPanelCount>{});

@@ -1,5 +1,6 @@
 #include "support/GameWorldReset.h"
 
+#include "battle/FightWaveEnd.h"
 #include "core/ChargeType.h"
 #include "core/GlobalUserData.h"
 #include "core/LMMemData.h"
@@ -12,6 +13,7 @@
 #include "entry/StoryFight.h"
 #include "entry/TalkingLayer.h"
 #include "net/protocol/AnalyPackange.h"
+#include "net/seams/FightScreens.h"
 #include "net/seams/NetDialogs.h"
 #include "net/seams/SignInScreens.h"
 #include "net/link/TcpClient.h"
@@ -27,6 +29,8 @@ void resetGameWorld() {
   uninstallEntryServices();
   GuideLayer::uninstallOverlayMaker();
   NetDialogs::install(nullptr);
+  FightScreens::install(nullptr);
+  FightWaveEnd::install(nullptr);
   // The scene tree goes first: panels still showing may talk to the pump
   // and the player state while they leave.
   trestle::Director::instance().purge();

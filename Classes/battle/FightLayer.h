@@ -1,0 +1,232 @@
+#pragma once
+// The layer of the fight scene that plays back one wave of a battle
+// record: the battle map, both formation grids, the fight's buttons, and
+// the whole wave turned into one engine sequence built ahead of time and
+// run on the layer.
+//
+// Flow of a wave (one sequence): 1 s pause -> wave banner (boss picture in
+// a campaign fight's last wave, else "wave/waves") -> per round the round
+// counter, then per action the skill banner (with targets, a skill effect
+// and animations on) and the action's steps -> 1 s pause -> fightEnd.
+// While it is built every card's HP and anger are folded through the
+// clamps of the bars, every number label is made hidden and deaths are
+// placed where HP reaches 0; playing only reveals.
+//
+// The record is trusted for nothing: an action, target or status change
+// that names a slot without a card is skipped with a log line, effect ids
+// outside the table show nothing, attack types outside 1-3 play as 1.
+//
+// What happens at the end of a wave (next wave, revives, the end of the
+// fight) is the wave-end handler's (FightWaveEnd); this layer answers the
+// battle replies through FightLayerCalls.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/FightFrames.h"
+#include "battle/Hero.h"
+#include "control/ArmyFormationDelegate.h"
+#include "control/MenuDeleGate.h"
+#include "net/seams/FightScreens.h"
+#include "trestle/nodes/Layer.h"
+
+struct BattleAction;
+struct BattleInfo;
+struct BattleStatus;
+struct BattleTarget;
+class ArmyFormation;
+class CMenuUi;
+class FightUILayer;
+class ToastLayer;
+
+namespace trestle {
+class Action;
+class AtlasLabel;
+class Sprite;
+class TiledMap;
+}  // namespace trestle
+
+// One step of the wave's timeline as it was built, for the tests and the
+// benchmark: which step, its action in the sequence and the card it is on.
+struct FightMark {
+  enum class Kind {
+    Pause,
+    WaveBanner,
+    Round,
+    SkillBanner,
+    Attack,
+    CritAttack,
+    Shake,
+    Missile,
+    TargetDelay,
+    Defend,
+    Effect,
+    Number,
+    Hp,
+    Anger,
+    StatusText,
+    StatusChange,
+    WaveEnd,
+  };
+  Kind kind;
+  trestle::Action* action;  // in the timeline while it runs; compare only
+  const Hero* card;         // null for steps on the layer
+  int value;                // Number: the value; Hp: HP after; Anger: anger after; Round: r + 1;
+                            // Effect: effect id (attack type for defend frames, as -type);
+                            // StatusText: kind; StatusChange: 6/7 begin, -6/-7 end; TargetDelay: i
+  int style;                // Number: NumberStyle; Attack: 1 with a missile-less type
+};
+
+class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public MenuDeleGate, public HeroStage,
+                   public FightLayerCalls {
+ public:
+  static constexpr int kEnemyGridZ = 49;
+  static constexpr int kOwnGridZ = 50;
+  static constexpr int kGridTag = 0;
+  static constexpr int kToastZ = 10000;
+  static constexpr int kSpeedToastZ = 200;
+  static constexpr int kBannerZ = 100;
+  static constexpr float kPauseSeconds = 1;
+  static constexpr float kBannerGrowSeconds = 0.2f;
+  static constexpr float kBannerStaySeconds = 0.5f;
+  static constexpr float kBannerStartScale = 1.5f;
+  static constexpr float kSkillBannerSeconds = 2;
+  static constexpr float kMissileSeconds = 0.16f;
+  static constexpr float kTargetStagger = 0.08f;
+  static constexpr float kShakeDelay = 0.18f;
+  static constexpr float kLargeEnemyScale = 1.4f;
+  static constexpr int kScrollingWaves = 3;
+  static constexpr const char* kGridBackground = "ui/Comm/armyBotton.png";
+  static constexpr const char* kWaveBackground = "ui/Comm/waveBG.png";
+  static constexpr const char* kBossPicture = "ui/Comm/bossShow.png";
+  static constexpr const char* kWaveFont = "ui/Comm/waveNumber.png";
+  static constexpr const char* kSpeedFont = "ui/Comm/acceleratorNumber.png";
+  static constexpr const char* kHarmIcon = "harmIcon.png";
+
+  // Made with `new`; the scene gives the record, fight mode and map before
+  // adding it.
+  FightLayer();
+  ~FightLayer() override;
+
+  void onEnter() override;
+  void onExit() override;
+  bool touchBegan(trestle::Touch* touch) override;
+
+  void setFightMode(int mode) { m_fightMode = mode; }
+  int fightMode() const { return m_fightMode; }
+  void setMapImgID(int id) { m_mapId = id; }
+  int mapImgID() const { return m_mapId; }
+  // The top bar the round counter and the drops are written to; not owned.
+  void setTitleBar(FightUILayer* bar) { m_title = bar; }
+
+  // FightLayerCalls
+  bool getBReiceData() override { return m_waitingForWave; }
+  void setFightData(const BattleInfo& record) override;
+  void mapMoveStart() override;
+  void showMessageBox(int result) override;
+  void reviveHero(int result, int cardItemId) override;
+  void setWaitingForWave(bool on) { m_waitingForWave = on; }
+
+  // The card with node tag `id` in the own (item id) or enemy (slot) grid.
+  Hero* getCardByIteamsID(int id, bool own) const;
+  // The card a target, actor or status names; null (logged by the callers)
+  // for an empty or unknown slot.
+  Hero* cardAt(int side, int slot) const;
+  Hero* getCardByTarget(const BattleTarget& target) const;
+
+  // ArmyFormationDelegate
+  void ArmyFormationForNum(ArrCardIteamID* list, bool own) override;
+  void ArmyFormationForCard(ArmyCard* place, int index, trestle::Size gridSize, bool own) override;
+  void ArmyFormationForTouchCard(int tag, bool own) override;
+  // MenuDeleGate
+  void menuCallBack(trestle::Node* item, void* tag) override;
+  // HeroStage
+  trestle::Node* stageNode() override { return this; }
+  const fight::FightFrames& fightFrames() const override { return m_frames; }
+  bool tallyOn() const override { return m_enemyCount == 1; }
+  void addTally(int value) override;
+  void dropCollected() override;
+
+  // Rewrites the damage tally.
+  void upDataTitle();
+  // (Re)builds the enemy grid from the record.
+  void addEnemyArmyCard();
+  // Builds the wave's timeline and runs it.
+  void initHeroAction();
+
+  // --- for the tests and the benchmark ---
+  const BattleInfo* record() const { return m_record.get(); }
+  const std::vector<FightMark>& marks() const { return m_marks; }
+  trestle::Action* timeline() const { return m_timeline; }
+  int enemyCount() const { return m_enemyCount; }
+  const int32_t* ownItemIds() const { return m_ownIds; }
+  trestle::TiledMap* map() const { return m_map; }
+  trestle::Node* mapNode() const { return m_mapNode; }
+  trestle::AtlasLabel* damageLabel() const { return m_damage; }
+  trestle::AtlasLabel* speedLabel() const { return m_speedLabel; }
+  CMenuUi* menuOf(int tag) const;
+  ToastLayer* openPrompt() const { return m_prompt; }
+  int waveEnds() const { return m_waveEnds; }
+  int pendingRevives() const { return m_pendingRevives; }
+  void setPendingRevives(int n) { m_pendingRevives = n; }
+
+ private:
+  // Entry parts.
+  void buildMap();
+  void buildGrids();
+  void createButtons();
+  void createSpeedButton();
+  void replaceToggle(int tag, bool on);
+  void showRefusal(const char* text, int z);
+  void createTally();
+  // Timeline parts (FightLayerTimeline.cpp).
+  void mark(FightMark::Kind kind, trestle::Action* action, const Hero* card = nullptr, int value = 0,
+            int style = 0);
+  void append(trestle::Action* step);
+  trestle::Action* waveBanner();
+  trestle::Action* skillBanner(const Hero& actor, int skillEffect);
+  void resolveDefendList(const BattleAction& action);
+  trestle::Action* targetSteps(const BattleAction& action, Hero& actor, const BattleTarget& target, int index);
+  trestle::Action* missile(const Hero& actor, const Hero& target);
+  trestle::Action* selfSteps(const BattleAction& action, Hero& actor);
+  trestle::Action* showFightStatus(const BattleAction& action, const Hero& actor);
+  trestle::Action* screenShake(int attackType);
+  trestle::Action* effectSteps(Hero& card, int effectId);
+  void fightEnd();
+  // The speed level's time scale into the engine and nAccelerate.
+  void applySpeed(int level);
+  void onSpeedTapped();
+  void toggle(int tag);
+
+  std::unique_ptr<BattleInfo> m_record;
+  int32_t m_ownIds[6];
+  int32_t m_enemySlots[6];
+  int m_fightMode = 0;
+  int m_mapId = 0;
+  int32_t m_reviveCard = -1;
+  int m_enemyCount = 0;
+  int m_revivesThisWave = 0;
+  int m_pendingRevives = 0;
+  bool m_waitingForWave = false;
+  int m_waveEnds = 0;
+
+  fight::FightFrames m_frames;
+  FightUILayer* m_title = nullptr;               // not owned (the scene's)
+  trestle::Node* m_mapNode = nullptr;            // child: the map, or an empty node when it cannot load
+  trestle::TiledMap* m_map = nullptr;            // the map, or null
+  trestle::Sprite* m_ownGround = nullptr;        // child
+  trestle::Sprite* m_enemyGround = nullptr;      // child
+  ArmyFormation* m_ownGrid = nullptr;            // child of m_ownGround
+  ArmyFormation* m_enemyGrid = nullptr;          // child of m_enemyGround
+  trestle::AtlasLabel* m_damage = nullptr;       // child, only with the tally
+  trestle::Sprite* m_speedButton = nullptr;      // child
+  trestle::AtlasLabel* m_speedLabel = nullptr;   // child of the speed button
+  CMenuUi* m_autoMenu = nullptr;                 // children
+  CMenuUi* m_animationMenu = nullptr;
+  CMenuUi* m_trusteeshipMenu = nullptr;
+  ToastLayer* m_prompt = nullptr;                // child while shown
+  std::vector<trestle::Action*> m_steps;         // the timeline being built (autoreleased parts)
+  std::vector<FightMark> m_marks;
+  trestle::Action* m_timeline = nullptr;         // running on the layer
+};
