@@ -19,6 +19,7 @@
 #include "battle/FightScene.h"
 #include "battle/FightTables.h"
 #include "battle/FightUILayer.h"
+#include "control/ToastLayer.h"
 #include "core/BattleCardID.h"
 #include "core/GlobalUserData.h"
 #include "core/UserInfoRecords.h"
@@ -174,6 +175,7 @@ class FightWorld : public trestle::HeadlessTest {
     for (const char* font : {fight::kBleedFont, fight::kCritFont, fight::kHealFont, FightLayer::kWaveFont})
       assets().image(font, 11 * 43, 58);
     assets().image(FightLayer::kSpeedFont, 10 * 45, 55);
+    assets().image(ToastLayer::kBackground, 500, 300);
   }
   void TearDown() override {
     trace.reset();
