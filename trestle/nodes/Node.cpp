@@ -115,15 +115,12 @@ void Node::addChild(Node* child, int z, int tag) {
 void Node::insertChild(Node* child, int z) {
   child->z_ = z;
   child->arrival_ = ++gArrival;
-  size_t at = children_.count();
   // Sorted by z, then arrival: the newcomer goes after every child whose z
-  // is not greater.
-  for (size_t i = 0; i < children_.count(); ++i) {
-    if (static_cast<Node*>(children_.at(i))->z_ > z) {
-      at = i;
-      break;
-    }
-  }
+  // is not greater. Searched from the back, where a newcomer nearly always
+  // goes, so a node given thousands of children (a fight's number labels)
+  // takes each in constant time.
+  size_t at = children_.count();
+  while (at > 0 && static_cast<Node*>(children_.at(at - 1))->z_ > z) --at;
   children_.insert(at, child);
 }
 
