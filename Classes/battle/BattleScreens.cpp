@@ -17,7 +17,7 @@ void BattleScreens::openFightScene(const BattleInfo& record, int mapId) {
   scene->release();  // the fade holds it now
 }
 
-FightLayerCalls* BattleScreens::runningFightLayer() {
+FightLayerReplies* BattleScreens::runningFightLayer() {
   FightScene* scene = FightScene::current();
   return scene ? scene->getFightLayer() : nullptr;
 }

@@ -4,6 +4,7 @@
 // waves and the revives. Installed by the panel map whenever it fills a
 // multiplexer (the log-in and the in-game scenes), before any fight can
 // start. Main thread only.
+#include "net/commands/BattleCommands.h"
 #include "net/seams/FightScreens.h"
 
 class BattleScreens : public FightScreens {
@@ -14,5 +15,5 @@ class BattleScreens : public FightScreens {
   static void installOnce();
 
   void openFightScene(const BattleInfo& record, int mapId) override;
-  FightLayerCalls* runningFightLayer() override;
+  FightLayerReplies* runningFightLayer() override;
 };

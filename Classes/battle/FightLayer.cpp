@@ -78,6 +78,8 @@ void FightLayer::onExit() {
   m_timeline = nullptr;
   m_steps.clear();
   m_marks.clear();
+  m_toast.forget();
+  m_speedToast.forget();
   trestle::Layer::onExit();
 }
 

@@ -18,7 +18,7 @@
 //
 // What happens at the end of a wave (next wave, revives, the end of the
 // fight) is the wave-end handler's (FightWaveEnd); this layer answers the
-// battle replies through FightLayerCalls.
+// battle replies through FightLayerReplies.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,7 +27,9 @@
 #include "battle/FightFrames.h"
 #include "battle/Hero.h"
 #include "control/ArmyFormationDelegate.h"
+#include "control/PanelToast.h"
 #include "control/MenuDeleGate.h"
+#include "net/commands/BattleCommands.h"
 #include "net/seams/FightScreens.h"
 #include "trestle/nodes/Layer.h"
 
@@ -79,7 +81,7 @@ struct FightMark {
 };
 
 class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public MenuDeleGate, public HeroStage,
-                   public FightLayerCalls {
+                   public FightLayerReplies {
  public:
   static constexpr int kEnemyGridZ = 49;
   static constexpr int kOwnGridZ = 50;
@@ -120,7 +122,7 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   // The top bar the round counter and the drops are written to; not owned.
   void setTitleBar(FightUILayer* bar) { m_title = bar; }
 
-  // FightLayerCalls
+  // FightLayerReplies
   bool getBReiceData() override { return m_waitingForWave; }
   void setFightData(const BattleInfo& record) override;
   void mapMoveStart() override;
@@ -166,7 +168,8 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   trestle::AtlasLabel* damageLabel() const { return m_damage; }
   trestle::AtlasLabel* speedLabel() const { return m_speedLabel; }
   CMenuUi* menuOf(int tag) const;
-  ToastLayer* openPrompt() const { return m_prompt; }
+  // The refusal shown last while it is on the layer, else null.
+  ToastLayer* openPrompt() const;
   int waveEnds() const { return m_waveEnds; }
   int pendingRevives() const { return m_pendingRevives; }
   void setPendingRevives(int n) { m_pendingRevives = n; }
@@ -225,7 +228,8 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   CMenuUi* m_autoMenu = nullptr;                 // children
   CMenuUi* m_animationMenu = nullptr;
   CMenuUi* m_trusteeshipMenu = nullptr;
-  ToastLayer* m_prompt = nullptr;                // child while shown
+  PanelToast m_toast{this, kToastZ};             // the buttons' refusals
+  PanelToast m_speedToast{this, kSpeedToastZ};   // the speed button's, under the menus
   std::vector<trestle::Action*> m_steps;         // the timeline being built (autoreleased parts)
   std::vector<FightMark> m_marks;
   trestle::Action* m_timeline = nullptr;         // running on the layer

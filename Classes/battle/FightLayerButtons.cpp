@@ -171,10 +171,16 @@ CMenuUi* FightLayer::menuOf(int tag) const {
   }
 }
 
+// One refusal at a time: the new one takes the old one's place.
 void FightLayer::showRefusal(const char* text, int z) {
-  if (m_prompt) m_prompt->removeFromParent(true);
-  m_prompt = ToastLayer::ToastLayerWithStr(text, false, false);
-  if (m_prompt) addChild(m_prompt, z);
+  m_toast.closePrompt();
+  m_speedToast.closePrompt();
+  (z == kSpeedToastZ ? m_speedToast : m_toast).showPrompt(text);
+}
+
+ToastLayer* FightLayer::openPrompt() const {
+  if (ToastLayer* shown = m_toast.current()) return shown;
+  return m_speedToast.current();
 }
 
 void FightLayer::menuCallBack(trestle::Node*, void* tagArg) {
