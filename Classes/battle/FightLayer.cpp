@@ -75,7 +75,7 @@ void FightLayer::onEnter() {
 
 void FightLayer::onExit() {
   stopAllActions();
-  m_timeline = nullptr;
+  m_timeline.reset();
   m_steps.clear();
   m_marks.clear();
   m_toast.forget();

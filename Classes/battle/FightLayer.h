@@ -31,6 +31,7 @@
 #include "control/MenuDeleGate.h"
 #include "net/commands/BattleCommands.h"
 #include "net/seams/FightScreens.h"
+#include "trestle/base/RefPtr.h"
 #include "trestle/nodes/Layer.h"
 
 struct BattleAction;
@@ -160,7 +161,7 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   // --- for the tests and the benchmark ---
   const BattleInfo* record() const { return m_record.get(); }
   const std::vector<FightMark>& marks() const { return m_marks; }
-  trestle::Action* timeline() const { return m_timeline; }
+  trestle::Action* timeline() const { return m_timeline.get(); }
   int enemyCount() const { return m_enemyCount; }
   const int32_t* ownItemIds() const { return m_ownIds; }
   trestle::TiledMap* map() const { return m_map; }
@@ -232,5 +233,7 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   PanelToast m_speedToast{this, kSpeedToastZ};   // the speed button's, under the menus
   std::vector<trestle::Action*> m_steps;         // the timeline being built (autoreleased parts)
   std::vector<FightMark> m_marks;
-  trestle::Action* m_timeline = nullptr;         // running on the layer
+  // The wave's sequence, run on the layer; kept past its end (its calls
+  // reach the layer by plain pointer: they run on it, so never after it).
+  trestle::RefPtr<trestle::Action> m_timeline;
 };

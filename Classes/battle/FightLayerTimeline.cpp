@@ -79,8 +79,8 @@ void FightLayer::append(Action* step) {
 }
 
 void FightLayer::initHeroAction() {
-  if (m_timeline) stopAction(m_timeline);
-  m_timeline = nullptr;
+  if (m_timeline) stopAction(m_timeline.get());
+  m_timeline.reset();
   m_steps.clear();
   m_marks.clear();
   const bool animations = GlobalUserData::getInstance()->bAnimation != 0;
@@ -93,7 +93,7 @@ void FightLayer::initHeroAction() {
   const int rounds = std::min<int>(m_record->cbRoundCount, BattleInfo::kMaxRounds);
   for (int r = 0; r < rounds; ++r) {
     const BattleRound& round = m_record->rounds[r];
-    trestle::RefPtr<FightLayer> self(this);
+    FightLayer* self = this;
     Action* counter = trestle::Call::create([self, r](trestle::Node*) {
       if (!self->m_title) return;
       self->m_title->roundsPlayed = r + 1;
@@ -122,14 +122,13 @@ void FightLayer::initHeroAction() {
   Action* closing = trestle::Delay::create(kPauseSeconds);
   mark(Kind::Pause, closing);
   append(closing);
-  trestle::RefPtr<FightLayer> self(this);
-  Action* end = trestle::Call::create([self](trestle::Node*) { self->fightEnd(); });
+  Action* end = trestle::Call::create([this](trestle::Node*) { fightEnd(); });
   mark(Kind::WaveEnd, end);
   append(end);
 
   m_timeline = trestle::Sequence::createFromVector(m_steps);
   m_steps.clear();
-  runAction(m_timeline);
+  runAction(m_timeline.get());
 }
 
 Action* FightLayer::waveBanner() {

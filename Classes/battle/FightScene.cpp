@@ -20,10 +20,15 @@ float nAccelerate = FightScene::kStartScale;
 
 namespace {
 FightScene* g_current = nullptr;
+// Fight scenes alive: a fight started while another runs makes its scene
+// before the old one goes (at the end of the fade), and isFight must stay
+// set through the old one's destruction.
+int g_alive = 0;
 }  // namespace
 
 FightScene::FightScene(const BattleInfo& record) : m_record(std::make_unique<BattleInfo>()) {
   init();
+  ++g_alive;
   isFight = true;
   nAccelerate = kStartScale;
   std::memcpy(static_cast<void*>(m_record.get()), &record, sizeof record);
@@ -34,7 +39,7 @@ FightScene::FightScene(const BattleInfo& record) : m_record(std::make_unique<Bat
 }
 
 FightScene::~FightScene() {
-  isFight = false;
+  isFight = --g_alive > 0;
   if (g_current == this) g_current = nullptr;
 }
 

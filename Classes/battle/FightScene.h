@@ -9,7 +9,8 @@
 //                 the record, mode and map before it is added; the scene's
 //                 copy freed; the fight music (mode + 3) only with music on;
 //   exit          time scale back to 1.0;
-//   destruction   isFight := false.
+//   destruction   isFight := false, once no other fight scene is alive
+//                 (a new fight's scene is made before the old one goes).
 #include <memory>
 
 #include "trestle/nodes/Scene.h"

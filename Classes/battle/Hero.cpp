@@ -57,6 +57,9 @@ void Hero::setHeroAttribute(int hp, int anger) {
   m_startHp = hp;
   m_hp = hp > 0 ? hp : 0;
   m_anger = anger;
+  // A card without HP at the start of the wave is dead already: no hit
+  // plays its death again.
+  m_deathScheduled = hp <= 0;
 }
 
 void Hero::onEnter() {

@@ -54,6 +54,17 @@ TEST_F(FightSceneTest, SceneSetsTheFightStateWhileItExists) {
   EXPECT_FLOAT_EQ(trestle::Director::instance().scheduler().timeScale(), 1.0f);
 }
 
+TEST_F(FightSceneTest, FightStaysFlaggedWhileTheOldSceneGoesAfterTheNewOneIsMade) {
+  auto record = read(recordBytes(RecordSpec{}));
+  auto* old = new FightScene(*record);
+  auto* replacing = new FightScene(*record);
+  old->release();  // the fade drops the old scene once the new one shows
+  EXPECT_TRUE(isFight);
+  EXPECT_EQ(FightScene::current(), replacing);
+  replacing->release();
+  EXPECT_FALSE(isFight);
+}
+
 struct MusicCase {
   const char* name;
   int mode;

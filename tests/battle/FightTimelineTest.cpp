@@ -404,6 +404,8 @@ TEST_F(FightTimelineTest, CardDeadAtWaveStartDrawsOnePercentWithoutDividing) {
   frames.advanceUntil([&] { return layer()->waveEnds() == 1; }, 60);
   EXPECT_EQ(dead->hp(), 0);
   EXPECT_FLOAT_EQ(dead->hpBar()->percentage(), 1);
+  // Hit again, it does not die a second time: it stays shown with its picture.
+  EXPECT_TRUE(dead->isDead());
 }
 
 TEST_F(FightTimelineTest, MapThatCannotLoadLeavesAnEmptyNode) {
