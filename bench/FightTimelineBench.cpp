@@ -5,7 +5,9 @@
 //   BM_FightTimelineBuild  building the wave's whole timeline (every step,
 //                          number label and status picture made ahead),
 //                          done once per wave in the frame that starts it;
-//                          steps says how many marked steps it made.
+//                          steps says how many marked steps it made and
+//                          frames_of_16.7ms how many frames at 60 per
+//                          second the build takes;
 //   BM_FightFrameMidWave   one director frame at 60 per second and speed 1
 //                          (1.2) in the middle of that wave; frame_us
 //                          repeats the time from the bench's own clock and
@@ -28,14 +30,21 @@ void BM_FightTimelineBuild(benchmark::State& state) {
   fightworld::setUp();
   const BattleInfo record = fightworld::maximalRecord();
   size_t steps = 0;
+  double spent = 0;
+  long builds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     FightLayer* layer = fightworld::startFight(record, 0);
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     layer->initHeroAction();
+    spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++builds;
     steps = layer->marks().size();
   }
   state.counters["steps"] = static_cast<double>(steps);
+  // The frame that starts the wave carries the build: in frames at 60 a second.
+  state.counters["frames_of_16.7ms"] = builds ? spent / static_cast<double>(builds) / kFrame : 0;
   fightworld::tearDown();
 }
 BENCHMARK(BM_FightTimelineBuild)->Unit(benchmark::kMillisecond);
