@@ -1,6 +1,11 @@
 #include "DemoPlayer.h"
 
 #include "SceneWalk.h"
+#include "battle/FightWaveEnd.h"
+#include "core/SettingsKeys.h"
+#include "core/UserInfoRecords.h"
+#include "net/protocol/AnalyPackange.h"
+#include "trestle/services/KeyValueStore.h"
 #include "battle/GameCopyLayer.h"
 #include "battle/GameLevelLayer.h"
 #include "control/CCButton.h"
@@ -125,7 +130,8 @@ void DemoPlayer::playCampaign(unsigned long frameNumber) {
     case Step::Stage:
       if (showing == PanelId::AssistFriendListView) {
         m_print("player: the stage passed its checks, on to the helper choice");
-        m_step = Step::Done;
+        startFight();
+        m_step = Step::Fight;
         return;
       }
       if (findFirst<TalkingLayer>(scene)) {
@@ -134,7 +140,28 @@ void DemoPlayer::playCampaign(unsigned long frameNumber) {
         tapAt(trestle::Point(360, 640));
       }
       return;
+    case Step::Fight:
+      if (FightWaveEnd::current().fightEnds > 0) {
+        m_print("player: the fight's first wave played to its end");
+        m_step = Step::Done;
+      }
+      return;
     case Step::Done:
       return;
   }
+}
+
+// The line-up screens that would send the stage's entry are not built yet:
+// the player plays the built-in opening battle instead, as the story intro
+// does (its grids stand without the battle slots), at the top speed.
+void DemoPlayer::startFight() {
+  GlobalUserData* user = GlobalUserData::getInstance();
+  if (user->userData) {
+    trestle::KeyValueStore& store = trestle::KeyValueStore::instance();
+    store.setInt(settings::perPlayer("acceleratorNum%d", user->userData->nUserID), 3);
+    store.flush();
+  }
+  user->bStoryIntro = true;
+  m_print("player: plays the opening fight");
+  AnalyPackange::getInstance()->dealFightInfo();
 }

@@ -3,9 +3,10 @@
 // (the skip button once it shows), waits on the log-in screen until the
 // zone list and the channel's session are in, then taps the enter button
 // once. In the game it opens the campaign from the hub, taps the first
-// chapter and its first stage, pages through the stage's dialogue and is
-// done when the stage's checks hand it to the helper choice. Touches go
-// through the director's touch dispatcher like a finger's.
+// chapter and its first stage, pages through the stage's dialogue, and
+// once the stage's checks hand it to the helper choice plays the opening
+// fight's first wave to its end; then it is done. Touches go through the
+// director's touch dispatcher like a finger's.
 #include <functional>
 #include <string>
 
@@ -16,12 +17,14 @@ class DemoPlayer {
 
   void frame(unsigned long frameNumber);
   bool pressedEnter() const { return m_pressedEnter; }
-  // The stage passed its checks: the helper choice shows.
+  // The stage passed its checks (the helper choice shows) and the opening
+  // fight's first wave played to its end.
   bool reachedStage() const { return m_step == Step::Done; }
 
  private:
-  enum class Step { Hub, Chapters, Stages, Stage, Done };
+  enum class Step { Hub, Chapters, Stages, Stage, Fight, Done };
   void playCampaign(unsigned long frameNumber);
+  void startFight();
 
   Printer m_print;
   unsigned long m_nextTap = 0;
