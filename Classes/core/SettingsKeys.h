@@ -27,6 +27,7 @@ constexpr const char* kIsPlayCartoon = "IsPlayCartoon";    // the opening cartoo
 constexpr const char* kLockFmt = "lock_%d";                // per player: settings-page lock, default false
 constexpr const char* kBroadcastLockFmt = "broadcastLock_%d";  // per player: broadcast banner, default true
 constexpr const char* kTiSpActionFmt = "TiSpAction_%d";        // per player: money animation, default false
+constexpr const char* kServiceHotline = "serviceHotline";      // the edition's customer-service number
 
 constexpr Key kAll[] = {
     {kUserName, Type::Text, ""},
@@ -43,6 +44,7 @@ constexpr Key kAll[] = {
     {kLockFmt, Type::Bool, "false"},
     {kBroadcastLockFmt, Type::Bool, "true"},
     {kTiSpActionFmt, Type::Bool, "false"},
+    {kServiceHotline, Type::Text, ""},
 };
 
 // A per-player key: `format` ("lock_%d" ...) with the user id.

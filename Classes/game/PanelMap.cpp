@@ -46,6 +46,10 @@
 #include "items/SelWeaponLayer.h"
 #include "items/WeaponDetailLayer.h"
 #include "items/WeaponLayer.h"
+#include "social/GMLayer.h"
+#include "social/detailMail.h"
+#include "social/mailLayer.h"
+#include "social/sendMail.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 
@@ -73,10 +77,10 @@ constexpr PanelSlot kPanels[] = {
     PANEL(ShopLayer),
     PANEL(SteategyLayer),
     PANEL(SystemLayer),
-    PLACEHOLDER(mailLayer),
-    PLACEHOLDER(detailMail),
-    PLACEHOLDER(sendMail),
-    PLACEHOLDER(GMLayer),
+    PANEL(mailLayer),
+    PANEL(detailMail),
+    PANEL(sendMail),
+    PANEL(GMLayer),
     PANEL(renameLayer),
     PANEL(sysSetting),
     PLACEHOLDER(TeamLayer),

@@ -44,7 +44,7 @@ TEST(SettingsKeysTest, PerPlayerKeysAndDefaults) {
   EXPECT_EQ(settings::perPlayer(settings::kTiSpActionFmt, 7), "TiSpAction_7");
   int bools = 0;
   for (const settings::Key& k : settings::kAll) bools += k.type == settings::Type::Bool;
-  EXPECT_EQ(sizeof settings::kAll / sizeof settings::kAll[0], 14u);
+  EXPECT_EQ(sizeof settings::kAll / sizeof settings::kAll[0], 15u);
   EXPECT_EQ(bools, 7);
 }
 

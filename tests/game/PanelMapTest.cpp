@@ -37,6 +37,10 @@
 #include "items/SelWeaponLayer.h"
 #include "items/WeaponDetailLayer.h"
 #include "items/WeaponLayer.h"
+#include "social/GMLayer.h"
+#include "social/detailMail.h"
+#include "social/mailLayer.h"
+#include "social/sendMail.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 
 namespace maptest {
@@ -82,10 +86,10 @@ const MapRow kMap[PanelId::kCount] = {
     panel<ShopLayer>("ShopLayer", kBack, "shopStr"),
     panel<SteategyLayer>("SteategyLayer", kBack, "strategyStr"),
     panel<SystemLayer>("SystemLayer", nullptr, "systemBtnStr"),
-    placeholder("mailLayer"),
-    placeholder("detailMail"),
-    placeholder("sendMail"),
-    placeholder("GMLayer"),
+    panel<mailLayer>("mailLayer", kBack, "mailBtnStr"),
+    panel<detailMail>("detailMail", kBack, "mailBtnStr"),
+    panel<sendMail>("sendMail", kBack, "mailBtnStr"),
+    panel<GMLayer>("GMLayer", kBack, "messageBoardStr"),
     panel<renameLayer>("renameLayer", kBack, "renameStr"),
     panel<sysSetting>("sysSetting", kBack, "systemSetStr"),
     placeholder("TeamLayer"),

@@ -1,0 +1,176 @@
+#include "social/MailRules.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/ItemRecords.h"
+#include "core/LMCard.h"
+#include "core/LMMemData.h"
+#include "core/LMWeapon.h"
+#include "core/MailRecords.h"
+
+namespace {
+
+// Attachment types of a MailDetail.
+enum MailItemType {
+  kItemCard = 1,
+  kItemGoods = 2,
+  kItemCardFrag = 3,
+  kItemWeapon = 4,
+  kItemWeaponFrag = 5,
+  kItemGold = 6,
+  kItemSilver = 7,
+  kItemStamina = 8,
+};
+
+const char* const kItemFormat = "%s  X %d";
+const char* const kGoldFormat = "%s     X%d";
+const char* const kSilverFormat = "%s      X%d";
+const char* const kStaminaFormat = "%s    X%d";
+
+struct BagTexts {
+  const char* fullFormat;    // owned / capacity
+  const char* expandFormat;  // price
+  const char* noGold;
+};
+const BagTexts kCardBag = {"卡牌背包已满(%d/%d),请整理背包后再来挑战!", "是否花费%d元宝购买5格卡牌背包上限？",
+                           "你当前元宝不足,是否充值元宝扩充卡牌背包?"};
+const BagTexts kWeaponBag = {"法宝背包已满(%d/%d),请整理背包后再来挑战!", "是否花费%d元宝购买5格法宝背包上限？",
+                             "你当前元宝不足,是否充值元宝扩充法宝背包?"};
+
+std::string format(const char* fmt, const std::string& name, int count) {
+  char text[160];
+  std::snprintf(text, sizeof text, fmt, name.c_str(), count);
+  return text;
+}
+
+std::string fragName(const Frag& frag) {
+  return std::string(frag.name, strnlen(frag.name, Frag::kNameSize));
+}
+
+std::string itemName(int type, int id) {
+  LMMemData* tables = LMMemData::GetInstance();
+  switch (type) {
+    case kItemCard:
+      if (const LMCard* card = tables->findBaseCardById(id)) return card->name;
+      break;
+    case kItemGoods:
+      if (const Goods* goods = tables->findGoodById(id)) return goods->dis;
+      break;
+    case kItemCardFrag:
+      if (const Frag* frag = tables->findGCardFragById(id)) return fragName(*frag);
+      break;
+    case kItemWeapon:
+      if (const LMWeapon* weapon = tables->findLMWeaponById(id)) return weapon->getName();
+      break;
+    case kItemWeaponFrag:
+      if (const Frag* frag = tables->findGWeaponFragById(id)) return fragName(*frag);
+      break;
+    default:
+      break;
+  }
+  return std::string();
+}
+
+}  // namespace
+
+int mailPrefetchPage(int loaded, int total, int page) {
+  if (loaded - kMailRowsPerPage * page > kMailPrefetchMargin || loaded >= total) return 0;
+  return loaded / kMailFetchSize + 1;
+}
+
+int mailRowsOnPage(int loaded, int pageCount, int page) {
+  if (page < 1 || loaded <= 0) return 0;
+  int count = kMailRowsPerPage;
+  if (pageCount == 1)
+    count = loaded;
+  else if (page == pageCount)
+    count = loaded - kMailRowsPerPage * page + kMailRowsPerPage;
+  const int heldFromPage = loaded - kMailRowsPerPage * (page - 1);
+  return std::max(0, std::min(count, heldFromPage));
+}
+
+std::string mailRowDate(std::string_view date) {
+  auto cut = [&date](size_t from, size_t n) {
+    return from < date.size() ? std::string(date.substr(from, n)) : std::string();
+  };
+  std::string month = cut(5, 2);
+  if (!month.empty() && month[0] == '0') month.erase(0, 1);
+  return month + "/" + cut(8, 2) + " " + cut(11, 5);
+}
+
+bool isSystemMail(const UserMailInfo& mail) {
+  return mail.nSendID.get() == kSystemSender;
+}
+
+bool mailWantsDetails(const UserMailInfo& mail) {
+  return isSystemMail(mail) || mail.cbRead == 0;
+}
+
+MailLayout mailLayout(bool system, bool hasDetail) {
+  if (hasDetail) return MailLayout::kAttachment;
+  return system ? MailLayout::kWaiting : MailLayout::kPlayer;
+}
+
+MailDelete mailDeleteRule(bool system, bool detailArrived, bool hasDetail) {
+  if (system && !detailArrived) return MailDelete::kWait;
+  if (!system || !hasDetail) return MailDelete::kAtOnce;
+  return MailDelete::kConfirm;
+}
+
+std::string mailAttachmentCaption(const MailDetail& detail) {
+  const int type = detail.cbItemType;
+  const int count = detail.cbItemCount.get();
+  switch (type) {
+    case kItemGold:
+      return format(kGoldFormat, "元宝", count);
+    case kItemSilver:
+      return format(kSilverFormat, "银两", count);
+    case kItemStamina:
+      return format(kStaminaFormat, "体力", count);
+    case kItemCard:
+    case kItemGoods:
+    case kItemCardFrag:
+    case kItemWeapon:
+    case kItemWeaponFrag:
+      return format(kItemFormat, itemName(type, detail.nItemID.get()), count);
+    default:
+      return std::string();
+  }
+}
+
+bool mailRefusesInsertion(size_t currentBytes, size_t insertedBytes) {
+  return currentBytes > kMailTypingLimit || currentBytes + insertedBytes > kMailTextCapacity;
+}
+
+bool gmRefusesInsertion(size_t currentBytes) {
+  return currentBytes > kGmTypingLimit;
+}
+
+int gmMinutesLeft(int nextSend, int now) {
+  if (nextSend < now) return 0;
+  return (nextSend - now) / 60 + 1;
+}
+
+GmSend gmSendCheck(int nextSend, int now, bool empty) {
+  if (nextSend < now && !empty) return GmSend::kSend;
+  if (empty) return GmSend::kEmpty;
+  return GmSend::kTooSoon;
+}
+
+std::string mailBagFullText(bool cards, int owned, int capacity) {
+  char text[160];
+  std::snprintf(text, sizeof text, (cards ? kCardBag : kWeaponBag).fullFormat, owned, capacity);
+  return text;
+}
+
+std::string mailExpandText(bool cards, int price) {
+  char text[160];
+  std::snprintf(text, sizeof text, (cards ? kCardBag : kWeaponBag).expandFormat, price);
+  return text;
+}
+
+const char* mailNoGoldText(bool cards) {
+  return (cards ? kCardBag : kWeaponBag).noGold;
+}
