@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/LMMemData.h"
+#include "core/ItemNames.h"
 
 namespace {
 
@@ -15,30 +15,6 @@ std::string amountText(int amount) {
   return text;
 }
 
-// The table name of the reward, or null when its table lacks the id.
-const char* rewardName(int type, int id) {
-  LMMemData* tables = LMMemData::GetInstance();
-  switch (type) {
-    case kRewardCard:
-      if (const LMCard* card = tables->findBaseCardById(id)) return card->name.c_str();
-      return nullptr;
-    case kRewardGoods:
-      if (const Goods* goods = tables->findGoodById(id)) return goods->dis.c_str();
-      return nullptr;
-    case kRewardCardFrag:
-      if (const Frag* frag = tables->findGCardFragById(id)) return frag->name;
-      return nullptr;
-    case kRewardWeapon:
-      if (const LMWeapon* weapon = tables->findLMWeaponById(id)) return weapon->getName();
-      return nullptr;
-    case kRewardWeaponFrag:
-      if (const Frag* frag = tables->findGWeaponFragById(id)) return frag->name;
-      return nullptr;
-    default:
-      return nullptr;
-  }
-}
-
 std::string rewardPart(const TaskReward& r) {
   const bool hint = r.userMark != kNoRechargeHintMark;
   switch (r.rewardType) {
@@ -47,7 +23,7 @@ std::string rewardPart(const TaskReward& r) {
     case kRewardCardFrag:
     case kRewardWeapon:
     case kRewardWeaponFrag: {
-      const char* name = rewardName(r.rewardType, r.rewardId);
+      const char* name = tableItemName(r.rewardType, r.rewardId);
       if (!name) return "";
       return std::string(name) + "X" + amountText(r.amount);
     }

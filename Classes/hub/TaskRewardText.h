@@ -11,6 +11,8 @@
 // Refusals: 11 "任务不存在", 12 "任务没有完成", any other "领取任务失败".
 #include <string>
 
+#include "core/ItemNames.h"
+
 struct TaskReward {
   int result = 0;
   int taskId = 0;  // of the claimed instance, from the task holder
@@ -22,16 +24,17 @@ struct TaskReward {
 
 constexpr int kNoRechargeHintMark = 1452241;
 
-// Reward types of the claim reply and the task list.
+// Reward types of the claim reply and the task list: the item kinds
+// (core/ItemNames.h), then points and friendship points.
 enum TaskRewardType {
-  kRewardCard = 1,
-  kRewardGoods = 2,
-  kRewardCardFrag = 3,
-  kRewardWeapon = 4,
-  kRewardWeaponFrag = 5,
-  kRewardGold = 6,
-  kRewardSilver = 7,
-  kRewardStamina = 8,
+  kRewardCard = kItemCard,
+  kRewardGoods = kItemGoods,
+  kRewardCardFrag = kItemCardFrag,
+  kRewardWeapon = kItemWeapon,
+  kRewardWeaponFrag = kItemWeaponFrag,
+  kRewardGold = kItemGold,
+  kRewardSilver = kItemSilver,
+  kRewardStamina = kItemStamina,
   kRewardPoints = 9,
   kRewardFriendPoints = 10,
 };

@@ -12,6 +12,7 @@
 #include "core/TimeNow.h"
 #include "core/langUtf8.h"
 #include "net/commands/MailCommands.h"
+#include "social/MailPaper.h"
 #include "social/MailRules.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/MenuItem.h"
@@ -30,9 +31,8 @@ namespace {
 constexpr const char* kFont = "Arial";
 constexpr float kClockFontSize = 40;
 constexpr float kHintFontSize = 30;
-constexpr float kFieldFontSize = 22;
 constexpr float kHotlineFontSize = 35;
-constexpr float kFieldShare = 0.9f;  // of the content frame
+constexpr int kContentZ = 100;
 constexpr float kFieldLeft = 25;
 const trestle::Color3 kHintColor(234, 18, 34);
 const trestle::Color3 kHotlineColor(239, 185, 39);
@@ -44,7 +44,8 @@ const PanelRegistration kRegistration({PanelId::GMLayer,
                                        "returnBtnStr",
                                        "messageBoardStr",
                                        nullptr,
-                                       {GMLayer::kMailBackground, GMLayer::kContentFrame, GMLayer::kButtonImage},
+                                       {MailPaper::kBackground, MailPaper::kContentFrame,
+                                        GMLayer::kButtonImage},
                                        {GMLayer::kSendCaption}});
 
 void toastOnScene(const char* text) {
@@ -81,23 +82,16 @@ void GMLayer::onEnter() {
   m_minutes->setPosition(0.625f * s.width + 40, s.height / 4);
   m_bg->addChild(m_minutes);
 
-  m_mailBg = Sprite::create(kMailBackground);
+  const MailPaper paper = addMailPaper(m_bg, Point(s.width / 2, 0.6f * s.height), kContentZ);
+  m_mailBg = paper.background;
+  m_frame = paper.content;
   if (m_mailBg) {
-    m_mailBg->setPosition(s.width / 2, 0.6f * s.height);
-    m_bg->addChild(m_mailBg);
     const Size m = m_mailBg->contentSize();
-    m_frame = Sprite::create(kContentFrame);
     if (m_frame) {
-      m_frame->setPosition(m.width / 2, 2.7f * m.height / 5);
-      m_mailBg->addChild(m_frame, 100);
-      const Size f = m_frame->contentSize();
-      m_field = trestle::TextInput::create(kPlaceholder, Size(kFieldShare * f.width, kFieldShare * f.height),
-                                           trestle::TextAlignH::Left, kFont, kFieldFontSize);
+      m_field = addMailField(m_frame, kPlaceholder, this);
       m_field->setVerticalAlignment(trestle::TextAlignV::Top);
       m_field->setAnchorPoint(Point(0, 1));
-      m_field->setPosition(kFieldLeft, 0.9f * f.height);
-      m_field->setDelegate(this);
-      m_frame->addChild(m_field);
+      m_field->setPosition(kFieldLeft, 0.9f * m_frame->contentSize().height);
     }
     TextLabel* hint = CreateText(kHint, kFont, kHintFontSize);
     hint->setColor(kHintColor);
@@ -116,8 +110,6 @@ void GMLayer::onEnter() {
       item->setPosition(m.width / 2, item->contentSize().height / 2 + 20);
       if (Sprite* caption = Sprite::createWithFrameName(kSendCaption)) menu->AddSprite(kSendTag, caption);
     }
-  } else {
-    trestle::log("GMLayer: no background %s", kMailBackground);
   }
 
   const std::string number = trestle::KeyValueStore::instance().getString(settings::kServiceHotline);

@@ -31,8 +31,6 @@ class GMLayer : public MainUi, public MenuDeleGate, public trestle::TextInputDel
   static constexpr float kKeyboardLift = 50;
   static constexpr float kMinutesTick = 2;
   static constexpr int kToastZ = 1;
-  static constexpr const char* kMailBackground = "ui/MailBG.png";
-  static constexpr const char* kContentFrame = "ui/MailContent.png";
   static constexpr const char* kButtonImage = "ui/button.png";
   static constexpr const char* kSendCaption = "sendBtnStr.png";
   static constexpr const char* kWaitCaption = "距离下次发送还有          分钟";

@@ -54,8 +54,9 @@ Sprite* getMailData(const UserMailInfo& mail) {
   left->setPosition(4 * s.width / 5, s.height - 0.6f * left->contentSize().height);
   row->addChild(left);
 
-  TextLabel* text = TextLabel::create(std::string(wire::textOf(mail.szContent)), kFont, kTextFontSize, kTextBox,
-                                      trestle::TextAlignH::Left);
+  TextLabel* text = TextLabel::create(std::string(wire::textOf(mail.szContent)), kFont, kTextFontSize,
+                                      kTextBox, trestle::TextAlignH::Left);
+  setLabelAliment(text);  // the box starts at its point, as the name does
   text->setPosition(0.2f * s.width, 0.2f * s.height + 16);
   row->addChild(text);
 

@@ -2,27 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
-#include "core/ItemRecords.h"
-#include "core/LMCard.h"
-#include "core/LMMemData.h"
-#include "core/LMWeapon.h"
+#include "core/ItemNames.h"
 #include "core/MailRecords.h"
 
 namespace {
-
-// Attachment types of a MailDetail.
-enum MailItemType {
-  kItemCard = 1,
-  kItemGoods = 2,
-  kItemCardFrag = 3,
-  kItemWeapon = 4,
-  kItemWeaponFrag = 5,
-  kItemGold = 6,
-  kItemSilver = 7,
-  kItemStamina = 8,
-};
 
 const char* const kItemFormat = "%s  X %d";
 const char* const kGoldFormat = "%s     X%d";
@@ -36,41 +20,18 @@ struct BagTexts {
 };
 const BagTexts kCardBag = {"卡牌背包已满(%d/%d),请整理背包后再来挑战!", "是否花费%d元宝购买5格卡牌背包上限？",
                            "你当前元宝不足,是否充值元宝扩充卡牌背包?"};
-const BagTexts kWeaponBag = {"法宝背包已满(%d/%d),请整理背包后再来挑战!", "是否花费%d元宝购买5格法宝背包上限？",
+const BagTexts kWeaponBag = {"法宝背包已满(%d/%d),请整理背包后再来挑战!",
+                             "是否花费%d元宝购买5格法宝背包上限？",
                              "你当前元宝不足,是否充值元宝扩充法宝背包?"};
+
+std::string nameOrEmpty(const char* name) {
+  return name ? name : "";
+}
 
 std::string format(const char* fmt, const std::string& name, int count) {
   char text[160];
   std::snprintf(text, sizeof text, fmt, name.c_str(), count);
   return text;
-}
-
-std::string fragName(const Frag& frag) {
-  return std::string(frag.name, strnlen(frag.name, Frag::kNameSize));
-}
-
-std::string itemName(int type, int id) {
-  LMMemData* tables = LMMemData::GetInstance();
-  switch (type) {
-    case kItemCard:
-      if (const LMCard* card = tables->findBaseCardById(id)) return card->name;
-      break;
-    case kItemGoods:
-      if (const Goods* goods = tables->findGoodById(id)) return goods->dis;
-      break;
-    case kItemCardFrag:
-      if (const Frag* frag = tables->findGCardFragById(id)) return fragName(*frag);
-      break;
-    case kItemWeapon:
-      if (const LMWeapon* weapon = tables->findLMWeaponById(id)) return weapon->getName();
-      break;
-    case kItemWeaponFrag:
-      if (const Frag* frag = tables->findGWeaponFragById(id)) return fragName(*frag);
-      break;
-    default:
-      break;
-  }
-  return std::string();
 }
 
 }  // namespace
@@ -134,7 +95,7 @@ std::string mailAttachmentCaption(const MailDetail& detail) {
     case kItemCardFrag:
     case kItemWeapon:
     case kItemWeaponFrag:
-      return format(kItemFormat, itemName(type, detail.nItemID.get()), count);
+      return format(kItemFormat, nameOrEmpty(tableItemName(type, detail.nItemID.get())), count);
     default:
       return std::string();
   }

@@ -14,6 +14,7 @@
 #include "control/WeaponSprite.h"
 #include "core/CapacityInfo.h"
 #include "core/GlobalUserData.h"
+#include "core/ItemNames.h"
 #include "core/ItemRecords.h"
 #include "core/LMMemData.h"
 #include "core/LabelHelpers.h"
@@ -24,11 +25,11 @@
 #include "core/UserMailInfoData.h"
 #include "core/WireField.h"
 #include "net/commands/ShopCommands.h"
-#include "trestle/base/Log.h"
+#include "social/MailPaper.h"
 #include "trestle/nodes/MenuItem.h"
+#include "trestle/nodes/Scene.h"
 #include "trestle/nodes/Sprite.h"
 #include "trestle/nodes/TextLabel.h"
-#include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
 
 using trestle::Point;
@@ -77,7 +78,7 @@ const PanelRegistration kRegistration(
      "returnBtnStr",
      "mailBtnStr",
      nullptr,
-     {detailMail::kMailBackground, detailMail::kContentFrame, detailMail::kButtonImage, kGoodsFrame, kSilverImage,
+     {MailPaper::kBackground, MailPaper::kContentFrame, detailMail::kButtonImage, kGoodsFrame, kSilverImage,
       kStaminaImage, "taskIcon/taskIcon2.png"},
      {detailMail::kClaimCaption, detailMail::kReplyCaption, detailMail::kDeleteCaption}});
 
@@ -103,14 +104,14 @@ trestle::Node* attachmentPicture(const MailDetail& d) {
   const int id = d.nItemID.get();
   char file[96];
   switch (d.cbItemType) {
-    case 1: {  // card: the placeholder portrait for an id the tables lack
+    case kItemCard: {  // card: the placeholder portrait for an id the tables lack
       auto* card = new CardUI;
       card->createCardUI(tables->findBaseCardById(id) ? id : 0);
       card->setScaleCard(kCardScale);
       card->autorelease();
       return card;
     }
-    case 2: {  // goods on the material frame
+    case kItemGoods: {  // goods on the material frame
       Sprite* frame = Sprite::create(kGoodsFrame);
       if (!frame) return nullptr;
       std::snprintf(file, sizeof file, kGoodsFormat, id, "png");
@@ -122,7 +123,7 @@ trestle::Node* attachmentPicture(const MailDetail& d) {
       }
       return frame;
     }
-    case 3: {  // card fragment: an id the tables lack shows nothing
+    case kItemCardFrag: {  // card fragment: an id the tables lack shows nothing
       auto* card = new CardUI;
       card->autorelease();
       if (const Frag* frag = tables->findGCardFragById(id)) {
@@ -132,13 +133,13 @@ trestle::Node* attachmentPicture(const MailDetail& d) {
       }
       return card;
     }
-    case 4: {  // weapon (the empty frame for an id the tables lack)
+    case kItemWeapon: {  // weapon (the empty frame for an id the tables lack)
       auto* weapon = new WeaponSprite;
       weapon->autorelease();
       weapon->createWeapon(id);
       return weapon;
     }
-    case 5: {  // weapon fragment: an id the tables lack shows nothing
+    case kItemWeaponFrag: {  // weapon fragment: an id the tables lack shows nothing
       auto* weapon = new WeaponSprite;
       weapon->autorelease();
       if (const Frag* frag = tables->findGWeaponFragById(id)) {
@@ -147,12 +148,12 @@ trestle::Node* attachmentPicture(const MailDetail& d) {
       }
       return weapon;
     }
-    case 6:
+    case kItemGold:
       std::snprintf(file, sizeof file, kGoldFormat, "png");
       return Sprite::create(file);
-    case 7:
+    case kItemSilver:
       return Sprite::create(kSilverImage);
-    case 8:
+    case kItemStamina:
       return Sprite::create(kStaminaImage);
     default:
       return nullptr;
@@ -203,19 +204,11 @@ void detailMail::onEnter() {
   m_giftArrived = false;
   if (!m_bg) return;
   const Size panel = m_bg->contentSize();
-  m_mailBg = Sprite::create(kMailBackground);
-  if (!m_mailBg) {
-    trestle::log("detailMail: no background %s", kMailBackground);
-    return;
-  }
-  m_mailBg->setPosition(panel.width / 2, 0.6f * panel.height);
-  m_bg->addChild(m_mailBg);
+  const MailPaper paper = addMailPaper(m_bg, Point(panel.width / 2, 0.6f * panel.height), 0);
+  m_mailBg = paper.background;
+  m_frame = paper.content;
+  if (!m_mailBg) return;
   const Size s = m_mailBg->contentSize();
-  m_frame = Sprite::create(kContentFrame);
-  if (m_frame) {
-    m_frame->setPosition(s.width / 2, 2.7f * s.height / 5);
-    m_mailBg->addChild(m_frame);
-  }
 
   const UserMailInfo* mail = header();
   if (mail) {
@@ -355,7 +348,8 @@ void detailMail::menuCallBack(trestle::Node*, void* tagArg) {
     deleteAndLeave();
   } else if (tag == kReplyTag) {
     trestle::Scene* scene = trestle::Director::instance().runningScene();
-    if (trestle::Node* popup = newSendMailUI(PanelId::detailMail, m_mailId); popup && scene) scene->addChild(popup);
+    if (trestle::Node* popup = newSendMailUI(PanelId::detailMail, m_mailId); popup && scene)
+      scene->addChild(popup);
   } else if (tag == kDeleteTag) {
     switch (mailDeleteRule(isSystemMail(*mail), m_giftArrived, d != nullptr)) {
       case MailDelete::kWait:
@@ -367,8 +361,8 @@ void detailMail::menuCallBack(trestle::Node*, void* tagArg) {
       case MailDelete::kConfirm:
         if (ToastLayer* prompt = m_toast.showPrompt(kConfirmDeleteText)) {
           prompt->setClickRemove(false);
-          prompt->showTwoBnt(this, trestle::item(&detailMail::confirmDelete), "affirmBtnStr.png", nullptr, nullptr,
-                             "取消");
+          prompt->showTwoBnt(this, trestle::item(&detailMail::confirmDelete), "affirmBtnStr.png", nullptr,
+                             nullptr, "取消");
         }
         break;
     }
@@ -425,7 +419,8 @@ void detailMail::bagFull(bool cards) {
   prompt->setClickRemove(false);
   const trestle::ItemFn answer =
       cards ? trestle::item(&detailMail::cardBagAnswer) : trestle::item(&detailMail::weaponBagAnswer);
-  prompt->showThreeBnt(this, answer, "upGradeBtnStr.png", answer, "augmentBtnStr.png", answer, "sellBtnStr.png");
+  prompt->showThreeBnt(this, answer, "upGradeBtnStr.png", answer, "augmentBtnStr.png", answer,
+                       "sellBtnStr.png");
 }
 
 void detailMail::cardBagAnswer(trestle::Ref* sender) {
@@ -465,10 +460,10 @@ void detailMail::offerCapacity(bool cards) {
   if (gold >= price) {
     if (ToastLayer* prompt = m_toast.showPrompt(mailExpandText(cards, price).c_str())) {
       prompt->setClickRemove(false);
-      prompt->showTwoBnt(this,
-                         cards ? trestle::item(&detailMail::buyCardCapacity)
-                               : trestle::item(&detailMail::buyWeaponCapacity),
-                         "affirmBtnStr.png", this, trestle::item(&detailMail::closePrompt), "cancelBtnStr.png");
+      prompt->showTwoBnt(
+          this,
+          cards ? trestle::item(&detailMail::buyCardCapacity) : trestle::item(&detailMail::buyWeaponCapacity),
+          "affirmBtnStr.png", this, trestle::item(&detailMail::closePrompt), "cancelBtnStr.png");
     }
     return;
   }

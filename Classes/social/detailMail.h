@@ -42,8 +42,6 @@ class detailMail : public MainUi, public MenuDeleGate, public detailMailReplies 
   static constexpr int kAttachmentTag = 300;
   static constexpr int kToastZ = 100;
   static constexpr int kSceneToastZ = 1;
-  static constexpr const char* kMailBackground = "ui/MailBG.png";
-  static constexpr const char* kContentFrame = "ui/MailContent.png";
   static constexpr const char* kButtonImage = "ui/button.png";
   static constexpr const char* kClaimCaption = "getBtnStr.png";
   static constexpr const char* kReplyCaption = "replyBtnStr.png";

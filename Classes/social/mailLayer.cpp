@@ -121,7 +121,8 @@ void mailLayer::createCellForTable(trestle::RefArray* rows, int page) {
 void mailLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point, int page) {
   UserMailInfoData* holder = mail();
   if (!cell || !holder || page < 1 || cell->index() == trestle::TableCell::kNoIndex) return;
-  const UserMailInfo* header = holder->mailAt(kMailRowsPerPage * (page - 1) + static_cast<int>(cell->index()));
+  const UserMailInfo* header =
+      holder->mailAt(kMailRowsPerPage * (page - 1) + static_cast<int>(cell->index()));
   if (!header) return;
   switchPanel(PanelId::detailMail, newTransitionRecord(PanelId::mailLayer, header->nMailID.get()));
 }

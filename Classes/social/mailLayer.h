@@ -49,7 +49,7 @@ class mailLayer : public MainUi, public MenuDeleGate, public TableViewDeleGate, 
  private:
   static UserMailInfoData* mail();
 
-  PageTableView* m_table = nullptr;   // child of the background
+  PageTableView* m_table = nullptr;        // child of the background
   trestle::TextLabel* m_noMail = nullptr;  // child of the background
   int m_pageCount = 1;
 };

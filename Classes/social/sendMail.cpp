@@ -6,8 +6,15 @@
 
 namespace {
 
-const PanelRegistration kRegistration(
-    {PanelId::sendMail, "sendMail", makePanel<sendMail>, false, "returnBtnStr", "mailBtnStr", nullptr, {}, {}});
+const PanelRegistration kRegistration({PanelId::sendMail,
+                                       "sendMail",
+                                       makePanel<sendMail>,
+                                       false,
+                                       "returnBtnStr",
+                                       "mailBtnStr",
+                                       nullptr,
+                                       {},
+                                       {}});
 
 }  // namespace
 

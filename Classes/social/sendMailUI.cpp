@@ -16,6 +16,7 @@
 #include "core/UserMailInfoData.h"
 #include "core/WireField.h"
 #include "net/commands/MailCommands.h"
+#include "social/MailPaper.h"
 #include "social/MailRules.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/MenuItem.h"
@@ -31,10 +32,9 @@ namespace {
 
 const trestle::Color4 kShade(0, 0, 0, 210);
 constexpr const char* kFont = "Arial";
-constexpr float kFieldFontSize = 22;
 constexpr float kLabelFontSize = 30;
 constexpr float kFieldLeft = 30;
-constexpr float kFieldShare = 0.9f;  // of the content frame
+constexpr int kContentZ = 100;
 const char* const kRecipientCaption = "收件人";
 
 void toastOnScene(const char* text) {
@@ -84,26 +84,17 @@ bool sendMailUI::init() {
 void sendMailUI::onEnter() {
   trestle::ColorLayer::onEnter();
   const Size size = contentSize();
-  m_mailBg = Sprite::create(kMailBackground);
-  if (!m_mailBg) {
-    trestle::log("sendMailUI: no background %s", kMailBackground);
-    return;
-  }
+  // The paper's height decides where it stands: place it after making it.
+  const MailPaper paper = addMailPaper(this, Point(size.width / 2, size.height / 2), kContentZ);
+  m_mailBg = paper.background;
+  m_frame = paper.content;
+  if (!m_mailBg) return;
   const Size bg = m_mailBg->contentSize();
   m_mailBg->setPosition(size.width / 2, size.height - 0.6f * bg.height);
-  addChild(m_mailBg);
-
-  m_frame = Sprite::create(kContentFrame);
   if (m_frame) {
-    m_frame->setPosition(bg.width / 2, 2.7f * bg.height / 5);
-    m_mailBg->addChild(m_frame, 100);
-    const Size frame = m_frame->contentSize();
-    m_field = trestle::TextInput::create(kPlaceholder, Size(kFieldShare * frame.width, kFieldShare * frame.height),
-                                         trestle::TextAlignH::Left, kFont, kFieldFontSize);
+    m_field = addMailField(m_frame, kPlaceholder, this);
     m_field->setAnchorPoint(Point(0, 0.5f));
-    m_field->setPosition(kFieldLeft, frame.height / 2);
-    m_field->setDelegate(this);
-    m_frame->addChild(m_field);
+    m_field->setPosition(kFieldLeft, m_frame->contentSize().height / 2);
     m_field->attachKeyboard();
   }
 

@@ -43,8 +43,6 @@ class sendMailUI : public trestle::ColorLayer, public MenuDeleGate, public trest
   static constexpr int kSendTag = 0;
   static constexpr int kCloseTag = 1;
   static constexpr int kToastZ = 1;
-  static constexpr const char* kMailBackground = "ui/MailBG.png";
-  static constexpr const char* kContentFrame = "ui/MailContent.png";
   static constexpr const char* kButtonImage = "ui/button.png";
   static constexpr const char* kSendCaption = "sendBtnStr.png";
   static constexpr const char* kCloseCaption = "closeBtnStr.png";

@@ -96,20 +96,20 @@ TEST_P(Caption, NamesTheItemAndItsCount) {
   EXPECT_EQ(mailAttachmentCaption(d), c.caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Caption,
-    ::testing::Values(CaptionCase{"card", 1, 1001, 2, "哪吒  X 2"}, CaptionCase{"goods", 2, 5, 3, "仙丹  X 3"},
-                      CaptionCase{"card fragment", 3, 7, 4, "哪吒碎片  X 4"},
-                      CaptionCase{"weapon", 4, 301, 1, "镜  X 1"},
-                      CaptionCase{"weapon fragment", 5, 9, 6, "镜碎片  X 6"},
-                      CaptionCase{"gold", 6, 0, 50, "元宝     X50"},
-                      CaptionCase{"silver", 7, 0, 1000, "银两      X1000"},
-                      CaptionCase{"stamina", 8, 0, 20, "体力    X20"},
-                      CaptionCase{"goods the tables lack", 2, 77, 1, "  X 1"},
-                      CaptionCase{"card fragment the tables lack", 3, 77, 1, "  X 1"},
-                      CaptionCase{"weapon fragment the tables lack", 5, 77, 1, "  X 1"},
-                      CaptionCase{"unknown type", 9, 1, 1, ""}),
-    [](const auto& info) { return caseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, Caption,
+                         ::testing::Values(CaptionCase{"card", 1, 1001, 2, "哪吒  X 2"},
+                                           CaptionCase{"goods", 2, 5, 3, "仙丹  X 3"},
+                                           CaptionCase{"card fragment", 3, 7, 4, "哪吒碎片  X 4"},
+                                           CaptionCase{"weapon", 4, 301, 1, "镜  X 1"},
+                                           CaptionCase{"weapon fragment", 5, 9, 6, "镜碎片  X 6"},
+                                           CaptionCase{"gold", 6, 0, 50, "元宝     X50"},
+                                           CaptionCase{"silver", 7, 0, 1000, "银两      X1000"},
+                                           CaptionCase{"stamina", 8, 0, 20, "体力    X20"},
+                                           CaptionCase{"goods the tables lack", 2, 77, 1, "  X 1"},
+                                           CaptionCase{"card fragment the tables lack", 3, 77, 1, "  X 1"},
+                                           CaptionCase{"weapon fragment the tables lack", 5, 77, 1, "  X 1"},
+                                           CaptionCase{"unknown type", 9, 1, 1, ""}),
+                         [](const auto& info) { return caseName(info.param.what); });
 
 TEST(MailBagTexts, TellTheBagAndThePrice) {
   EXPECT_EQ(mailBagFullText(true, 60, 60), "卡牌背包已满(60/60),请整理背包后再来挑战!");

@@ -19,6 +19,7 @@
 #include "social/mailLayer.h"
 #include "social/sendMail.h"
 #include "support/GameWorldReset.h"
+#include "support/SmallItemTables.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/testing/AssetFixture.h"
@@ -84,21 +85,7 @@ void MailWorld::SetUp() {
       .images({"ui/materal.png", "Goods/good_1_5.png", "taskIcon/taskIcon2.png", "ui/gold.png",
                "ui/triedIcon.png"},
               80, 80);
-  auto doc = [](const std::string& rows) { return "<?xml version=\"1.0\"?>\n<t>" + rows + "</t>"; };
-  assets()
-      .file("data/Card.xml", doc("<c id='1001'><n>哪吒</n><v>1</v><v>1</v><v>10</v><v>1</v><v>0</v><v>0</v>"
-                                 "<v>0</v><v>1</v></c>"))
-      .file("data/Goods.xml", doc("<g id='5'><n>仙丹</n><v>100</v></g>"))
-      .file("data/CardFrag.xml", doc("<f id='7'><n>哪吒碎片</n><v>10</v><v>500</v><v>1001</v></f>"))
-      .file("data/WeaponFrag.xml", doc("<f id='9'><n>镜碎片</n><v>10</v><v>500</v><v>301</v></f>"))
-      .file("data/Weapon.xml", doc("<w id='301'><v>5</v><n>镜</n><v>3</v><v>1</v><v>10</v><v>0</v>"
-                                   "<v>10</v><v>0</v><v>0</v><v>0</v><v>0</v><v>0</v></w>"));
-  LMMemData* tables = LMMemData::GetInstance();
-  tables->setBaseCardMap();
-  tables->setGoodMap();
-  tables->setCardFragMap();
-  tables->setWeaponFragMap();
-  tables->setLMWeaponMap();
+  testsupport::loadSmallItemTables(assets());
   isFight = false;
 
   scene = trestle::Scene::create();
@@ -167,8 +154,8 @@ int MailWorld::current() const {
 
 bool MailWorld::deliver(const Bytes& payload) {
   static const ReplyIndex families({&mailReplies()});
-  std::unique_ptr<CCTcpResponse> response(
-      CCTcpResponse::makeRecv(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
+  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
+      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
   const bool ran = families.dispatch(*response);
   frames.step();
   return ran;
@@ -177,7 +164,8 @@ bool MailWorld::deliver(const Bytes& payload) {
 std::vector<Bytes> MailWorld::sent() {
   std::vector<Bytes> out;
   while (CCTcpRequest* r = CCTcpClient::getInstance()->takeRequest()) {
-    if (r->type == CCTcpRequest::SEND_DATA_REQ && r->data && r->size > 0) out.emplace_back(r->data, r->data + r->size);
+    if (r->type == CCTcpRequest::SEND_DATA_REQ && r->data && r->size > 0)
+      out.emplace_back(r->data, r->data + r->size);
     delete r;
   }
   return out;

@@ -276,15 +276,16 @@ TEST_P(BagPrompt, LeadsToItsPanelWithTheTransitionDataCleared) {
   EXPECT_TRUE(held(kSystemMail));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BagPrompt,
-    ::testing::Values(BagCase{"cards to the card list", 12, 1, PanelId::GodsLayer, "卡牌背包已满(0/60),请整理背包后再来挑战!"},
-                      BagCase{"cards to selling", 12, 3, PanelId::SellGodsLayer, "卡牌背包已满(0/60),请整理背包后再来挑战!"},
-                      BagCase{"weapons to the weapon list", 13, 1, PanelId::WeaponLayer,
-                              "法宝背包已满(0/40),请整理背包后再来挑战!"},
-                      BagCase{"weapons to selling", 13, 3, PanelId::SelWeaponLayer,
-                              "法宝背包已满(0/40),请整理背包后再来挑战!"}),
-    [](const auto& info) { return caseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, BagPrompt,
+                         ::testing::Values(BagCase{"cards to the card list", 12, 1, PanelId::GodsLayer,
+                                                   "卡牌背包已满(0/60),请整理背包后再来挑战!"},
+                                           BagCase{"cards to selling", 12, 3, PanelId::SellGodsLayer,
+                                                   "卡牌背包已满(0/60),请整理背包后再来挑战!"},
+                                           BagCase{"weapons to the weapon list", 13, 1, PanelId::WeaponLayer,
+                                                   "法宝背包已满(0/40),请整理背包后再来挑战!"},
+                                           BagCase{"weapons to selling", 13, 3, PanelId::SelWeaponLayer,
+                                                   "法宝背包已满(0/40),请整理背包后再来挑战!"}),
+                         [](const auto& info) { return caseName(info.param.what); });
 
 struct OfferCase {
   const char* what;
@@ -356,7 +357,8 @@ TEST_F(DetailMailTest, DeleteWaitsForASystemMailsDataAndAsksBeforeDroppingAnAtta
   EXPECT_TRUE(held(kSystemMail));
   pressToast(1);
   // The list asks for its first page again as it enters.
-  EXPECT_EQ(sent(), (std::vector<Bytes>{bodyOf(60004, kSystemMail), PayloadWriter(60000).u8(1).u8(5).bytes()}));
+  EXPECT_EQ(sent(),
+            (std::vector<Bytes>{bodyOf(60004, kSystemMail), PayloadWriter(60000).u8(1).u8(5).bytes()}));
   EXPECT_FALSE(held(kSystemMail));
   EXPECT_EQ(current(), PanelId::mailLayer);
 }

@@ -52,7 +52,9 @@ class SendMailUITest : public MailWorld {
     popup->menuCallBack(nullptr, menuTagArg(tag));
     frames.step();
   }
-  static Bytes mailTo(int user, const std::string& text) { return PayloadWriter(60006).i32(user).text(text).u8(0); }
+  static Bytes mailTo(int user, const std::string& text) {
+    return PayloadWriter(60006).i32(user).text(text).u8(0);
+  }
 
   trestle::ImeDriver keys;
 };
@@ -88,16 +90,18 @@ TEST_P(Recipient, ResolvesOnlyAsTheKindItsOpenerNames) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Recipient,
-    ::testing::Values(KeyCase{"a reply goes to the mail sender, not friend 11", PanelId::detailMail, 11, 500, "bob"},
-                      KeyCase{"a friend key goes to the friend, not mail 11's sender",
-                              PanelId::FriendDetailInfoLayer, 11, 11, "fay"},
-                      KeyCase{"a friend key that is no friend is refused", PanelId::FriendDetailInfoLayer, 500, -1,
-                              nullptr},
-                      KeyCase{"a reply key that is no mail is refused", PanelId::detailMail, 600, -1, nullptr},
-                      KeyCase{"another opener resolves nothing", PanelId::mailLayer, 11, -1, nullptr}),
-    [](const auto& info) { return caseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, Recipient,
+                         ::testing::Values(KeyCase{"a reply goes to the mail sender, not friend 11",
+                                                   PanelId::detailMail, 11, 500, "bob"},
+                                           KeyCase{"a friend key goes to the friend, not mail 11's sender",
+                                                   PanelId::FriendDetailInfoLayer, 11, 11, "fay"},
+                                           KeyCase{"a friend key that is no friend is refused",
+                                                   PanelId::FriendDetailInfoLayer, 500, -1, nullptr},
+                                           KeyCase{"a reply key that is no mail is refused",
+                                                   PanelId::detailMail, 600, -1, nullptr},
+                                           KeyCase{"another opener resolves nothing", PanelId::mailLayer, 11,
+                                                   -1, nullptr}),
+                         [](const auto& info) { return caseName(info.param.what); });
 
 TEST_F(SendMailUITest, AnEmptyTextIsRefusedAndCloseRemovesThePopup) {
   sendMailUI* popup = open(PanelId::detailMail, 11);
