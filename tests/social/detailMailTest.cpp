@@ -319,6 +319,7 @@ TEST_P(CapacityOffer, WeighsTheGoldAgainstThePriceOfItsBag) {
     EXPECT_EQ(sent(), std::vector<Bytes>{c.purchase});
     EXPECT_EQ(current(), PanelId::detailMail);
     EXPECT_EQ(reader()->toast(), nullptr);
+    clearTransitionRecord(reader());  // the stand-in stale record, never handed on here
   }
 }
 
