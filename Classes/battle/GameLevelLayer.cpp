@@ -6,6 +6,7 @@
 #include "battle/BtnUseCopy.h"
 #include "battle/ChapterChoice.h"
 #include "battle/StageEntryChecks.h"
+#include "control/BagExpandOffer.h"
 #include "control/IGuideOverlay.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
@@ -75,8 +76,6 @@ constexpr int kGoldShort = 11;
 constexpr int kTriesBought = 14;
 constexpr int kBuysSpent = 15;
 // Entries of the price record.
-constexpr int kCardBagPrice = 0;
-constexpr int kWeaponBagPrice = 1;
 constexpr int kStaminaPrice = 3;
 
 constexpr int kCampaignFight = -1;
@@ -135,8 +134,8 @@ stageentry::Facts playerFacts(const tagUserInfo& record) {
   }
   if (const CapacityInfo* prices = g->capacityInfo) {
     f.hasPrices = true;
-    f.cardBagPrice = prices->nValue[kCardBagPrice].get();
-    f.weaponBagPrice = prices->nValue[kWeaponBagPrice].get();
+    f.cardBagPrice = bagExpandPrice(prices, true);
+    f.weaponBagPrice = bagExpandPrice(prices, false);
     f.staminaPrice = prices->nValue[kStaminaPrice].get();
   }
   f.buySceneId = g->buySenceInfo.nSceneID.get();
@@ -589,21 +588,17 @@ void GameLevelLayer::capacityChoice(trestle::Ref* sender, bool cards) {
   }
   if (tag != kBagExpandButton) return;
   const GlobalUserData* g = user();
-  const int price = g->capacityInfo ? g->capacityInfo->nValue[cards ? kCardBagPrice : kWeaponBagPrice].get() : 0;
+  const int price = bagExpandPrice(g->capacityInfo, cards);
   const int gold = g->userData ? g->userData->nGold.get() : 0;
   ToastLayer* prompt = nullptr;
   if (g->capacityInfo && gold >= price) {
-    char text[128];
-    std::snprintf(text, sizeof text, cards ? "是否花费%d元宝购买5格卡牌背包上限？" : "是否花费%d元宝购买5格法宝背包上限？",
-                  price);
-    if (!(prompt = showPrompt(text))) return;
+    if (!(prompt = showPrompt(bagExpandText(cards, price).c_str()))) return;
     prompt->showTwoBnt(this,
                        cards ? trestle::item(&GameLevelLayer::callBackBuyCardCapacity)
                              : trestle::item(&GameLevelLayer::callBackBuyWeaponCapacity),
                        kAffirm, nullptr, nullptr, kCancel);
   } else {
-    if (!(prompt = showPrompt(cards ? "你当前元宝不足,是否充值元宝扩充卡牌背包?" : "你当前元宝不足,是否充值元宝扩充法宝背包?")))
-      return;
+    if (!(prompt = showPrompt(bagExpandNoGoldText(cards)))) return;
     prompt->showTwoBnt(this, trestle::item(&GameLevelLayer::callBackSkip), kCharge, nullptr, nullptr, kCancel);
   }
   prompt->setClickRemove(false);

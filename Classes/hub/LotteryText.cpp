@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "control/BagExpandOffer.h"
+
 namespace {
 
 const char* const kPointsOfferFormat = "兑换一个消耗友情点数为%d\n兑换十个消耗为%d";
@@ -15,17 +17,13 @@ const char* const kRechargeFormat = "您的元宝不足%d,无法购买,是否进
 
 // The two bags' texts.
 struct BagTexts {
-  const char* shortFormat;   // owned / capacity
-  const char* fullFormat;    // owned / limit
-  const char* expandFormat;  // price
-  const char* noGoldText;
+  const char* shortFormat;  // owned / capacity
+  const char* fullFormat;   // owned / limit
 };
 const BagTexts kCardBag = {"卡牌背包不足(%d/%d),请整理背包后再来购买!",
-                           "卡牌背包已满(%d/%d),请整理背包后再来购买!", "是否花费%d元宝购买5格卡牌背包上限？",
-                           "你当前元宝不足,是否充值元宝扩充卡牌背包?"};
-const BagTexts kWeaponBag = {
-    "法宝背包不足(%d/%d),请整理背包后再来购买!", "法宝背包已满(%d/%d),请整理背包后再来购买!",
-    "是否花费%d元宝购买5格法宝背包上限？", "你当前元宝不足,是否充值元宝扩充法宝背包?"};
+                           "卡牌背包已满(%d/%d),请整理背包后再来购买!"};
+const BagTexts kWeaponBag = {"法宝背包不足(%d/%d),请整理背包后再来购买!",
+                             "法宝背包已满(%d/%d),请整理背包后再来购买!"};
 
 const BagTexts& bag(bool cards) {
   return cards ? kCardBag : kWeaponBag;
@@ -62,11 +60,11 @@ std::string lotteryBagText(bool cards, int owned, int capacity) {
 }
 
 std::string lotteryExpandText(bool cards, int price) {
-  return format(bag(cards).expandFormat, price);
+  return bagExpandText(cards, price);
 }
 
 const char* lotteryExpandNoGoldText(bool cards) {
-  return bag(cards).noGoldText;
+  return bagExpandNoGoldText(cards);
 }
 
 const char* lotteryDrawRefusalText(int result) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "control/BagExpandOffer.h"
 #include "core/ItemNames.h"
 #include "core/MailRecords.h"
 
@@ -14,15 +15,10 @@ const char* const kSilverFormat = "%s      X%d";
 const char* const kStaminaFormat = "%s    X%d";
 
 struct BagTexts {
-  const char* fullFormat;    // owned / capacity
-  const char* expandFormat;  // price
-  const char* noGold;
+  const char* fullFormat;  // owned / capacity
 };
-const BagTexts kCardBag = {"卡牌背包已满(%d/%d),请整理背包后再来挑战!", "是否花费%d元宝购买5格卡牌背包上限？",
-                           "你当前元宝不足,是否充值元宝扩充卡牌背包?"};
-const BagTexts kWeaponBag = {"法宝背包已满(%d/%d),请整理背包后再来挑战!",
-                             "是否花费%d元宝购买5格法宝背包上限？",
-                             "你当前元宝不足,是否充值元宝扩充法宝背包?"};
+const BagTexts kCardBag = {"卡牌背包已满(%d/%d),请整理背包后再来挑战!"};
+const BagTexts kWeaponBag = {"法宝背包已满(%d/%d),请整理背包后再来挑战!"};
 
 std::string nameOrEmpty(const char* name) {
   return name ? name : "";
@@ -127,11 +123,9 @@ std::string mailBagFullText(bool cards, int owned, int capacity) {
 }
 
 std::string mailExpandText(bool cards, int price) {
-  char text[160];
-  std::snprintf(text, sizeof text, (cards ? kCardBag : kWeaponBag).expandFormat, price);
-  return text;
+  return bagExpandText(cards, price);
 }
 
 const char* mailNoGoldText(bool cards) {
-  return (cards ? kCardBag : kWeaponBag).noGold;
+  return bagExpandNoGoldText(cards);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "control/BagExpandOffer.h"
 #include "control/CMenuUi.h"
 #include "control/CardUI.h"
 #include "control/PanelIds.h"
@@ -47,8 +48,6 @@ constexpr int kBagSellButton = 3;
 constexpr uint8_t kBuyCardBag = 1;
 constexpr uint8_t kBuyWeaponBag = 2;
 // Price indices of the capacity record.
-constexpr int kCardBagPrice = 0;
-constexpr int kWeaponBagPrice = 1;
 
 constexpr const char* kFont = "Arial";
 constexpr float kNameFontSize = 30;
@@ -455,7 +454,7 @@ void detailMail::offerCapacity(bool cards) {
     getBuyMaxUp();
     return;
   }
-  const int price = g->capacityInfo->nValue[cards ? kCardBagPrice : kWeaponBagPrice].get();
+  const int price = bagExpandPrice(g->capacityInfo, cards);
   const int gold = g->userData ? g->userData->nGold.get() : 0;
   if (gold >= price) {
     if (ToastLayer* prompt = m_toast.showPrompt(mailExpandText(cards, price).c_str())) {
