@@ -382,10 +382,10 @@ TEST_F(LotteryLayerTest, ACardOpensItsDetailOnlyAfterTheDrawHasFinished) {
   frames.step();
   EXPECT_EQ(cardDetails.baseCards, 1);
   EXPECT_EQ(cardDetails.lastBaseCard.cardId, kCardB);
-  EXPECT_EQ(cardDetails.lastBaseCard.refineGrade, 0);
+  EXPECT_EQ(cardDetails.lastBaseCard.upgradeLevel, 0);
   EXPECT_EQ(cardDetails.lastBaseCard.level, 1);
-  EXPECT_EQ(cardDetails.lastBaseCard.extraA, -1);
-  EXPECT_EQ(cardDetails.lastBaseCard.extraB, -1);
+  EXPECT_EQ(cardDetails.lastBaseCard.weaponId, -1);
+  EXPECT_EQ(cardDetails.lastBaseCard.orderSkillId, -1);
   ASSERT_NE(overlay(), nullptr);  // the card took the touch
   touch.tap(trestle::Point(700, 100));
   frames.step();
