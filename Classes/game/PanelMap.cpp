@@ -25,6 +25,7 @@
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "battle/BattleScreens.h"
+#include "cards/CardDetailPopups.h"
 #include "game/PanelPlaceholder.h"
 #include "hub/ArticleLayer.h"
 #include "hub/BuyMaxLayer.h"
@@ -195,6 +196,8 @@ void addPanels(trestle::LayerMultiplexer* multiplexer) {
   // The fight screens answer the battle replies from here on: a fight can
   // start only from the panels filled in now.
   BattleScreens::installOnce();
+  // The card detail popups, which every card and player list opens.
+  CardDetailPopups::installOnce();
   static bool standInsRegistered = false;
   if (!standInsRegistered) {
     registerStandIns(std::make_integer_sequence<int, kPanelCount>{});

@@ -12,3 +12,5 @@ CardDetailScreens& CardDetailScreens::current() {
 }
 
 void CardDetailScreens::install(CardDetailScreens* screens) { g_installed = screens; }
+
+bool CardDetailScreens::hasInstalled() { return g_installed != nullptr; }

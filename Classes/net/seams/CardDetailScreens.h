@@ -16,6 +16,8 @@ class CardDetailScreens {
   static CardDetailScreens& current();
   // Not owned; null restores the recording one.
   static void install(CardDetailScreens* screens);
+  // Whether one is installed (the game's popups, or a test's recording).
+  static bool hasInstalled();
 
   // The detail popup of another player's card on the running scene.
   virtual void openCardDetail(const DetailInfo& card) = 0;
