@@ -172,7 +172,7 @@ void CardDetailLayer::readOtherCard() {
 bool CardDetailLayer::touchBegan(trestle::Touch* touch) {
   if (introShown()) return true;
   trestle::RefPtr<CardDetailLayer> keep(this);  // closing drops the scene's reference
-  if (hits(weaponIcon(), touch)) {
+  if (hitsInScroll(weaponIcon(), touch)) {
     if (!m_own) {
       if (m_weapon == -1) return true;
       close();
@@ -186,7 +186,7 @@ bool CardDetailLayer::touchBegan(trestle::Touch* touch) {
     }
     return true;
   }
-  if (m_own && hits(refineButton(), touch)) {
+  if (m_own && hitsInScroll(refineButton(), touch)) {
     const tagUserInfo* user = GlobalUserData::getInstance()->userData;
     if (!user || user->cbLevel < carddetail::kRefineLevel) {
       m_toast.showPrompt(carddetail::kRefineLockedText);

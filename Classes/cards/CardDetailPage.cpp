@@ -24,6 +24,7 @@
 #include "trestle/nodes/Sprite.h"
 #include "trestle/nodes/TextLabel.h"
 #include "trestle/runtime/Director.h"
+#include "trestle/runtime/Touch.h"
 
 using trestle::Point;
 using trestle::Size;
@@ -237,9 +238,10 @@ void CardDetailPage::buildValues(trestle::Node* banner) {
     banner->addChild(star);
     x += star->contentSize().width;
   }
-  // Two columns of three rows: level, upgrade; HP, attack; power, speed.
+  // Two columns of three rows: level, upgrade; HP, attack; power, speed;
+  // the second column stops short of the refine button.
   const char* captions[] = {"等级:", "强化:", "生命:", "攻击:", "仙力:", "速度:"};
-  const float columns[] = {left, 0.3f * b.width};
+  const float columns[] = {left, 0.24f * b.width};
   const float rows[] = {0.66f * b.height, 0.55f * b.height, 0.44f * b.height};
   const trestle::Color3 green(0, 255, 0);
   for (int k = 0; k < 6; ++k) {
@@ -278,8 +280,10 @@ void CardDetailPage::buildPassiveSkill(trestle::Node* banner) {
       lines.push_back(pieces[k]);
     }
   }
+  float drop = kTitleSize;  // below the caption, then line by line
   for (const std::string& line : lines) {
-    y -= kTextSize + kLineGap;
+    y -= drop + kLineGap;
+    drop = kTextSize;
     addText(banner, line, kTextSize, Point(left, y), kWhite);
   }
 }
@@ -357,8 +361,9 @@ void CardDetailPage::buildMenu() {
 
 // --- touches and buttons ----------------------------------------------------------------
 
-bool CardDetailPage::hits(const trestle::Node* node, const trestle::Touch* touch) {
-  if (!node) return false;
+bool CardDetailPage::hitsInScroll(const trestle::Node* node, const trestle::Touch* touch) const {
+  // A control scrolled out of the view is clipped away: it must not react.
+  if (!node || !m_scroll || !m_scroll->viewRectInWorld().containsPoint(touch->location())) return false;
   for (const trestle::Node* n = node; n; n = n->parent())
     if (!n->isVisible()) return false;
   const Point local = node->convertTouchToNodeSpace(touch);

@@ -83,9 +83,9 @@ class CardDetailPage : public trestle::ColorLayer, public MenuDeleGate {
  protected:
   // A button other than the toggle, after the popup has left the scene.
   virtual void onButton(int /*tag*/) {}
-  // Whether a touch falls on a node of the page (the node and its parents
-  // visible).
-  static bool hits(const trestle::Node* node, const trestle::Touch* touch);
+  // Whether a touch falls on a node of the scroll container where the view
+  // shows it (the node and its parents visible).
+  bool hitsInScroll(const trestle::Node* node, const trestle::Touch* touch) const;
   void close();
 
   CardFace m_face;

@@ -164,6 +164,11 @@ TEST_F(ArenaCommandsTest, CaptainDetailGoesToTheShowingPanelOrTheSharedPopup) {
   ASSERT_TRUE(deliver(PayloadWriter(80017).i32(1).i32(2)));
   EXPECT_EQ(g->captainDetail.nCardID, 20305);
   EXPECT_TRUE(calls.empty());
+  // Nor, where the reply itself would open the popup, does it open one.
+  show(40);
+  ASSERT_TRUE(deliver(PayloadWriter(80017)));
+  ASSERT_TRUE(deliver(PayloadWriter(80017).i32(7)));
+  EXPECT_EQ(cardDetails.cardDetails, 3);
 }
 
 }  // namespace
