@@ -10,6 +10,8 @@
 //
 //   showBaseCard(base card id, upgrade, level, weapon id, order skill id):
 //   a card of the tables, read-only, no tag. -1: no weapon, no order skill.
+//   The weapon is a weapon table id; a caller passing a card's weapon item
+//   id (the card picker) gets no weapon shown unless the table has that id.
 //
 // An item id that no source holds, or a base card the tables lack, opens
 // nothing (logged): the page would be a black screen without a button.

@@ -8,6 +8,7 @@
 // skill and union panels below it, the menu (upgrade, evolve, return and
 // the introduction toggle) and the introduction page.
 //
+// The scroll pane starts with the banner (the container's top) in view.
 // The page is built when the popup enters, from the CardFace the popup
 // form filled in. The forms check beforehand that the base card is in the
 // tables: a page without one would be a black screen with no button.

@@ -17,7 +17,9 @@ namespace PanelMap {
 // Adds panels 1 to 66 in id order to a new in-game multiplexer (panel 0 is
 // its first layer, made by the caller). A panel whose screen is not built
 // yet stands as a placeholder naming its class. The multiplexer holds the
-// only reference of each panel it gets.
+// only reference of each panel it gets. It also installs the screens the
+// replies open outside the multiplexer: the fight scene and the card
+// detail popups (the latter unless one is installed already).
 void addPanels(trestle::LayerMultiplexer* multiplexer);
 
 }  // namespace PanelMap

@@ -12,6 +12,7 @@
 #include "../control/PanelRegistryCheck.h"
 #include "battle/GameCopyLayer.h"
 #include "battle/GameLevelLayer.h"
+#include "cards/CardDetailPopups.h"
 #include "control/MainUi.h"
 #include "control/PanelIds.h"
 #include "control/PanelMap.h"
@@ -37,6 +38,7 @@
 #include "items/SelWeaponLayer.h"
 #include "items/WeaponDetailLayer.h"
 #include "items/WeaponLayer.h"
+#include "net/seams/CardDetailScreens.h"
 #include "social/GMLayer.h"
 #include "social/detailMail.h"
 #include "social/mailLayer.h"
@@ -211,6 +213,19 @@ TEST_F(PanelMapTest, EveryPanelOfTheGameHoldsTheRegistryInvariants) {
   build();
   ASSERT_EQ(PanelRegistry::instance().size(), static_cast<size_t>(PanelId::kCount));
   checkRegistry(PanelRegistry::instance());
+}
+
+// The card detail popups answer the seam once a multiplexer is filled; a
+// recording a test installed first stays.
+TEST_F(PanelMapTest, FillingAMultiplexerInstallsTheCardDetailPopups) {
+  CardDetailScreens::install(nullptr);
+  build();
+  EXPECT_NE(dynamic_cast<CardDetailPopups*>(&CardDetailScreens::current()), nullptr);
+  RecordingCardDetailScreens recording;
+  CardDetailScreens::install(&recording);
+  build();
+  EXPECT_EQ(&CardDetailScreens::current(), &recording);
+  CardDetailScreens::install(nullptr);
 }
 
 }  // namespace
