@@ -85,7 +85,8 @@ bool CardDetailLayer::getShowID(int cardItemId) {
   return true;
 }
 
-bool CardDetailLayer::showBaseCard(int baseCardId, int upgradeLevel, int level, int weaponId, int orderSkillId) {
+bool CardDetailLayer::showBaseCard(int baseCardId, int upgradeLevel, int level, int weaponId,
+                                   int orderSkillId) {
   trestle::Scene* scene = trestle::Director::instance().runningScene();
   if (!scene) return false;
   if (!baseCardKnown(baseCardId)) {
@@ -141,10 +142,12 @@ bool CardDetailLayer::readOwnCard() {
   for (int k = 0; k < CardFace::kValues; ++k) {
     m_face.values[k] = values[k];
     const CardExt ext = tables->findCardExtByID(card->nExtAttrID[k]);
-    m_face.colours[k] = ext.id == -1 ? trestle::Color3(0, 255, 0) : GlobalUserData::ColorTransformTo3B(ext.colour);
+    m_face.colours[k] =
+        ext.id == -1 ? trestle::Color3(0, 255, 0) : GlobalUserData::ColorTransformTo3B(ext.colour);
   }
   const OwnWeaponData* weapons = GlobalUserData::getInstance()->ownWeaponData;
-  const tagNetUserWeapon* weapon = m_weapon == -1 || !weapons ? nullptr : weapons->getUserWeaponById(m_weapon);
+  const tagNetUserWeapon* weapon =
+      m_weapon == -1 || !weapons ? nullptr : weapons->getUserWeaponById(m_weapon);
   m_face.weaponId = m_weapon == -1 ? -1 : (weapon ? weapon->nWeaponID.get() : kUnknownWeapon);
   return true;
 }
@@ -211,7 +214,8 @@ void CardDetailLayer::onButton(int tag) {
     handOver(PanelId::UpLVLayer, from);
     return;
   }
-  if (const char* refusal = carddetail::evolveRefusal(card->nEvoluteTarget, card->cbExtraUpgrade, card->cbStarLevel)) {
+  if (const char* refusal =
+          carddetail::evolveRefusal(card->nEvoluteTarget, card->cbExtraUpgrade, card->cbStarLevel)) {
     toastOnScene(refusal);
     return;
   }

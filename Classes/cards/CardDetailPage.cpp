@@ -13,11 +13,11 @@
 #include "core/CardLooks.h"
 #include "core/CardRecords.h"
 #include "core/GlobalUserData.h"
-#include "core/UserInfoRecords.h"
 #include "core/LMCard.h"
 #include "core/LMMemData.h"
 #include "core/LMWeapon.h"
 #include "core/SkillProperty.h"
+#include "core/UserInfoRecords.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/ScrollPane.h"
@@ -158,8 +158,8 @@ void CardDetailPage::buildPage() {
     if (const char* plateImage = attackTypeIcon(card->attackType, true)) {
       if (trestle::Sprite* plate = addSprite(back, plateImage, Point(0.2f * b.width, 0.4f * b.height))) {
         const Size p = plate->contentSize();
-        trestle::TextLabel* name =
-            trestle::TextLabel::create(card->name, "Arial", kTitleSize, kNameBox, trestle::TextAlignH::Center);
+        trestle::TextLabel* name = trestle::TextLabel::create(card->name, "Arial", kTitleSize, kNameBox,
+                                                              trestle::TextAlignH::Center);
         name->setAnchorPoint(Point(0.5f, 0));
         name->setPosition(0.5f * p.width, 0.1f * p.height);
         plate->addChild(name);
@@ -301,7 +301,8 @@ float CardDetailPage::buildPanels(trestle::Node* container, float top) {
   for (const CardContact* contact : tables->getCardContactByClassID(card->classId))
     unions.emplace_back(contact->name + ":" + contact->description, kWhite);
   const WeaponContact weaponUnion = tables->findWeaponContact(card->classId);
-  if (weaponUnion.cardClass != -1) unions.emplace_back(weaponUnion.WeaponName + ":" + weaponUnion.effect, kWhite);
+  if (weaponUnion.cardClass != -1)
+    unions.emplace_back(weaponUnion.WeaponName + ":" + weaponUnion.effect, kWhite);
   top -= addPanel(container, kUnionImage, top, "联合技能:", unions);
   return top;
 }
@@ -317,8 +318,8 @@ void CardDetailPage::buildIntro() {
   const Size page = m_intro->contentSize();
   float y = floorOf(kIntroTop * page.height);
   for (const std::string& line : carddetail::split(intro.text, kIntroDelimiter)) {
-    trestle::TextLabel* label = trestle::TextLabel::create(line, "Arial", kTitleSize,
-                                                           Size(kIntroWidth * page.width, 0), trestle::TextAlignH::Left);
+    trestle::TextLabel* label = trestle::TextLabel::create(
+        line, "Arial", kTitleSize, Size(kIntroWidth * page.width, 0), trestle::TextAlignH::Left);
     label->setColor(kBlack);
     label->setAnchorPoint(Point(0.5f, 1));
     label->setPosition(page.width / 2, y);

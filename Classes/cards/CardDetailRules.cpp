@@ -29,8 +29,8 @@ std::string castRangeName(int castRange) {
 }
 
 OrderSkillLine orderSkillLine(int orderSkillId, const OrderSkill& skill) {
-  static const trestle::Color3 kTypeColours[] = {{111, 205, 7}, {8, 160, 227}, {195, 5, 242},
-                                                 {236, 163, 7}, {244, 7, 29}};
+  static const trestle::Color3 kTypeColours[] = {
+      {111, 205, 7}, {8, 160, 227}, {195, 5, 242}, {236, 163, 7}, {244, 7, 29}};
   const trestle::Color3 white(255, 255, 255);
   if (orderSkillId < 1) return {kNoOrderSkillText, white};
   const std::string text = skill.name + ":" + skill.effect + std::to_string(skill.value) + "%";
@@ -58,7 +58,8 @@ const char* upgradeRefusal(int level, int maxLevel) {
 
 const char* evolveRefusal(int evolveTarget, int upgrade, int starCode) {
   if (evolveTarget == -1) return kNoEvolveText;
-  if ((upgrade == kFiveStarTopGrade && starCode == kFiveStarCode) || upgrade == kTopGrade) return kTopGradeText;
+  if ((upgrade == kFiveStarTopGrade && starCode == kFiveStarCode) || upgrade == kTopGrade)
+    return kTopGradeText;
   return nullptr;
 }
 

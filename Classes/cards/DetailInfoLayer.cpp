@@ -32,7 +32,8 @@ bool DetailInfoLayer::setDetailInfo(const DetailInfo& info) {
   for (int k = 0; k < CardFace::kValues; ++k) {
     m_face.values[k] = values[k];
     const CardExt ext = tables->findCardExtByID(info.nExtAttrID[k]);
-    m_face.colours[k] = ext.id == -1 ? trestle::Color3(0, 255, 0) : GlobalUserData::ColorTransformTo3B(ext.colour);
+    m_face.colours[k] =
+        ext.id == -1 ? trestle::Color3(0, 255, 0) : GlobalUserData::ColorTransformTo3B(ext.colour);
   }
   m_face.weaponId = info.nWeaponID;
   m_face.unknownWeaponAsEmpty = true;

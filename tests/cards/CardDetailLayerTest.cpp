@@ -13,8 +13,8 @@
 #include "core/LMMemData.h"
 #include "items/WeaponDetailLayer.h"
 #include "net/seams/CardDetailScreens.h"
-#include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/ImageItem.h"
+#include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/ScrollPane.h"
 #include "trestle/nodes/Sprite.h"
 #include "trestle/testing/NodeQuery.h"
@@ -122,11 +122,13 @@ TEST_F(CardDetailLayerTest, GrowthButtonsHandTheCardToTheGrowthPanels) {
        nullptr},
       {"evolve over the picker", PanelId::SelUpCardLayer, 1, 5, 0, 30, 1002, PanelId::EvolveLayer, 0xFFFFFF,
        nullptr},
-      {"upgrade at the top level", PanelId::TeamLayer, 0, 30, 0, 30, 1002, -1, 0, "卡牌已经是最大等级，无法升级"},
+      {"upgrade at the top level", PanelId::TeamLayer, 0, 30, 0, 30, 1002, -1, 0,
+       "卡牌已经是最大等级，无法升级"},
       {"evolve without a target", PanelId::TeamLayer, 1, 5, 0, 30, -1, -1, 0, "卡牌无法进化"},
       {"evolve a five-star card at grade 5", PanelId::TeamLayer, 1, 5, 5, 55, 1002, -1, 0,
        "该卡牌进化等级达到最大等级，无法进化"},
-      {"evolve at grade 6", PanelId::TeamLayer, 1, 5, 6, 40, 1002, -1, 0, "该卡牌进化等级达到最大等级，无法进化"},
+      {"evolve at grade 6", PanelId::TeamLayer, 1, 5, 6, 40, 1002, -1, 0,
+       "该卡牌进化等级达到最大等级，无法进化"},
       {"evolve another card at grade 5", PanelId::GodsLayer, 1, 5, 5, 50, 1002, PanelId::EvolveLayer, 13,
        nullptr},
   };

@@ -1,10 +1,9 @@
 // The card detail popups' rules: stars, casting ranges, the order-skill
 // line, the split of introductions and descriptions, the growth refusals
 // and the from-id handed to the growth panels.
-#include "cards/CardDetailRules.h"
-
 #include <gtest/gtest.h>
 
+#include "cards/CardDetailRules.h"
 #include "core/CardRecords.h"
 
 namespace {
@@ -12,7 +11,7 @@ namespace {
 using namespace carddetail;
 
 TEST(CardDetailRulesTest, StarsOfAStarCode) {
-  const std::pair<int, int> cases[] = {{0, 0},  {10, 1}, {30, 3}, {45, 4}, {55, 5}, {60, 6},
+  const std::pair<int, int> cases[] = {{0, 0},  {10, 1}, {30, 3}, {45, 4}, {55, 5},  {60, 6},
                                        {65, 6}, {70, 4}, {80, 5}, {90, 6}, {-10, 0}, {250, 6}};
   for (const auto& c : cases) EXPECT_EQ(shownStars(c.first), c.second) << c.first;
 }
@@ -34,10 +33,10 @@ TEST(CardDetailRulesTest, OrderSkillLineByIdAndType) {
     trestle::Color3 colour;
   };
   const Case cases[] = {
-      {-1, 1, "无", {255, 255, 255}},           {0, 1, "无", {255, 255, 255}},
-      {9, 1, "疾风:速度+15%", {111, 205, 7}},  {9, 2, "疾风:速度+15%", {8, 160, 227}},
-      {9, 3, "疾风:速度+15%", {195, 5, 242}},  {9, 4, "疾风:速度+15%", {236, 163, 7}},
-      {9, 5, "疾风:速度+15%", {244, 7, 29}},   {9, 6, "疾风:速度+15%", {255, 255, 255}},
+      {-1, 1, "无", {255, 255, 255}},         {0, 1, "无", {255, 255, 255}},
+      {9, 1, "疾风:速度+15%", {111, 205, 7}}, {9, 2, "疾风:速度+15%", {8, 160, 227}},
+      {9, 3, "疾风:速度+15%", {195, 5, 242}}, {9, 4, "疾风:速度+15%", {236, 163, 7}},
+      {9, 5, "疾风:速度+15%", {244, 7, 29}},  {9, 6, "疾风:速度+15%", {255, 255, 255}},
   };
   for (const Case& c : cases) {
     skill.type = c.type;

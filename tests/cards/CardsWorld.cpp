@@ -30,15 +30,15 @@ std::string v(int n) {
 }
 
 std::string weaponRow(int id, int lv) {
-  return "<w id='" + std::to_string(id) + "'>" + v(id / 100) + "<n>法宝" + std::to_string(id) + "</n>" + v(1) +
-         v(lv) + v(10 * id) + v(1) + v(10) + v(5) + v(50) + v(100) + v(20) + v(3) + "</w>";
+  return "<w id='" + std::to_string(id) + "'>" + v(id / 100) + "<n>法宝" + std::to_string(id) + "</n>" +
+         v(1) + v(lv) + v(10 * id) + v(1) + v(10) + v(5) + v(50) + v(100) + v(20) + v(3) + "</w>";
 }
 
 std::string propertyRow(int star, int level, int upgrade, int type, int evolve, int hp, int attack, int power,
                         int speed) {
-  return "<p s='" + std::to_string(star) + "' l='" + std::to_string(level) + "' u='" + std::to_string(upgrade) +
-         "' k='" + std::to_string(type) + "'>" + v(evolve) + v(hp) + v(attack) + v(power) + v(0) + v(0) + v(0) +
-         v(0) + v(speed) + v(30) + "</p>";
+  return "<p s='" + std::to_string(star) + "' l='" + std::to_string(level) + "' u='" +
+         std::to_string(upgrade) + "' k='" + std::to_string(type) + "'>" + v(evolve) + v(hp) + v(attack) +
+         v(power) + v(0) + v(0) + v(0) + v(0) + v(speed) + v(30) + "</p>";
 }
 
 }  // namespace
@@ -70,10 +70,9 @@ void CardsWorld::SetUp() {
                "unsnatchBtnStr.png", "WeaponDetailStr.png"},
               100, 40)
       .images({"ui/ConnetIcon.png", "ui/BottomNetIcon.png"}, 60, 60);
-  assets().file("data/Card.xml",
-                doc("<c id='1001'><n>青云</n>" + v(11) + v(7) + v(30) + v(1) + v(2) + v(5) + v(0) + v(1) +
-                    "<m>副本掉落</m></c><c id='1002'><n>紫电</n>" + v(12) + v(8) + v(55) + v(2) + v(0) + v(-1) +
-                    v(0) + v(2) + "</c>"));
+  assets().file("data/Card.xml", doc("<c id='1001'><n>青云</n>" + v(11) + v(7) + v(30) + v(1) + v(2) + v(5) +
+                                     v(0) + v(1) + "<m>副本掉落</m></c><c id='1002'><n>紫电</n>" + v(12) +
+                                     v(8) + v(55) + v(2) + v(0) + v(-1) + v(0) + v(2) + "</c>"));
   assets().file("data/CardProperty.xml", doc(propertyRow(30, 5, 0, 1, 3, 900, 300, 200, 80) +
                                              propertyRow(55, 10, 2, 2, 4, 1500, 500, 400, 120)));
   assets().file("data/CardExt.xml", doc("<x id='41'>" + v(0x0000FF) + v(10) + "</x>"));
@@ -82,9 +81,8 @@ void CardsWorld::SetUp() {
   assets().file("data/CardContact.xml",
                 doc("<u id='1'><n>三才</n>" + v(7) + v(8) + v(0) + v(0) + "<d>全体攻击+10%</d></u>"));
   assets().file("data/WeaponContact.xml", doc("<k id='7'>" + v(1) + "<n>神兵</n><e>攻击+5%</e></k>"));
-  assets().file("data/CardSkill.xml",
-                doc("<s id='5'><n>天火</n>" + v(0) + v(0) + v(0) + v(0) + v(0) + v(0) + v(0) + v(0) + v(0) +
-                    v(0) + "<d>一,二,三</d></s>"));
+  assets().file("data/CardSkill.xml", doc("<s id='5'><n>天火</n>" + v(0) + v(0) + v(0) + v(0) + v(0) + v(0) +
+                                          v(0) + v(0) + v(0) + v(0) + "<d>一,二,三</d></s>"));
   assets().file("data/Weapon.xml", doc(weaponRow(101, 1) + weaponRow(201, 3)));
   assets().file("data/WeaponEffect.xml", doc("<e id='1'><n>烈焰</n><v>2</v><v>0</v><v>0</v><n>灼烧</n></e>"));
   LMMemData* tables = LMMemData::GetInstance();

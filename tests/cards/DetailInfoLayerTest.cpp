@@ -1,11 +1,10 @@
 // Another player's captain card: what the record shows, the weapon slot,
 // the colours of the extra attributes, the read-only menu, a second popup
 // over the first, and a base card the tables lack.
-#include "cards/DetailInfoLayer.h"
-
 #include <gtest/gtest.h>
 
 #include "CardsWorld.h"
+#include "cards/DetailInfoLayer.h"
 #include "control/CMenuUi.h"
 #include "control/WeaponPopupSeams.h"
 #include "net/seams/CardDetailScreens.h"
@@ -44,8 +43,8 @@ TEST_F(DetailInfoLayerTest, ShowsTheRecordsValuesReadOnly) {
   DetailInfoLayer* popup = shown()[0];
   for (const char* text : {"42", "3", "5000", "700", "300", "90", "法宝201", "3级", "疾风:速度+15%", "青云"})
     EXPECT_NE(NodeQuery::findText(popup, text), nullptr) << text;
-  EXPECT_EQ(NodeQuery::findText(popup, "5000")->color().g, 0);    // extra attribute 41: red
-  EXPECT_EQ(NodeQuery::findText(popup, "700")->color().g, 255);   // none: green
+  EXPECT_EQ(NodeQuery::findText(popup, "5000")->color().g, 0);   // extra attribute 41: red
+  EXPECT_EQ(NodeQuery::findText(popup, "700")->color().g, 255);  // none: green
   for (int tag : {CardDetailPage::kUpgradeTag, CardDetailPage::kEvolveTag})
     EXPECT_FALSE(popup->menu()->getItemByTag(tag)->isVisible());
   EXPECT_FLOAT_EQ(popup->menu()->getItemByTag(CardDetailPage::kReturnTag)->position().x, 360);
