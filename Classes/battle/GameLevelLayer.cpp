@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "battle/BagFullPrompt.h"
 #include "battle/BtnUseCopy.h"
 #include "battle/ChapterChoice.h"
 #include "battle/StageEntryChecks.h"
@@ -56,14 +57,6 @@ constexpr int kFromBefriend = 36;
 constexpr int kFromHelperChoice = 24;
 // Where the prompts' buttons lead.
 constexpr int kRechargePanel = 35;
-constexpr int kCardListPanel = 13;
-constexpr int kCardSellPanel = 14;
-constexpr int kWeaponListPanel = 15;
-constexpr int kWeaponSellPanel = 16;
-// The bag prompts' buttons, by their tag on the prompt.
-constexpr int kBagListButton = 1;
-constexpr int kBagExpandButton = 2;
-constexpr int kBagSellButton = 3;
 // Kinds of purchase (11004).
 constexpr int kBuyCardBag = 1;
 constexpr int kBuyWeaponBag = 2;
@@ -93,9 +86,6 @@ const char* const kAffirm = "affirmBtnStr.png";
 const char* const kCancel = "cancelBtnStr.png";
 const char* const kBuy = "buyBtnStr.png";
 const char* const kCharge = "ChargeStr.png";
-const char* const kBagList = "upGradeBtnStr.png";
-const char* const kBagExpand = "augmentBtnStr.png";
-const char* const kBagSell = "sellBtnStr.png";
 const char* const kRechargeText = "你当前元宝不足,是否充值元宝?";
 const char* const kBoughtText = "购买成功";
 const char* const kBuysSpentText = "今日购买次数已用完";
@@ -144,10 +134,6 @@ stageentry::Facts playerFacts(const tagUserInfo& record) {
   return f;
 }
 
-int menuItemTag(trestle::Ref* sender) {
-  auto* item = dynamic_cast<trestle::Node*>(sender);
-  return item ? item->tag() : trestle::kNoTag;
-}
 
 }  // namespace
 
@@ -518,9 +504,7 @@ void GameLevelLayer::pass(int sceneId) {
 }
 
 void GameLevelLayer::bagOffer(const std::string& text, bool expandable, trestle::ItemFn handler) {
-  if (ToastLayer* prompt = showPrompt(text))
-    prompt->showThreeBnt(this, handler, kBagList, expandable ? handler : nullptr, expandable ? kBagExpand : "",
-                         handler, kBagSell);
+  bagfull::offer(m_toast, this, handler, text, expandable);
 }
 
 // --- prompt buttons -----------------------------------------------------------------
@@ -576,32 +560,10 @@ void GameLevelLayer::callBackWeaponCapacity(trestle::Ref* sender) {
 }
 
 void GameLevelLayer::capacityChoice(trestle::Ref* sender, bool cards) {
-  const int tag = menuItemTag(sender);
-  m_toast.closePrompt();
-  if (tag == kBagListButton) {
-    switchPanel(cards ? kCardListPanel : kWeaponListPanel);
-    return;
-  }
-  if (tag == kBagSellButton) {
-    switchPanel(cards ? kCardSellPanel : kWeaponSellPanel);
-    return;
-  }
-  if (tag != kBagExpandButton) return;
-  const GlobalUserData* g = user();
-  const int price = bagExpandPrice(g->capacityInfo, cards);
-  const int gold = g->userData ? g->userData->nGold.get() : 0;
-  ToastLayer* prompt = nullptr;
-  if (g->capacityInfo && gold >= price) {
-    if (!(prompt = showPrompt(bagExpandText(cards, price).c_str()))) return;
-    prompt->showTwoBnt(this,
-                       cards ? trestle::item(&GameLevelLayer::callBackBuyCardCapacity)
-                             : trestle::item(&GameLevelLayer::callBackBuyWeaponCapacity),
-                       kAffirm, nullptr, nullptr, kCancel);
-  } else {
-    if (!(prompt = showPrompt(bagExpandNoGoldText(cards)))) return;
-    prompt->showTwoBnt(this, trestle::item(&GameLevelLayer::callBackSkip), kCharge, nullptr, nullptr, kCancel);
-  }
-  prompt->setClickRemove(false);
+  bagfull::choose(m_toast, this, sender, cards,
+                  cards ? trestle::item(&GameLevelLayer::callBackBuyCardCapacity)
+                        : trestle::item(&GameLevelLayer::callBackBuyWeaponCapacity),
+                  trestle::item(&GameLevelLayer::callBackSkip));
 }
 
 // --- the purchase result ------------------------------------------------------------

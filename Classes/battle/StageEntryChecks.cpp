@@ -65,23 +65,24 @@ bool stamina(const Facts& f, Step& out) {
   return true;
 }
 
-bool bag(bool applies, int owned, int limit, bool hasPrices, Verdict full, Verdict atCap, const char* text,
-         const char* capText, Step& out) {
+bool bag(bool applies, bool cards, int owned, int limit, bool hasPrices, Verdict full, Verdict atCap,
+         Step& out) {
   if (!applies || owned < limit) return false;
-  if (!hasPrices)
+  if (!hasPrices) {
     out = step(Verdict::AskPrices);
-  else if (owned < kBagCap)
-    out = step(full, text, owned, limit);
-  else
-    out = step(atCap, capText, owned);
+    return true;
+  }
+  const bool growable = owned < kBagCap;
+  out.verdict = growable ? full : atCap;
+  out.text = bagFullText(cards, owned, limit, growable);
   return true;
 }
 
 bool bags(const Facts& f, Step& out) {
-  return bag(f.hasScene, f.cards, f.cardLimit, f.hasPrices, Verdict::CardBagFull, Verdict::CardBagAtCap,
-             kCardBagText, kCardBagCapText, out) ||
-         bag(f.hasScene, f.weapons, f.weaponLimit, f.hasPrices, Verdict::WeaponBagFull, Verdict::WeaponBagAtCap,
-             kWeaponBagText, kWeaponBagCapText, out);
+  return bag(f.hasScene, true, f.cards, f.cardLimit, f.hasPrices, Verdict::CardBagFull, Verdict::CardBagAtCap,
+             out) ||
+         bag(f.hasScene, false, f.weapons, f.weaponLimit, f.hasPrices, Verdict::WeaponBagFull,
+             Verdict::WeaponBagAtCap, out);
 }
 
 bool activityTries(const Facts& f, Step& out) {
@@ -94,6 +95,11 @@ bool activityTries(const Facts& f, Step& out) {
 }
 
 }  // namespace
+
+std::string bagFullText(bool cards, int owned, int limit, bool growable) {
+  if (growable) return step(Verdict::Refuse, cards ? kCardBagText : kWeaponBagText, owned, limit).text;
+  return step(Verdict::Refuse, cards ? kCardBagCapText : kWeaponBagCapText, owned).text;
+}
 
 Step check(const Facts& f) {
   Step out;

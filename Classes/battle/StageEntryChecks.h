@@ -70,4 +70,8 @@ constexpr int kBagCap = 250;
 
 Step check(const Facts& facts);
 
+// The full-bag refusal: "(owned/limit)" for a bag that can still grow,
+// "(owned/250)" for one that cannot.
+std::string bagFullText(bool cards, int owned, int limit, bool growable);
+
 }  // namespace stageentry

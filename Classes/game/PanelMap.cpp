@@ -19,6 +19,8 @@
 #include <string>
 #include <utility>
 
+#include "battle/AssistFriendListView.h"
+#include "battle/ConfirmArmy.h"
 #include "battle/GameCopyLayer.h"
 #include "battle/GameLevelLayer.h"
 #include "control/PanelDesc.h"
@@ -96,8 +98,8 @@ constexpr PanelSlot kPanels[] = {
     PLACEHOLDER(EvolveLayer),
     PLACEHOLDER(SelUpCardLayer),
     PANEL(GameLevelLayer),
-    PLACEHOLDER(AssistFriendListView),
-    PLACEHOLDER(ConfirmArmy),
+    PANEL(AssistFriendListView),
+    PANEL(ConfirmArmy),
     PLACEHOLDER(CardEvolveChipLayer),
     PLACEHOLDER(ComposeChip),
     PLACEHOLDER(DeComposeChip),

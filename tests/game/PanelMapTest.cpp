@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "../control/PanelRegistryCheck.h"
+#include "battle/AssistFriendListView.h"
+#include "battle/ConfirmArmy.h"
 #include "battle/GameCopyLayer.h"
 #include "battle/GameLevelLayer.h"
 #include "cards/CardDetailPopups.h"
@@ -106,8 +108,8 @@ const MapRow kMap[PanelId::kCount] = {
     placeholder("EvolveLayer"),
     placeholder("SelUpCardLayer"),
     panel<GameLevelLayer>("GameLevelLayer", kBack, nullptr),
-    placeholder("AssistFriendListView"),
-    placeholder("ConfirmArmy"),
+    panel<AssistFriendListView>("AssistFriendListView", kBack, "chooseAssistStr", "skipBtnStr"),
+    panel<ConfirmArmy>("ConfirmArmy", kBack, "confirmArmystr"),
     placeholder("CardEvolveChipLayer"),
     placeholder("ComposeChip"),
     placeholder("DeComposeChip"),
