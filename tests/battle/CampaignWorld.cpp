@@ -10,6 +10,10 @@
 #include "core/LMMemData.h"
 #include "core/UserInfoRecords.h"
 #include "net/commands/ActivityCommands.h"
+#include "net/commands/ArenaCommands.h"
+#include "net/commands/BattleCommands.h"
+#include "net/commands/CrossArenaCommands.h"
+#include "net/commands/FriendCommands.h"
 #include "net/commands/CampaignCommands.h"
 #include "net/commands/ShopCommands.h"
 #include "net/link/TcpClient.h"
@@ -99,19 +103,19 @@ void CampaignWorld::SetUp() {
   scene = trestle::Scene::create();
   panels = trestle::LayerMultiplexer::create(trestle::Layer::create());
   for (int id = 1; id < kPanels; ++id) {
-    trestle::Layer* panel = nullptr;
-    if (id == PanelId::GameCopyLayer)
-      panel = new GameCopyLayer;
-    else if (id == PanelId::GameLevelLayer)
-      panel = new GameLevelLayer;
-    else
-      panel = PanelPlaceholder::make(id, "stand-in");
+    trestle::Layer* panel = makePanel(id);
     panels->addLayer(panel);
     panel->release();
   }
   scene->addChild(panels, 0, kPanelMultiplexerTag);
   trestle::Director::instance().runWithScene(scene);
   frames.step();
+}
+
+trestle::Layer* CampaignWorld::makePanel(int id) {
+  if (id == PanelId::GameCopyLayer) return new GameCopyLayer;
+  if (id == PanelId::GameLevelLayer) return new GameLevelLayer;
+  return PanelPlaceholder::make(id, "stand-in");
 }
 
 void CampaignWorld::TearDown() {
@@ -147,7 +151,8 @@ void CampaignWorld::open(int id, int from, intptr_t payload) {
 }
 
 bool CampaignWorld::deliver(const Bytes& payload) {
-  static const ReplyIndex families({&campaignReplies(), &activityReplies(), &shopReplies()});
+  static const ReplyIndex families({&campaignReplies(), &activityReplies(), &shopReplies(), &friendReplies(),
+                                    &battleReplies(), &arenaReplies(), &crossArenaReplies()});
   std::unique_ptr<CCTcpResponse> response(
       CCTcpResponse::makeRecv(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
   return families.dispatch(*response);

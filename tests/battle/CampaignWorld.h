@@ -5,7 +5,8 @@
 // hands to another is read from the placeholder), the pictures and
 // caption frames these screens use declared under the Strict policy, a
 // small chapter and scene table, and replies dispatched through the
-// campaign, activity and shop families as the reply pump does. Requests
+// campaign, activity, shop, friend, battle and both arena families as the
+// reply pump does. Requests
 // are taken from the unstarted TCP client, command id first.
 #include <gtest/gtest.h>
 
@@ -72,6 +73,10 @@ class CampaignWorld : public trestle::HeadlessTest {
 
   void SetUp() override;
   void TearDown() override;
+  // The panel standing at `id`: the chapter list and the stage list are the
+  // real ones, the others placeholders. A new panel holding its creation
+  // reference.
+  virtual trestle::Layer* makePanel(int id);
 
   GameCopyLayer* chapterList() const;
   GameLevelLayer* stageList() const;
