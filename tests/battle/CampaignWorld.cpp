@@ -22,7 +22,9 @@
 #include "net/protocol/ReplyIndex.h"
 #include "net/seams/FightFlag.h"
 #include "trestle/assets/Texture.h"
+#include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Sprite.h"
+#include "trestle/nodes/TextLabel.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/testing/AssetFixture.h"
 #include "trestle/testing/NodeQuery.h"
@@ -215,6 +217,24 @@ bool CampaignWorld::says(ToastLayer* toast, const std::string& text) {
   for (const std::string& t : textsOf(toast))
     if (t == text) return true;
   return false;
+}
+
+std::string CampaignWorld::captionOf(ToastLayer* toast, int tag) {
+  trestle::MenuItem* item = toast ? toast->button(tag) : nullptr;
+  if (!item || !item->isVisible()) return "";
+  for (trestle::Ref* child : item->children()) {
+    auto* sprite = dynamic_cast<trestle::Sprite*>(child);
+    if (sprite && !sprite->displayFrameName().empty()) return sprite->displayFrameName();
+    if (auto* label = dynamic_cast<trestle::TextLabel*>(child)) return label->string();
+  }
+  return "";
+}
+
+std::vector<std::string> CampaignWorld::buttonsOf(ToastLayer* toast) {
+  std::vector<std::string> out;
+  for (int tag = 1; tag <= 3; ++tag)
+    if (toast && toast->button(tag)) out.push_back(captionOf(toast, tag));
+  return out;
 }
 
 }  // namespace campaigntest

@@ -111,6 +111,10 @@ class CampaignWorld : public trestle::HeadlessTest {
   // The texts of the toast or prompt the panel keeps; empty without one.
   static std::vector<std::string> textsOf(ToastLayer* toast);
   static bool says(ToastLayer* toast, const std::string& text);
+  // What a button of a prompt shows: its frame name or its text; "" when it
+  // is hidden or missing. And those of buttons 1 to 3 that exist.
+  static std::string captionOf(ToastLayer* toast, int tag);
+  static std::vector<std::string> buttonsOf(ToastLayer* toast);
   // The image file a sprite shows; "" for a node without a texture.
   static std::string imageOf(const trestle::Node* node);
 

@@ -48,26 +48,6 @@ intptr_t activityChoice(int copyId) {
   return reinterpret_cast<intptr_t>(choice);
 }
 
-// What a button of a prompt shows: its frame name or its text; "" when it
-// is hidden or missing.
-std::string captionOf(ToastLayer* toast, int tag) {
-  trestle::MenuItem* item = toast ? toast->button(tag) : nullptr;
-  if (!item || !item->isVisible()) return "";
-  for (trestle::Ref* child : item->children()) {
-    auto* sprite = dynamic_cast<trestle::Sprite*>(child);
-    if (sprite && !sprite->displayFrameName().empty()) return sprite->displayFrameName();
-    if (auto* label = dynamic_cast<trestle::TextLabel*>(child)) return label->string();
-  }
-  return "";
-}
-
-std::vector<std::string> buttonsOf(ToastLayer* toast) {
-  std::vector<std::string> out;
-  for (int tag = 1; tag <= 3; ++tag)
-    if (toast && toast->button(tag)) out.push_back(captionOf(toast, tag));
-  return out;
-}
-
 class GameLevelLayerTest : public CampaignWorld {
  protected:
   void SetUp() override {
