@@ -4,8 +4,9 @@
 #include "battle/FightWaveEnd.h"
 #include "core/SettingsKeys.h"
 #include "core/UserInfoRecords.h"
-#include "net/protocol/AnalyPackange.h"
 #include "trestle/services/KeyValueStore.h"
+#include "battle/AssistFriendListView.h"
+#include "battle/ConfirmArmy.h"
 #include "battle/GameCopyLayer.h"
 #include "battle/GameLevelLayer.h"
 #include "control/CCButton.h"
@@ -130,8 +131,7 @@ void DemoPlayer::playCampaign(unsigned long frameNumber) {
     case Step::Stage:
       if (showing == PanelId::AssistFriendListView) {
         m_print("player: the stage passed its checks, on to the helper choice");
-        startFight();
-        m_step = Step::Fight;
+        m_step = Step::HelperChoice;
         return;
       }
       if (findFirst<TalkingLayer>(scene)) {
@@ -140,6 +140,32 @@ void DemoPlayer::playCampaign(unsigned long frameNumber) {
         tapAt(trestle::Point(360, 640));
       }
       return;
+    case Step::HelperChoice: {
+      auto* choice = showing == PanelId::AssistFriendListView ? findFirst<AssistFriendListView>(scene) : nullptr;
+      PageTableView* list = choice ? choice->table() : nullptr;
+      if (!list || !list->rows() || list->rows()->count() == 0) return;
+      m_nextTap = frameNumber + kFramesBetweenTaps;
+      // The row's right part: its left part is the card picture, which
+      // shows the helper's card instead.
+      auto* row = static_cast<trestle::Node*>(list->rows()->at(0));
+      const trestle::Size size = row->contentSize();
+      m_print("player: takes the first helper");
+      tapAt(row->convertToWorldSpace(trestle::Point(size.width * 0.9f, size.height / 2)));
+      m_step = Step::LineUp;
+      return;
+    }
+    case Step::LineUp: {
+      auto* lineUp = showing == PanelId::ConfirmArmy ? findFirst<ConfirmArmy>(scene) : nullptr;
+      CMenuUi* menu = lineUp ? lineUp->startMenu() : nullptr;
+      trestle::MenuItem* start = menu ? menu->getItemByTag(ConfirmArmy::kStartTag) : nullptr;
+      if (!start) return;
+      m_nextTap = frameNumber + kFramesBetweenTaps;
+      playAtTopSpeed();
+      m_print("player: starts the fight");
+      tapAt(centreOf(start));
+      m_step = Step::Fight;
+      return;
+    }
     case Step::Fight:
       if (FightWaveEnd::current().fightEnds > 0) {
         m_print("player: the fight's first wave played to its end");
@@ -151,17 +177,12 @@ void DemoPlayer::playCampaign(unsigned long frameNumber) {
   }
 }
 
-// The line-up screens that would send the stage's entry are not built yet:
-// the player plays the built-in opening battle instead, as the story intro
-// does (its grids stand without the battle slots), at the top speed.
-void DemoPlayer::startFight() {
+// The fight's speed is a per-player setting the fight reads when it
+// starts: the top one, so the demo's wave passes quickly.
+void DemoPlayer::playAtTopSpeed() {
   GlobalUserData* user = GlobalUserData::getInstance();
-  if (user->userData) {
-    trestle::KeyValueStore& store = trestle::KeyValueStore::instance();
-    store.setInt(settings::perPlayer("acceleratorNum%d", user->userData->nUserID), 3);
-    store.flush();
-  }
-  user->bStoryIntro = true;
-  m_print("player: plays the opening fight");
-  AnalyPackange::getInstance()->dealFightInfo();
+  if (!user->userData) return;
+  trestle::KeyValueStore& store = trestle::KeyValueStore::instance();
+  store.setInt(settings::perPlayer("acceleratorNum%d", user->userData->nUserID), 3);
+  store.flush();
 }

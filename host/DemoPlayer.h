@@ -3,10 +3,12 @@
 // (the skip button once it shows), waits on the log-in screen until the
 // zone list and the channel's session are in, then taps the enter button
 // once. In the game it opens the campaign from the hub, taps the first
-// chapter and its first stage, pages through the stage's dialogue, and
-// once the stage's checks hand it to the helper choice plays the opening
-// fight's first wave to its end; then it is done. Touches go through the
-// director's touch dispatcher like a finger's.
+// chapter and its first stage, pages through the stage's dialogue, takes
+// the first helper the helper choice offers, starts the fight from the
+// line-up confirmation at the top speed and watches the fight's first wave
+// to its end; then it is done. Each step waits for its screen and taps
+// once; a later step of the road is one more case of the steps. Touches go
+// through the director's touch dispatcher like a finger's.
 #include <functional>
 #include <string>
 
@@ -17,14 +19,14 @@ class DemoPlayer {
 
   void frame(unsigned long frameNumber);
   bool pressedEnter() const { return m_pressedEnter; }
-  // The stage passed its checks (the helper choice shows) and the opening
-  // fight's first wave played to its end.
+  // The stage was entered through the helper choice and the line-up, and
+  // the fight's first wave played to its end.
   bool reachedStage() const { return m_step == Step::Done; }
 
  private:
-  enum class Step { Hub, Chapters, Stages, Stage, Fight, Done };
+  enum class Step { Hub, Chapters, Stages, Stage, HelperChoice, LineUp, Fight, Done };
   void playCampaign(unsigned long frameNumber);
-  void startFight();
+  static void playAtTopSpeed();
 
   Printer m_print;
   unsigned long m_nextTap = 0;

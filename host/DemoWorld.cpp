@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "core/UserCard_V5.h"
+#include "net/commands/OpeningBattle.h"
 #include "net/link/LinkConfig.h"
 #include "support/ScriptedPeer.h"
 #include "trestle/testing/LoopbackHttpServer.h"
@@ -47,10 +48,12 @@ Bytes userRecord() {
   return w.raw(name).i32(0xFFFFFF).bytes();
 }
 
-Bytes card(int itemId, int cardId, bool captain) {
+// A card of the sample card table, at `level`.
+Bytes card(int itemId, int cardId, bool captain, int level = 1) {
   UserCard_V5 c;
   c.nItemID = itemId;
   c.nCardID = cardId;
+  c.cbLevel = static_cast<uint8_t>(level);
   c.nEquipWeaponID = -1;
   c.cbCaptain = captain ? 1 : 0;
   const auto* p = reinterpret_cast<const uint8_t*>(&c);
@@ -72,12 +75,52 @@ Bytes stages() {
   return w.bytes();
 }
 
+// Push 20011: the battle slots, the three cards in front and no helper.
+Bytes battleSlots() {
+  return PayloadWriter(20011).i32(1).i32(2).i32(3).i32(-1).i32(-1).i32(-1).bytes();
+}
+
+// Reply 40005: two strangers lend their cards.
+Bytes strangers() {
+  PayloadWriter w(40005);
+  for (int i = 0; i < 2; ++i) {
+    const std::string name = i == 0 ? "Helper" : "Stranger";
+    w.raw(card(7001 + i, i == 0 ? 40201 : 60101, false, 30 + i)).i32(20001 + i).u8(static_cast<unsigned>(name.size()));
+    w.raw(Bytes(name.begin(), name.end()));
+  }
+  return w.bytes();
+}
+
+// Reply 50001: the demo player has no friends yet.
+Bytes noFriends() {
+  return PayloadWriter(50001).bytes();
+}
+
+// Replies 40007 (entry accepted) and 40009: the battle record of the
+// built-in opening fight, as the server would send it.
+Bytes entryAccepted() {
+  return PayloadWriter(40007).u8(1).bytes();
+}
+Bytes stageBattle() {
+  Bytes record(kOpeningBattleBytes);
+  if (!decodeHex(openingBattleHex(), 2 * kOpeningBattleBytes, record.data())) return PayloadWriter(40009).bytes();
+  return PayloadWriter(40009).raw(record).bytes();
+}
+
 const char* commandName(int command) {
   switch (command) {
     case 40000:
       return "chapter list (40000)";
     case 40002:
       return "stages of a chapter (40002)";
+    case 40004:
+      return "helper cards (40004)";
+    case 50000:
+      return "friend list (50000)";
+    case 40006:
+      return "stage entry (40006)";
+    case 40008:
+      return "next wave (40008)";
     case 10000:
       return "log-in (10000)";
     case 10002:
@@ -152,9 +195,9 @@ bool DemoWorld::start(std::string* error) {
     return false;
   }
   const Bytes cards = PayloadWriter(20003)
-                          .raw(card(1, 1001, true))
-                          .raw(card(2, 1002, false))
-                          .raw(card(3, 1003, false))
+                          .raw(card(1, 40101, true, 12))
+                          .raw(card(2, 10101, false, 8))
+                          .raw(card(3, 10201, false, 5))
                           .bytes();
   impl->peer.run(PeerScript()
                      .accept(0)
@@ -167,12 +210,22 @@ bool DemoWorld::start(std::string* error) {
                      .send(userRecord())
                      .send(PayloadWriter(20049).zeros(16).bytes())
                      .send(cards)
+                     .send(battleSlots())
                      // The hub asks for the chapters on its own; the player
                      // then opens the first chapter.
                      .skipTo(40000)
                      .send(chapters())
                      .skipTo(40002)
-                     .send(stages()),
+                     .send(stages())
+                     // The stage's checks pass: the helper choice asks for
+                     // both lists, the line-up's start enters the stage.
+                     .skipTo(40004)
+                     .send(strangers())
+                     .skipTo(50000)
+                     .send(noFriends())
+                     .skipTo(40006)
+                     .send(entryAccepted())
+                     .send(stageBattle()),
                  kScriptMillis);
   impl->print("demo: web service at " + impl->web->url("") + ", log-in server on port " +
               std::to_string(impl->peer.port(0)) + ", game server on port " +

@@ -2,8 +2,10 @@
 // The demo's little world on 127.0.0.1: a web service answering the zone
 // list (two zones on one log-in server) and the channel's session check,
 // and the scripted game server: the log-in server names the game server,
-// which admits the player, pushes a user record and a few cards and
-// answers the chapter list and the stages of its first chapter.
+// which admits the player, pushes a user record, a few cards and the
+// battle slots, answers the chapter list, the stages of its first chapter,
+// the helper choice's two lists, and the stage entry with the battle
+// record of the opening fight.
 // Builds without the test kit have no demo (available() is false).
 #include <functional>
 #include <memory>

@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
             std::to_string(user->ownCardData->count()) + " cards received");
         enteredGame = true;
       }
-      // The scripted player's road ends at a campaign stage, against the
+      // The scripted player's road ends in a campaign fight, against the
       // demo's servers or outside ones alike.
       if (goalFramesLeft < 0 && player.reachedStage()) goalFramesLeft = 30;  // half a second more for the last lines
       if (goalFramesLeft > 0 && --goalFramesLeft == 0) {
