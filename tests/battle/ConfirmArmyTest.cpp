@@ -78,6 +78,10 @@ class ConfirmArmyTest : public LineUpWorld {
 };
 
 TEST_F(ConfirmArmyTest, TheSlotsRestOnTheGridWithTheOwnAndTheHelpersCards) {
+  // A stranger's card too (level 30, upgrade 4): the lookups fall back to
+  // the strangers' list for both values.
+  ASSERT_TRUE(deliver(strangersReply({{600, 7000, 1003, 30, 4}})));
+  setSlots({1, 2, 3, kHelperCard, 7000, -1});
   enter(PanelId::AssistFriendListView);
   ArmyFormation* grid = lineUp()->formation();
   ASSERT_NE(grid, nullptr);
@@ -85,13 +89,13 @@ TEST_F(ConfirmArmyTest, TheSlotsRestOnTheGridWithTheOwnAndTheHelpersCards) {
   const trestle::Size size = grid->contentSize();
   EXPECT_EQ(size, trestle::Size(600, 500));
   for (int i = 0; i < 6; ++i) EXPECT_EQ(grid->place(i).home, confirmarmy::slotHome(i, size)) << i;
-  for (int i : {4, 5}) EXPECT_EQ(grid->place(i).card, nullptr) << "empty slot " << i;
+  EXPECT_EQ(grid->place(5).card, nullptr) << "the empty slot";
 
   struct Shown {
     int slot;
     const char* level;
     bool upgrade;
-  } shown[] = {{0, "11", true}, {2, "13", true}, {3, "20", true}};
+  } shown[] = {{0, "11", true}, {2, "13", true}, {3, "20", true}, {4, "30", true}};
   for (const Shown& s : shown) {
     CardUI* card = grid->place(s.slot).card;
     ASSERT_NE(card, nullptr) << s.slot;
@@ -100,10 +104,15 @@ TEST_F(ConfirmArmyTest, TheSlotsRestOnTheGridWithTheOwnAndTheHelpersCards) {
     EXPECT_NE(trestle::NodeQuery::findText(card, "LV:"), nullptr);
     EXPECT_EQ(card->getChildByTag(kUpGradeTag) != nullptr, s.upgrade) << s.slot;
   }
-  // The helper's card shows the friend's card and its grade.
-  auto* grade = dynamic_cast<trestle::AtlasLabel*>(grid->place(3).card->getChildByTag(kUpGradeTag));
-  ASSERT_NE(grade, nullptr);
-  EXPECT_EQ(grade->string(), "/2");
+  // The helpers' cards show their base cards and grades.
+  EXPECT_EQ(imageOf(grid->place(3).card->portrait()), "card/ka_4_12.png");
+  EXPECT_EQ(imageOf(grid->place(4).card->portrait()), "card/ka_4_13.png");
+  for (auto slotGrade : {std::make_pair(3, "/2"), std::make_pair(4, "/4")}) {
+    auto* grade =
+        dynamic_cast<trestle::AtlasLabel*>(grid->place(slotGrade.first).card->getChildByTag(kUpGradeTag));
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->string(), slotGrade.second);
+  }
 }
 
 TEST_F(ConfirmArmyTest, StartSendsOneStageEntryWithTheDraggedOrder) {
