@@ -47,6 +47,7 @@
 #include "hub/sysSetting.h"
 #include "items/EquGodLayer.h"
 #include "items/SelWeaponLayer.h"
+#include "items/UpWeapon.h"
 #include "items/WeaponDetailLayer.h"
 #include "items/WeaponLayer.h"
 #include "social/GMLayer.h"
@@ -91,7 +92,7 @@ constexpr PanelSlot kPanels[] = {
     PLACEHOLDER(SellGodsLayer),
     PANEL(WeaponLayer),
     PANEL(SelWeaponLayer),
-    PLACEHOLDER(UpWeapon),
+    PANEL(UpWeapon),
     PANEL(WeaponDetailLayer),
     PANEL(EquGodLayer),
     PLACEHOLDER(UpLVLayer),

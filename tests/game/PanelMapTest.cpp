@@ -38,6 +38,7 @@
 #include "hub/sysSetting.h"
 #include "items/EquGodLayer.h"
 #include "items/SelWeaponLayer.h"
+#include "items/UpWeapon.h"
 #include "items/WeaponDetailLayer.h"
 #include "items/WeaponLayer.h"
 #include "net/seams/CardDetailScreens.h"
@@ -101,7 +102,7 @@ const MapRow kMap[PanelId::kCount] = {
     placeholder("SellGodsLayer"),
     panel<WeaponLayer>("WeaponLayer", kBack, "useMagicWeapon", "sellBtnStr"),
     panel<SelWeaponLayer>("SelWeaponLayer", kBack, "sellWeaponStr", "filtrateStr"),
-    placeholder("UpWeapon"),
+    panel<UpWeapon>("UpWeapon", kBack, "weaponUpGradeStr"),
     panel<WeaponDetailLayer>("WeaponDetailLayer", kBack, "WeaponDetailStr"),
     panel<EquGodLayer>("EquGodLayer", kBack, "SelEquCardStr"),
     placeholder("UpLVLayer"),

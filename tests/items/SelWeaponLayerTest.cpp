@@ -15,6 +15,7 @@
 #include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
 #include "items/SelWeaponLayer.h"
+#include "items/UpWeapon.h"
 #include "items/WeaponUI.h"
 #include "support/RecordingGuide.h"
 #include "trestle/base/RefArray.h"
@@ -65,11 +66,13 @@ class PickerTest : public ItemsWorld {
     picker()->menuCallBack(nullptr, menuTagArg(tag));
     frames.step();
   }
+  UpWeapon* upgrade() const { return panel<UpWeapon>(PanelId::UpWeapon); }
+  // The slots the upgrade took from the record; only the picker's record
+  // makes the weapon detail its return panel.
   std::vector<int32_t> handedIds() const {
-    const PanelPlaceholder* up = placeholder(PanelId::UpWeapon);
-    if (!up || !up->hadRecord() || up->recordFrom() != PanelId::SelWeaponLayer) return {};
-    const auto* ids = reinterpret_cast<const int32_t*>(up->recordPayload());
-    return std::vector<int32_t>(ids, ids + 5);
+    const UpWeapon* up = upgrade();
+    if (!up || showing() != PanelId::UpWeapon || up->returnPanel() != PanelId::WeaponDetailLayer) return {};
+    return std::vector<int32_t>(up->slots().begin(), up->slots().end());
   }
   std::string toastText() const {
     ToastLayer* t = picker()->toast();
@@ -165,8 +168,9 @@ TEST_F(PickerTest, ConfirmWithThreeMaterialsPadsWithMinusOneAndReturnKeepsTheTar
   open(PanelId::SelWeaponLayer, PanelId::UpWeapon, 3);
   pressTag(0);
   ASSERT_EQ(showing(), PanelId::UpWeapon);
-  EXPECT_EQ(placeholder(PanelId::UpWeapon)->recordFrom(), PanelId::WeaponDetailLayer);
-  EXPECT_EQ(placeholder(PanelId::UpWeapon)->recordPayload(), 3);
+  EXPECT_EQ(upgrade()->returnPanel(), PanelId::WeaponDetailLayer);
+  EXPECT_EQ(upgrade()->target(), 3);
+  EXPECT_EQ(upgrade()->slots(), (upweaponrules::Slots{-1, -1, -1, -1, -1}));
 }
 
 TEST_F(PickerTest, ReturnGoesToTheBagWhenSellingAndToTheSenderWhenEquipping) {

@@ -16,6 +16,7 @@
 #include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
 #include "items/EquGodLayer.h"
+#include "items/UpWeapon.h"
 #include "items/WeaponDetailLayer.h"
 #include "items/WeaponLayer.h"
 #include "trestle/base/RefArray.h"
@@ -203,9 +204,9 @@ TEST_F(WeaponBagTest, UpgradeAndEquipHandTheItemOnAndTheLevelCapOnlyTells) {
   open(PanelId::WeaponDetailLayer, PanelId::TeamLayer, 1);
   press(detail(), WeaponDetailLayer::kUpgradeTag);
   ASSERT_EQ(showing(), PanelId::UpWeapon);
-  EXPECT_TRUE(placeholder(PanelId::UpWeapon)->hadRecord());
-  EXPECT_EQ(placeholder(PanelId::UpWeapon)->recordFrom(), PanelId::WeaponDetailLayer);
-  EXPECT_EQ(placeholder(PanelId::UpWeapon)->recordPayload(), 1);
+  ASSERT_NE(panel<UpWeapon>(PanelId::UpWeapon), nullptr);
+  EXPECT_EQ(panel<UpWeapon>(PanelId::UpWeapon)->returnPanel(), PanelId::WeaponDetailLayer);
+  EXPECT_EQ(panel<UpWeapon>(PanelId::UpWeapon)->target(), 1);
 
   open(PanelId::WeaponDetailLayer, PanelId::UpWeapon, 1);
   press(detail(), WeaponDetailLayer::kEquipTag);
