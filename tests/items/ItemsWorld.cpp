@@ -38,6 +38,13 @@ std::string cardRow(int id, int picture, int star) {
          "</v><v>0</v><v>0</v><v>0</v><v>0</v><v>1</v></c>";
 }
 
+std::string weaponRow(const WeaponRow& r) {
+  auto v = [](int n) { return "<v>" + std::to_string(n) + "</v>"; };
+  return "<w id='" + std::to_string(r.id) + "'>" + v(1) + "<n>法宝" + std::to_string(r.id) + "</n>" + v(r.star) +
+         v(r.lv) + v(r.power) + v(r.effect) + v(r.gradeLimit) + v(r.addExp) + v(r.needExp) + v(10) + v(r.upFree) +
+         v(3) + "</w>";
+}
+
 }  // namespace
 
 void ItemsWorld::SetUp() {
@@ -73,11 +80,14 @@ void ItemsWorld::SetUp() {
       .images({"card/ka_4_11.png", "card/ka_4_12.png", "card/ka_4_13.png"}, 80, 120)
       .images({"card/jy.png", "card/li.png", "card/shu.png", "card/xiu.png"}, 20, 20)
       .images({"ui/ConnetIcon.png", "ui/BottomNetIcon.png"}, 60, 60);
+  std::string more;
+  for (const WeaponRow& row : moreWeapons()) more += weaponRow(row);
   assets().file("data/Weapon.xml",
                 doc(weaponRow(101, 1, 1, 100) + weaponRow(201, 2, 1, 200) + weaponRow(301, 3, 1, 300) +
-                    weaponRow(401, 4, 1, 400) + weaponRow(510, 5, 10, 500)));
+                    weaponRow(401, 4, 1, 400) + weaponRow(510, 5, 10, 500) + more));
   assets().file("data/WeaponEffect.xml",
-                doc("<e id='1'><n>烈焰</n><v>2</v><v>0</v><v>0</v><n>灼烧敌方一列</n></e>"));
+                doc("<e id='1'><n>烈焰</n><v>2</v><v>0</v><v>0</v><n>灼烧敌方一列</n></e>"
+                    "<e id='2'><n>寒冰</n><v>3</v><v>0</v><v>0</v><n>冰冻敌方一列</n></e>"));
   assets().file("data/Card.xml", doc(cardRow(1001, 11, 20) + cardRow(1002, 12, 20) + cardRow(1003, 13, 30)));
   assets().file("data/CardProperty.xml",
                 doc("<p s='20' l='5' u='0' k='0'><v>1</v><v>900</v><v>300</v><v>200</v><v>0</v><v>0</v>"

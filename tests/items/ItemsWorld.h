@@ -10,6 +10,7 @@
 // Weapons of the table (id: star level, level / top level, sell price):
 //   101: 1, 1/10, 100    201: 2, 1/10, 200    301: 3, 1/10, 300
 //   401: 4, 1/10, 400    510: 5, 10/10, 500   (all effect 1, "烈焰", level 2)
+// Effect 2 is "寒冰", level 3.
 // Base cards 1001 ("卡1001") and 1002 ("卡1002") with a property row for
 // level 5, upgrade 0; 1003 (star code 30) has none.
 #include <gtest/gtest.h>
@@ -31,9 +32,16 @@ namespace itemstest {
 using testsupport::Bytes;
 using testsupport::PayloadWriter;
 
+// A further row of the weapon table (picture class 1, sell price 10).
+struct WeaponRow {
+  int id, star, lv, gradeLimit, addExp, needExp, power, effect, upFree;
+};
+
 class ItemsWorld : public trestle::HeadlessTest {
  protected:
   void SetUp() override;
+  // Rows a fixture adds to the weapon table above.
+  virtual std::vector<WeaponRow> moreWeapons() const { return {}; }
   void TearDown() override;
 
   // Weapons and cards of the holders (made on first use).
