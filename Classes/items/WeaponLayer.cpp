@@ -6,7 +6,6 @@
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
-#include "control/RowParts.h"
 #include "control/WeaponSprite.h"
 #include "core/GlobalUserData.h"
 #include "core/OwnWeaponData.h"
@@ -16,7 +15,6 @@
 #include "items/WeaponRowContent.h"
 #include "items/WeaponRules.h"
 #include "trestle/base/RefArray.h"
-#include "trestle/nodes/Sprite.h"
 
 using trestle::Point;
 using trestle::Size;
@@ -30,15 +28,13 @@ const PanelRegistration kRegistration({PanelId::WeaponLayer,
                                        "returnBtnStr",
                                        "useMagicWeapon",
                                        "sellBtnStr",
-                                       {WeaponCell::kRowImage, WeaponLayer::kBarImage, weaponrow::kStar,
+                                       {WeaponCell::kRowImage, FillBar::kBarImage, weaponrow::kStar,
                                         weaponrow::kStarSlot, WeaponSprite::kEmptyFrame,
                                         PageTableView::kBadgeImage},
                                        {}});
 
 constexpr int kBackTag = 0;
 constexpr int kSellTag = 2;
-constexpr float kBarTextSize = 25;
-const trestle::Color3 kRed(255, 0, 0);
 
 }  // namespace
 
@@ -73,40 +69,16 @@ void WeaponLayer::onEnter() {
 void WeaponLayer::onExit() {
   MainUi::onExit();  // drops every child
   m_table = nullptr;
-  m_captionLabel = m_countLabel = m_limitLabel = nullptr;
+  m_bagBar.forget();
 }
 
 void WeaponLayer::addBagBar() {
-  const Size bg = m_bg->contentSize();
-  const float x0 = static_cast<float>(static_cast<int>(0.04f * bg.width));
-  const float y0 = static_cast<float>(static_cast<int>(0.05f * bg.height));
-  m_captionLabel = rowparts::label(kBarCaption, kBarTextSize);
-  const float captionW = m_captionLabel->contentSize().width;
-  m_captionLabel->setPosition(x0 + captionW / 2 + 15, y0 + 3);
-  m_bg->addChild(m_captionLabel);
-  const float x = x0 + captionW;
-
+  m_bagBar.addCaption(m_bg, kBarCaption);
   // The limit is the user record's: no bar before it has arrived.
   const GlobalUserData* g = GlobalUserData::getInstance();
   if (!g->userData) return;
-  const int count = g->ownWeaponData ? g->ownWeaponData->count() : 0;
-  const int limit = g->userData->nMaxWeapon;
-  trestle::Sprite* bar = trestle::Sprite::create(kBarImage);
-  if (!bar) return;
-  const Size b = bar->contentSize();
-  bar->setPosition(x + b.width / 2 + 25, y0 - 2);
-  m_bg->addChild(bar);
-
-  m_countLabel = rowparts::label(std::to_string(count), kBarTextSize);
-  m_limitLabel = rowparts::label("/" + std::to_string(limit), kBarTextSize);
-  if (count >= limit) m_countLabel->setColor(kRed);
-  float left = 0;
-  for (trestle::TextLabel* label : {m_countLabel, m_limitLabel}) {
-    const float w = label->contentSize().width;
-    label->setPosition(left + w / 2, b.height / 2 + 7);
-    bar->addChild(label);
-    left += w;
-  }
+  m_bagBar.addBar();
+  m_bagBar.show(g->ownWeaponData ? g->ownWeaponData->count() : 0, g->userData->nMaxWeapon);
 }
 
 // --- header and rows -----------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
 #include "control/TableViewDeleGate.h"
+#include "items/FillBar.h"
 #include "net/commands/WeaponCommands.h"
 
 class PageTableView;
@@ -25,7 +26,6 @@ class WeaponLayer : public MainUi, public MenuDeleGate, public TableViewDeleGate
   static constexpr int kTableTag = 100;
   static constexpr float kTableHeightLess = 140;
   static constexpr float kTableY = 60;
-  static constexpr const char* kBarImage = "ui/SellNumBG.png";
   static constexpr const char* kBarCaption = "法宝背包上限";
 
   WeaponLayer();
@@ -46,8 +46,8 @@ class WeaponLayer : public MainUi, public MenuDeleGate, public TableViewDeleGate
   int currentPage() const { return m_currentPage; }
   int rememberedPage() const { return m_rememberedPage; }
   const std::vector<int>& listed() const { return m_listed; }
-  trestle::TextLabel* countLabel() const { return m_countLabel; }
-  trestle::TextLabel* limitLabel() const { return m_limitLabel; }
+  trestle::TextLabel* countLabel() const { return m_bagBar.countLabel(); }
+  trestle::TextLabel* limitLabel() const { return m_bagBar.limitLabel(); }
 
  private:
   void addBagBar();
@@ -56,7 +56,5 @@ class WeaponLayer : public MainUi, public MenuDeleGate, public TableViewDeleGate
   std::vector<int> m_listed;         // weapon item ids
   int m_currentPage = 1;
   int m_rememberedPage = 1;
-  trestle::TextLabel* m_captionLabel = nullptr;
-  trestle::TextLabel* m_countLabel = nullptr;
-  trestle::TextLabel* m_limitLabel = nullptr;
+  FillBar m_bagBar;
 };
