@@ -45,11 +45,15 @@
 #include "hub/gameExplainLayer.h"
 #include "hub/renameLayer.h"
 #include "hub/sysSetting.h"
+#include "items/CardInHouse.h"
+#include "items/CardOutHouse.h"
 #include "items/EquGodLayer.h"
 #include "items/SelWeaponLayer.h"
 #include "items/UpWeapon.h"
 #include "items/WeaponDetailLayer.h"
+#include "items/WeaponInHouse.h"
 #include "items/WeaponLayer.h"
+#include "items/WeaponOutHouse.h"
 #include "social/GMLayer.h"
 #include "social/detailMail.h"
 #include "social/mailLayer.h"
@@ -124,10 +128,10 @@ constexpr PanelSlot kPanels[] = {
     PANEL(gameExplainLayer),
     PANEL(ExplainLayer),
     PANEL(GameNotice),
-    PLACEHOLDER(CardInHouse),
-    PLACEHOLDER(CardOutHouse),
-    PLACEHOLDER(WeaponInHouse),
-    PLACEHOLDER(WeaponOutHouse),
+    PANEL(CardInHouse),
+    PANEL(CardOutHouse),
+    PANEL(WeaponInHouse),
+    PANEL(WeaponOutHouse),
     PLACEHOLDER(CardDivision),
     PLACEHOLDER(ListVisitLayer),
     PLACEHOLDER(CrossRank),

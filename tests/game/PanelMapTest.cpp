@@ -36,11 +36,15 @@
 #include "hub/gameExplainLayer.h"
 #include "hub/renameLayer.h"
 #include "hub/sysSetting.h"
+#include "items/CardInHouse.h"
+#include "items/CardOutHouse.h"
 #include "items/EquGodLayer.h"
 #include "items/SelWeaponLayer.h"
 #include "items/UpWeapon.h"
 #include "items/WeaponDetailLayer.h"
+#include "items/WeaponInHouse.h"
 #include "items/WeaponLayer.h"
+#include "items/WeaponOutHouse.h"
 #include "net/seams/CardDetailScreens.h"
 #include "social/GMLayer.h"
 #include "social/detailMail.h"
@@ -134,10 +138,10 @@ const MapRow kMap[PanelId::kCount] = {
     panel<gameExplainLayer>("gameExplainLayer", kBack, "gameInfoStr"),
     panel<ExplainLayer>("ExplainLayer", kBack, nullptr),
     panel<GameNotice>("GameNotice", kBack, "gameInfo"),
-    placeholder("CardInHouse"),
-    placeholder("CardOutHouse"),
-    placeholder("WeaponInHouse"),
-    placeholder("WeaponOutHouse"),
+    panel<CardInHouse>("CardInHouse", kBack, "selInCard", "weaponHouse"),
+    panel<CardOutHouse>("CardOutHouse", kBack, "selOutCard", "weaponHouse"),
+    panel<WeaponInHouse>("WeaponInHouse", kBack, "SelInWeapon", "CardHouse"),
+    panel<WeaponOutHouse>("WeaponOutHouse", kBack, "selOutWeapon", "CardHouse"),
     placeholder("CardDivision"),
     placeholder("ListVisitLayer"),
     placeholder("CrossRank"),
@@ -164,8 +168,7 @@ std::vector<std::string> mapProblems(trestle::LayerMultiplexer* mux, int id) {
   const PanelDesc* d = PanelRegistry::instance().find(id);
   if (!d) return {"not registered"};
   if (d->plain != row.plain) out.push_back(row.plain ? "registered as a MainUi" : "registered plain");
-  if (!sameCaption(d->left, row.left) || !sameCaption(d->mid, row.mid) ||
-      !sameCaption(d->right, row.right))
+  if (!sameCaption(d->left, row.left) || !sameCaption(d->mid, row.mid) || !sameCaption(d->right, row.right))
     out.push_back("registered with other captions");
   if (!row.isClass) {
     auto* standIn = dynamic_cast<PanelPlaceholder*>(layer);
