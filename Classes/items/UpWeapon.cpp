@@ -372,7 +372,8 @@ void UpWeapon::setPopMenu() {
     const int tag = kThreeStarTag + i;
     trestle::MenuItem* item = m_popMenu->getItemByTag(tag);
     if (!item) continue;
-    const bool any = !candidatesByStar(kPopEntries[i].star, m_target, g->ownWeaponData, g->ownCardData).empty();
+    const bool any =
+        !candidatesByStar(kPopEntries[i].star, m_target, g->ownWeaponData, g->ownCardData).empty();
     const trestle::Color3 colour = any ? kWhite : kGrey;
     item->setColor(colour);
     if (trestle::Node* caption = item->getChildByTag(tag)) caption->setColor(colour);
@@ -427,7 +428,8 @@ void UpWeapon::menuCallBack(trestle::Node*, void* tag) {
       askUpgrade();
       return;
     default:
-      if (pressed >= kThreeStarTag && pressed <= kOneStarTag) fillByStar(kPopEntries[pressed - kThreeStarTag].star);
+      if (pressed >= kThreeStarTag && pressed <= kOneStarTag)
+        fillByStar(kPopEntries[pressed - kThreeStarTag].star);
       return;
   }
 }
@@ -542,8 +544,9 @@ void UpWeapon::playSuccess() {
       const Size s = m_targetIcon->contentSize();
       effect->setPosition(s.width / 2, s.height / 2);
       m_targetIcon->addChild(effect, kEffectTag, kEffectTag);
-      effect->runAction(trestle::Sequence::create(
-          trestle::FrameAnimation::createWithFrameNames(names, kEffectFrameSeconds), trestle::RemoveSelf::create()));
+      effect->runAction(
+          trestle::Sequence::create(trestle::FrameAnimation::createWithFrameNames(names, kEffectFrameSeconds),
+                                    trestle::RemoveSelf::create()));
     }
   }
   if (GlobalUserData::getInstance()->effectOn) trestle::AudioPlayer::instance().playEffect(kEffectSound);

@@ -90,7 +90,9 @@ class UpWeapon : public MainUi, public MenuDeleGate, public UpWeaponReplies {
   bool inputEnabled() const { return m_input; }
   const std::vector<upweaponrules::BarStep>& barSteps() const { return m_steps; }
   BloodBar* bar() const { return m_bar; }
-  WeaponSprite* slotIcon(int i) const { return i >= 0 && i < upweaponrules::kMaterials ? m_icons[i] : nullptr; }
+  WeaponSprite* slotIcon(int i) const {
+    return i >= 0 && i < upweaponrules::kMaterials ? m_icons[i] : nullptr;
+  }
   WeaponSprite* targetIcon() const { return m_targetIcon; }
   CMenuUi* popMenu() const { return m_popMenu; }
   // Current (0) and preview (1) power, level and effect.

@@ -16,7 +16,8 @@ const LMWeapon* row(int weaponId) {
 }
 
 const LMWeapon* rowOfItem(int itemId, const OwnWeaponData* weapons) {
-  const tagNetUserWeapon* weapon = weapons && itemId != kEmptySlot ? weapons->getUserWeaponById(itemId) : nullptr;
+  const tagNetUserWeapon* weapon =
+      weapons && itemId != kEmptySlot ? weapons->getUserWeaponById(itemId) : nullptr;
   return weapon ? row(weapon->nWeaponID) : nullptr;
 }
 

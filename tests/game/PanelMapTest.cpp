@@ -168,7 +168,8 @@ std::vector<std::string> mapProblems(trestle::LayerMultiplexer* mux, int id) {
   const PanelDesc* d = PanelRegistry::instance().find(id);
   if (!d) return {"not registered"};
   if (d->plain != row.plain) out.push_back(row.plain ? "registered as a MainUi" : "registered plain");
-  if (!sameCaption(d->left, row.left) || !sameCaption(d->mid, row.mid) || !sameCaption(d->right, row.right))
+  if (!sameCaption(d->left, row.left) || !sameCaption(d->mid, row.mid) ||
+      !sameCaption(d->right, row.right))
     out.push_back("registered with other captions");
   if (!row.isClass) {
     auto* standIn = dynamic_cast<PanelPlaceholder*>(layer);

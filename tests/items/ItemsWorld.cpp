@@ -40,9 +40,9 @@ std::string cardRow(int id, int picture, int star) {
 
 std::string weaponRow(const WeaponRow& r) {
   auto v = [](int n) { return "<v>" + std::to_string(n) + "</v>"; };
-  return "<w id='" + std::to_string(r.id) + "'>" + v(1) + "<n>法宝" + std::to_string(r.id) + "</n>" + v(r.star) +
-         v(r.lv) + v(r.power) + v(r.effect) + v(r.gradeLimit) + v(r.addExp) + v(r.needExp) + v(10) + v(r.upFree) +
-         v(3) + "</w>";
+  return "<w id='" + std::to_string(r.id) + "'>" + v(1) + "<n>法宝" + std::to_string(r.id) + "</n>" +
+         v(r.star) + v(r.lv) + v(r.power) + v(r.effect) + v(r.gradeLimit) + v(r.addExp) + v(r.needExp) +
+         v(10) + v(r.upFree) + v(3) + "</w>";
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace {
 
 using namespace upweaponrules;
 
-const BarStep R{0, 0};     // reset
-const BarStep N{1, 0};     // fill at once
+const BarStep R{0, 0};      // reset
+const BarStep N{1, 0};      // fill at once
 const BarStep F{1, 0.25f};  // fill in 0.25 s
 BarStep part(float share) {
   return {share, 0.25f * share};

@@ -272,8 +272,11 @@ TEST_F(UpgradeTest, RefusalsUnlockWithTheirToastsAndOtherCodesStayLocked) {
     int result;
     const char* toast;  // null: stays locked, no toast
   };
-  const Case cases[] = {{11, "没有可以吞并的用户法宝"}, {12, "法宝达到最大等级"}, {13, "升级费用不足"},
-                        {0, nullptr}, {7, nullptr}};
+  const Case cases[] = {{11, "没有可以吞并的用户法宝"},
+                        {12, "法宝达到最大等级"},
+                        {13, "升级费用不足"},
+                        {0, nullptr},
+                        {7, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
     open(PanelId::UpWeapon, PanelId::WeaponDetailLayer, 1);
