@@ -1,15 +1,11 @@
 #include "items/CardInHouse.h"
 
-#include "control/BtnWithSel.h"
-#include "control/GodsCard.h"
-#include "control/PageTableView.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "core/GlobalUserData.h"
 #include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
-#include "items/FillBar.h"
 #include "items/HouseRules.h"
 
 namespace {
@@ -24,18 +20,9 @@ const HouseLayer::Kind kKind{true,
                              "您的卡牌仓库空间不足,无法存入更多卡牌!",
                              "请选择存入卡牌"};
 
-const PanelRegistration kRegistration({PanelId::CardInHouse,
-                                       "CardInHouse",
-                                       makePanel<CardInHouse>,
-                                       false,
-                                       "returnBtnStr",
-                                       "selInCard",
-                                       "weaponHouse",
-                                       {LMSelCard::kRowImage, LMSelCard::kTickImage, LMSelCard::kNamePlate,
-                                        LMSelCard::kInBattleBadge, GodsCard::kLeaderBadge,
-                                        BtnWithSel::kCheckBox, FillBar::kBarImage, HouseLayer::kButtonImage,
-                                        PageTableView::kBadgeImage},
-                                       {kKind.confirmCaption, kKind.switchCaption}});
+const PanelRegistration kRegistration(HouseLayer::describe(PanelId::CardInHouse, "CardInHouse",
+                                                           makePanel<CardInHouse>, "selInCard", "weaponHouse",
+                                                           kKind));
 
 }  // namespace
 

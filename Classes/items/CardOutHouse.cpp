@@ -1,15 +1,11 @@
 #include "items/CardOutHouse.h"
 
-#include "control/BtnWithSel.h"
-#include "control/GodsCard.h"
-#include "control/PageTableView.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "core/GlobalUserData.h"
 #include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
-#include "items/FillBar.h"
 #include "items/HouseRules.h"
 
 namespace {
@@ -24,18 +20,9 @@ const HouseLayer::Kind kKind{true,
                              "您的卡牌背包空间不足,无法取出更多卡牌!",
                              "请勾选您想取出的卡牌!"};
 
-const PanelRegistration kRegistration({PanelId::CardOutHouse,
-                                       "CardOutHouse",
-                                       makePanel<CardOutHouse>,
-                                       false,
-                                       "returnBtnStr",
-                                       "selOutCard",
-                                       "weaponHouse",
-                                       {LMSelCard::kRowImage, LMSelCard::kTickImage, LMSelCard::kNamePlate,
-                                        LMSelCard::kInBattleBadge, GodsCard::kLeaderBadge,
-                                        BtnWithSel::kCheckBox, FillBar::kBarImage, HouseLayer::kButtonImage,
-                                        PageTableView::kBadgeImage},
-                                       {kKind.confirmCaption, kKind.switchCaption}});
+const PanelRegistration kRegistration(HouseLayer::describe(PanelId::CardOutHouse, "CardOutHouse",
+                                                           makePanel<CardOutHouse>, "selOutCard",
+                                                           "weaponHouse", kKind));
 
 }  // namespace
 

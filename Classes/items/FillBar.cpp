@@ -3,16 +3,15 @@
 #include <string>
 
 #include "control/RowParts.h"
+#include "items/ItemLayout.h"
+
+using itemlayout::floorOf;
 
 namespace {
 
 constexpr float kTextSize = 25;
 const trestle::Color3 kWhite(255, 255, 255);
 const trestle::Color3 kRed(255, 0, 0);
-
-float floorOf(float v) {
-  return static_cast<float>(static_cast<int>(v));
-}
 
 }  // namespace
 

@@ -8,10 +8,12 @@
 #include "control/PageTableView.h"
 #include "control/PanelIds.h"
 #include "control/PanelSwitch.h"
+#include "control/WeaponSprite.h"
 #include "core/UserCard_V5.h"
 #include "core/tagNetUserWeapon.h"
 #include "items/HouseRules.h"
 #include "items/PagedList.h"
+#include "items/WeaponRowContent.h"
 #include "items/WeaponRules.h"
 #include "items/WeaponUI.h"
 #include "net/seams/CardDetailScreens.h"
@@ -22,6 +24,21 @@
 
 using trestle::Point;
 using trestle::Size;
+
+PanelDesc HouseLayer::describe(int id, const char* className, PanelDesc::Factory make, const char* mid,
+                               const char* right, const Kind& kind) {
+  std::vector<std::string> rows;
+  if (kind.cards)
+    rows = {LMSelCard::kRowImage,      LMSelCard::kTickImage,  LMSelCard::kNamePlate,
+            LMSelCard::kInBattleBadge, GodsCard::kLeaderBadge, BtnWithSel::kCheckBox};
+  else
+    rows = {WeaponUI::kRowImage, WeaponUI::kTickImage, BtnWithSel::kCheckBox,
+            weaponrow::kStar,    weaponrow::kStarSlot, WeaponSprite::kEmptyFrame};
+  rows.insert(rows.end(), {FillBar::kBarImage, kButtonImage, PageTableView::kBadgeImage});
+  return {id,    className,      make,
+          false, "returnBtnStr", mid,
+          right, rows,           {kind.confirmCaption, kind.switchCaption}};
+}
 
 HouseLayer::HouseLayer(int panelId, const Kind& kind) : MainUi(panelId), m_kind(kind) {}
 

@@ -19,6 +19,7 @@
 
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
+#include "control/PanelDesc.h"
 #include "control/PanelToast.h"
 #include "control/TableViewDeleGate.h"
 #include "items/FillBar.h"
@@ -54,6 +55,11 @@ class HouseLayer : public MainUi, public MenuDeleGate, public TableViewDeleGate 
     const char* refusal;         // the selection limit reached
     const char* nothingChosen;   // confirm without a selection
   };
+
+  // A warehouse panel's registration: its header captions, and the
+  // pictures of its rows (card or weapon), bar and buttons.
+  static PanelDesc describe(int id, const char* className, PanelDesc::Factory make, const char* mid,
+                            const char* right, const Kind& kind);
 
   HouseLayer(int panelId, const Kind& kind);
   bool init() override;

@@ -17,6 +17,7 @@
 #include "core/LMWeapon.h"
 #include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
+#include "items/ItemLayout.h"
 #include "net/commands/RequestRecords.h"
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/FrameAnimation.h"
@@ -32,6 +33,9 @@
 using trestle::Point;
 using trestle::Size;
 using namespace upweaponrules;
+
+using itemlayout::addLeft;
+using itemlayout::floorOf;
 
 namespace {
 
@@ -68,17 +72,6 @@ const PopEntry kPopEntries[] = {
     {2, "自动添加2星法宝", "ui/MenuStar2.png"},
     {1, "自动添加1星法宝", "ui/MenuStar1.png"},
 };
-
-float floorOf(float v) {
-  return static_cast<float>(static_cast<int>(v));
-}
-
-trestle::TextLabel* addLeft(trestle::Node* parent, const std::string& text, float size, Point at) {
-  trestle::TextLabel* label = rowparts::leftLabel(text, size);
-  label->setPosition(at);
-  parent->addChild(label);
-  return label;
-}
 
 WeaponSprite* newIcon(int weaponId) {
   auto* icon = new WeaponSprite();

@@ -15,6 +15,7 @@
 #include "core/LMWeapon.h"
 #include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
+#include "items/ItemLayout.h"
 #include "items/WeaponRowContent.h"
 #include "items/WeaponRules.h"
 #include "trestle/base/Log.h"
@@ -26,6 +27,9 @@
 
 using trestle::Point;
 using trestle::Size;
+
+using itemlayout::addLeft;
+using itemlayout::floorOf;
 
 namespace {
 
@@ -48,17 +52,6 @@ constexpr float kTextSize = 22;
 constexpr float kEffectLineSize = 30;
 constexpr float kAngerSize = 26;
 const trestle::Color3 kGreen(0, 255, 0);
-
-float floorOf(float v) {
-  return static_cast<float>(static_cast<int>(v));
-}
-
-trestle::TextLabel* addLeft(trestle::Node* parent, const std::string& text, float size, Point at) {
-  trestle::TextLabel* label = rowparts::leftLabel(text, size);
-  label->setPosition(at);
-  parent->addChild(label);
-  return label;
-}
 
 }  // namespace
 

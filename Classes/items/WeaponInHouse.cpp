@@ -1,18 +1,12 @@
 #include "items/WeaponInHouse.h"
 
-#include "control/BtnWithSel.h"
-#include "control/PageTableView.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
-#include "control/WeaponSprite.h"
 #include "core/GlobalUserData.h"
 #include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
-#include "items/FillBar.h"
 #include "items/HouseRules.h"
-#include "items/WeaponRowContent.h"
-#include "items/WeaponUI.h"
 
 namespace {
 
@@ -26,18 +20,9 @@ const HouseLayer::Kind kKind{false,
                              "您的法宝仓库空间不足,无法存入更多法宝!",
                              "请选择存入法宝"};
 
-const PanelRegistration kRegistration({PanelId::WeaponInHouse,
-                                       "WeaponInHouse",
-                                       makePanel<WeaponInHouse>,
-                                       false,
-                                       "returnBtnStr",
-                                       "SelInWeapon",
-                                       "CardHouse",
-                                       {WeaponUI::kRowImage, WeaponUI::kTickImage, BtnWithSel::kCheckBox,
-                                        weaponrow::kStar, weaponrow::kStarSlot, WeaponSprite::kEmptyFrame,
-                                        FillBar::kBarImage, HouseLayer::kButtonImage,
-                                        PageTableView::kBadgeImage},
-                                       {kKind.confirmCaption, kKind.switchCaption}});
+const PanelRegistration kRegistration(HouseLayer::describe(PanelId::WeaponInHouse, "WeaponInHouse",
+                                                           makePanel<WeaponInHouse>, "SelInWeapon",
+                                                           "CardHouse", kKind));
 
 }  // namespace
 

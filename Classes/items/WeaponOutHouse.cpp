@@ -1,18 +1,12 @@
 #include "items/WeaponOutHouse.h"
 
-#include "control/BtnWithSel.h"
-#include "control/PageTableView.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
-#include "control/WeaponSprite.h"
 #include "core/GlobalUserData.h"
 #include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
-#include "items/FillBar.h"
 #include "items/HouseRules.h"
-#include "items/WeaponRowContent.h"
-#include "items/WeaponUI.h"
 
 namespace {
 
@@ -26,18 +20,9 @@ const HouseLayer::Kind kKind{false,
                              "您的法宝背包空间不足，无法取出更多法宝！",
                              "请勾选您想取出的法宝！"};
 
-const PanelRegistration kRegistration({PanelId::WeaponOutHouse,
-                                       "WeaponOutHouse",
-                                       makePanel<WeaponOutHouse>,
-                                       false,
-                                       "returnBtnStr",
-                                       "selOutWeapon",
-                                       "CardHouse",
-                                       {WeaponUI::kRowImage, WeaponUI::kTickImage, BtnWithSel::kCheckBox,
-                                        weaponrow::kStar, weaponrow::kStarSlot, WeaponSprite::kEmptyFrame,
-                                        FillBar::kBarImage, HouseLayer::kButtonImage,
-                                        PageTableView::kBadgeImage},
-                                       {kKind.confirmCaption, kKind.switchCaption}});
+const PanelRegistration kRegistration(HouseLayer::describe(PanelId::WeaponOutHouse, "WeaponOutHouse",
+                                                           makePanel<WeaponOutHouse>, "selOutWeapon",
+                                                           "CardHouse", kKind));
 
 }  // namespace
 
