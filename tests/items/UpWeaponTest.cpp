@@ -209,6 +209,14 @@ TEST_F(UpgradeTest, AutoFillByStarsTakesFiveCandidatesAndGreysEntriesWithout) {
   EXPECT_FALSE(pop->isVisible());
   press(7);
   EXPECT_EQ(up()->slots(), (Slots{4, -1, -1, -1, -1})) << "a new filling replaces the slots";
+
+  // By touch: the entry is pressed before the panel's own touch end hides
+  // the menu.
+  press(UpWeapon::kAutoTag);
+  touch.tapNode(pop->getItemByTag(8));
+  frames.step();
+  EXPECT_EQ(up()->slots(), (Slots{2, 3, 7, 8, 9}));
+  EXPECT_FALSE(pop->isVisible());
 }
 
 // --- the upgrade ------------------------------------------------------------------------------
