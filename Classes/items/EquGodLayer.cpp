@@ -11,7 +11,7 @@
 #include "core/LMMemData.h"
 #include "core/OwnCardData.h"
 #include "items/EquCardSprite.h"
-#include "items/PagedList.h"
+#include "control/PagedList.h"
 #include "items/WeaponRules.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefArray.h"

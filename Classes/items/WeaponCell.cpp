@@ -1,6 +1,6 @@
 #include "items/WeaponCell.h"
 
-#include "items/WeaponRowContent.h"
+#include "control/WeaponRowContent.h"
 #include "trestle/base/Log.h"
 
 WeaponCell* WeaponCell::create() {

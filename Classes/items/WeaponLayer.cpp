@@ -10,9 +10,9 @@
 #include "core/GlobalUserData.h"
 #include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
-#include "items/PagedList.h"
+#include "control/PagedList.h"
 #include "items/WeaponCell.h"
-#include "items/WeaponRowContent.h"
+#include "control/WeaponRowContent.h"
 #include "items/WeaponRules.h"
 #include "trestle/base/RefArray.h"
 

@@ -25,23 +25,6 @@ bool contains(const std::vector<int>& ids, int id) {
 
 }  // namespace
 
-int pageCount(int count) {
-  return count <= 0 ? 1 : (count + kRowsPerPage - 1) / kRowsPerPage;
-}
-
-int rowsOnPage(int count, int page) {
-  const int pages = pageCount(count);
-  if (count <= 0 || page < 1 || page > pages) return 0;
-  if (pages == 1) return count;
-  if (page == pages) return count - (page - 1) * kRowsPerPage;
-  return kRowsPerPage;
-}
-
-int itemIndex(int count, int page, int cell) {
-  if (cell < 0 || cell >= rowsOnPage(count, page)) return -1;
-  return (page - 1) * kRowsPerPage + cell;
-}
-
 int detailReturnPanel(int returnPanel, int fromId) {
   return fromId == PanelId::UpWeapon || fromId == PanelId::EquGodLayer ? returnPanel : fromId;
 }

@@ -11,23 +11,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "control/PagedList.h"
+
 class BattleCardID;
 class OwnCardData;
 class OwnWeaponData;
 
 namespace weaponrules {
 
-constexpr int kRowsPerPage = 10;
 constexpr int kUpgradeMaterials = 5;
 
 // --- paging ---------------------------------------------------------------
-// Pages of a list of `count` rows: count / 10 rounded up, at least 1.
-int pageCount(int count);
-// Rows on page p (from 1): all on a single page, the rest on the last
-// page, ten before it, none outside the pages or for an empty list.
-int rowsOnPage(int count, int page);
-// The list index of row `cell` of page p; -1 when that row is not shown.
-int itemIndex(int count, int page, int cell);
+// The shared ten-row paging of the list screens.
+using pagedlist::itemIndex;
+using pagedlist::kRowsPerPage;
+using pagedlist::pageCount;
+using pagedlist::rowsOnPage;
 
 // --- the weapon detail ------------------------------------------------------
 // The return panel after an entry from `fromId`: the upgrade (17) and the

@@ -1,6 +1,7 @@
 #pragma once
-// The paged table the weapon bag screens share: ten rows a page over a
-// list the panel keeps, and the list index of a tapped row.
+// The paged table the list screens share (the weapon bag, the replacement
+// picker): ten rows a page over a list the panel keeps, the page
+// arithmetic, and the list index of a tapped row.
 namespace trestle {
 class Node;
 class TableCell;
@@ -10,6 +11,16 @@ class PageTableView;
 class TableViewDeleGate;
 
 namespace pagedlist {
+
+constexpr int kRowsPerPage = 10;
+
+// Pages of a list of `count` rows: count / 10 rounded up, at least 1.
+int pageCount(int count);
+// Rows on page p (from 1): all on a single page, the rest on the last
+// page, ten before it, none outside the pages or for an empty list.
+int rowsOnPage(int count, int page);
+// The list index of row `cell` of page p; -1 when that row is not shown.
+int itemIndex(int count, int page, int cell);
 
 // A table of `count` rows on `background` at (0, y), as wide as it and
 // `heightLess` points shorter, opening on page `firstPage` (from 1); the

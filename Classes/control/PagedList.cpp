@@ -1,10 +1,26 @@
-#include "items/PagedList.h"
+#include "control/PagedList.h"
 
 #include "control/PageTableView.h"
-#include "items/WeaponRules.h"
 #include "trestle/nodes/TableCell.h"
 
 namespace pagedlist {
+
+int pageCount(int count) {
+  return count <= 0 ? 1 : (count + kRowsPerPage - 1) / kRowsPerPage;
+}
+
+int rowsOnPage(int count, int page) {
+  const int pages = pageCount(count);
+  if (count <= 0 || page < 1 || page > pages) return 0;
+  if (pages == 1) return count;
+  if (page == pages) return count - (page - 1) * kRowsPerPage;
+  return kRowsPerPage;
+}
+
+int itemIndex(int count, int page, int cell) {
+  if (cell < 0 || cell >= rowsOnPage(count, page)) return -1;
+  return (page - 1) * kRowsPerPage + cell;
+}
 
 PageTableView* add(trestle::Node* background, TableViewDeleGate* delegate, float heightLess, float y,
                    int count, int firstPage, int tag) {
@@ -13,7 +29,7 @@ PageTableView* add(trestle::Node* background, TableViewDeleGate* delegate, float
   auto* table =
       new PageTableView(trestle::ScrollDirection::Both, trestle::Size(bg.width, bg.height - heightLess));
   table->setTableViewDelegate(delegate);
-  table->setTableViewScrollPage(weaponrules::kRowsPerPage, count, firstPage - 1);
+  table->setTableViewScrollPage(kRowsPerPage, count, firstPage - 1);
   table->setPosition(0, y);
   background->addChild(table, 0, tag);
   table->release();
@@ -22,13 +38,13 @@ PageTableView* add(trestle::Node* background, TableViewDeleGate* delegate, float
 
 void refill(PageTableView* table, int count) {
   if (!table) return;
-  table->setTableViewScrollPage(weaponrules::kRowsPerPage, count, 0);
+  table->setTableViewScrollPage(kRowsPerPage, count, 0);
   table->setFresh(true);
 }
 
 int tappedIndex(const trestle::TableCell* cell, int count, int page) {
   if (!cell || cell->index() == trestle::TableCell::kNoIndex) return -1;
-  return weaponrules::itemIndex(count, page, static_cast<int>(cell->index()));
+  return itemIndex(count, page, static_cast<int>(cell->index()));
 }
 
 }  // namespace pagedlist

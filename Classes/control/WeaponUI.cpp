@@ -1,6 +1,6 @@
-#include "items/WeaponUI.h"
+#include "control/WeaponUI.h"
 
-#include "items/WeaponRowContent.h"
+#include "control/WeaponRowContent.h"
 
 WeaponUI::WeaponUI(bool selected) : WeaponUI(kTickImage, kRowImage, nullptr, selected) {}
 

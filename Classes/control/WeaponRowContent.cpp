@@ -1,4 +1,4 @@
-#include "items/WeaponRowContent.h"
+#include "control/WeaponRowContent.h"
 
 #include "control/RowParts.h"
 #include "control/WeaponSprite.h"
