@@ -28,6 +28,10 @@
 #include "control/PanelRegistry.h"
 #include "battle/BattleScreens.h"
 #include "cards/CardDetailPopups.h"
+#include "cards/CardFlyLayer.h"
+#include "cards/SelReplaceLayer.h"
+#include "cards/SkillReplaceLayer.h"
+#include "cards/SuccinctLayer.h"
 #include "game/PanelPlaceholder.h"
 #include "hub/ArticleLayer.h"
 #include "hub/BuyMaxLayer.h"
@@ -139,11 +143,11 @@ constexpr PanelSlot kPanels[] = {
     PLACEHOLDER(BattleInfoListLayer),
     PLACEHOLDER(RankHeroLayer),
     PLACEHOLDER(ReplayceLayer),
-    PLACEHOLDER(SelReplaceLayer),
-    PLACEHOLDER(SkillReplaceLayer),
+    PANEL(SelReplaceLayer),
+    PANEL(SkillReplaceLayer),
     PLACEHOLDER(CrossScoreRank),
-    PLACEHOLDER(SuccinctLayer),
-    PLACEHOLDER(CardFlyLayer),
+    PANEL(SuccinctLayer),
+    PANEL(CardFlyLayer),
     PANEL(MainMenuLayer),
     PANEL(ChargeType),
 };

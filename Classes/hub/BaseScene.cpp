@@ -8,7 +8,7 @@
 #include "core/LabelHelpers.h"
 #include "core/SettingsKeys.h"
 #include "core/UserInfoRecords.h"
-#include "hub/CardFlyLayerSelection.h"
+#include "control/CardFlyLayerSelection.h"
 #include "hub/MainMenuLayer.h"
 #include "hub/TitleLayer.h"
 #include "net/protocol/AnalyPackange.h"

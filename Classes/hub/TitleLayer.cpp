@@ -8,7 +8,7 @@
 #include "core/GlobalUserData.h"
 #include "core/LabelHelpers.h"
 #include "core/UserInfoRecords.h"
-#include "hub/CardFlyLayerSelection.h"
+#include "control/CardFlyLayerSelection.h"
 #include "hub/MaketLayer.h"
 #include "hub/PlayerBars.h"
 #include "net/protocol/AnalyPackange.h"

@@ -15,6 +15,10 @@
 #include "battle/GameCopyLayer.h"
 #include "battle/GameLevelLayer.h"
 #include "cards/CardDetailPopups.h"
+#include "cards/CardFlyLayer.h"
+#include "cards/SelReplaceLayer.h"
+#include "cards/SkillReplaceLayer.h"
+#include "cards/SuccinctLayer.h"
 #include "control/MainUi.h"
 #include "control/PanelIds.h"
 #include "control/PanelMap.h"
@@ -149,11 +153,11 @@ const MapRow kMap[PanelId::kCount] = {
     placeholder("BattleInfoListLayer"),
     placeholder("RankHeroLayer"),
     placeholder("ReplayceLayer"),
-    placeholder("SelReplaceLayer"),
-    placeholder("SkillReplaceLayer"),
+    panel<SelReplaceLayer>("SelReplaceLayer", kBack, "SelectCardMenu"),
+    panel<SkillReplaceLayer>("SkillReplaceLayer", kBack, "skillPublish", "explainStrBtn"),
     placeholder("CrossScoreRank"),
-    placeholder("SuccinctLayer"),
-    placeholder("CardFlyLayer"),
+    panel<SuccinctLayer>("SuccinctLayer", kBack, "CardSuccinct", "explainStrBtn"),
+    panel<CardFlyLayer>("CardFlyLayer", kBack, "cardFly", "explainStrBtn"),
     plainPanel<MainMenuLayer>("MainMenuLayer"),
     panel<ChargeType>("ChargeType", kBack, "ChargeStr"),
 };

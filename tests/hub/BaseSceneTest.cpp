@@ -7,7 +7,7 @@
 
 #include "SceneWorld.h"
 #include "core/GameCopyData.h"
-#include "hub/CardFlyLayerSelection.h"
+#include "control/CardFlyLayerSelection.h"
 #include "hub/MainPageLayer.h"
 #include "trestle/nodes/Sprite.h"
 #include "trestle/services/KeyValueStore.h"
