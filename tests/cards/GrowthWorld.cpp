@@ -217,9 +217,8 @@ void GrowthWorld::tapAt(const trestle::Node* node, float x, float y) {
 
 std::string GrowthWorld::toastText(const trestle::Node* toast) {
   if (!toast) return "";
-  std::string out;
-  for (const std::string& t : trestle::NodeQuery::texts(toast)) out += t;
-  return out;
+  const std::vector<std::string> texts = trestle::NodeQuery::texts(toast);
+  return texts.empty() ? "" : texts.front();
 }
 
 }  // namespace growthtest

@@ -75,7 +75,7 @@ class GrowthWorld : public trestle::HeadlessTest {
   std::vector<Bytes> sent();
   // A tap at a point in the node's own coordinates, then a frame.
   void tapAt(const trestle::Node* node, float x, float y);
-  // The text of the toast shown last on `owner`, "" when none.
+  // A toast's message (its first text, before any button caption); "" for none.
   static std::string toastText(const trestle::Node* toast);
 
   RecordingNetDialogs dialogs;
