@@ -163,6 +163,7 @@ void CardFlyLayer::buildSlots() {
     m_portraits[slot] = nullptr;
     const UserCard_V5* card = ownCard(m_cards[slot]);
     if (!card) continue;
+    caption->setVisible(false);  // the portrait covers the frame
     auto* portrait = new CardUI;
     portrait->createCardUI(card->nCardID.get());
     portrait->addUpGrade(card->cbExtraUpgrade);

@@ -65,6 +65,8 @@ constexpr float kSkillSize = 22;
 constexpr float kColumnWidth = 30;  // one character a line: the text runs top to bottom
 constexpr float kRollX = 0.51f, kPublishX = 0.8f;
 constexpr float kBoardY = 0.55f;
+constexpr float kPriceLine = 3.5f;  // in button heights
+constexpr float kPriceCaptionX = 0.3f, kPricePlateX = 0.55f;
 // Column positions on the board (fractions of its size): rate, name, description.
 constexpr float kOfferedX[SkillReplaceLayer::kLabels] = {0.1f, 0.055f, 0.15f};
 constexpr float kPublishedX[SkillReplaceLayer::kLabels] = {0.85f, 0.8f, 0.9f};
@@ -160,12 +162,14 @@ void SkillReplaceLayer::buildButtons() {
     if (Sprite* caption = Sprite::createWithFrameName(captions[i])) menu->AddSprite(kRollTag + i, caption);
   }
 
+  // The price stands on its own line above the two buttons.
+  const float priceY = kPriceLine * buttonH;
   TextLabel* priceCaption = TextLabel::create(kPriceCaption, "Arial", kCaptionSize);
-  priceCaption->setPosition(0.12f * bg.width, 2 * buttonH);
+  priceCaption->setPosition(kPriceCaptionX * bg.width, priceY);
   m_bg->addChild(priceCaption);
   Sprite* plate = Sprite::create(kPricePlate);
   if (!plate) plate = Sprite::createEmpty();
-  plate->setPosition(0.3f * bg.width, 2 * buttonH);
+  plate->setPosition(kPricePlateX * bg.width, priceY);
   m_bg->addChild(plate);
   m_priceLabel = TextLabel::create("", "Arial", kCaptionSize);
   m_priceLabel->setPosition(0.5f * plate->contentSize().width, 0.5f * plate->contentSize().height);

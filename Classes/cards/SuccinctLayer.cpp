@@ -1,5 +1,6 @@
 #include "cards/SuccinctLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -61,6 +62,7 @@ constexpr float kArrowTop = 400, kArrowStep = 112;
 constexpr float kValueTop = 400, kValueStep = 115;
 constexpr float kCurrentX = 100, kOfferX = 260;
 constexpr float kTitleX = 0.12f;
+constexpr float kTitleGap = 10;
 constexpr float kLockX = 0.9f, kLockTop = 0.85f, kLockStep = 115;
 constexpr float kBoardY = 0.45f;     // of the background's height
 constexpr float kPortraitY = 0.82f;  // above the board
@@ -198,7 +200,12 @@ void SuccinctLayer::buildBoard() {
     m_board->addChild(m_arrows[row]);
     m_board->addChild(m_current[row]);
     m_board->addChild(m_offer[row]);
-    m_board->addChild(boardLabel(kRowTitles[row], Point(kTitleX * board.width, y), row));
+    TextLabel* title = boardLabel(kRowTitles[row], Point(kTitleX * board.width, y), row);
+    m_board->addChild(title);
+    // The value starts at x 100, or right after a title that reaches past it.
+    const float titleRight = title->position().x + 0.5f * title->contentSize().width;
+    m_current[row]->setAnchorPoint(Point(0, 0.5f));
+    m_current[row]->setPosition(std::max(kCurrentX, titleRight + kTitleGap), y);
     placeLockIcon(row);
   }
 
