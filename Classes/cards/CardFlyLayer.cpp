@@ -8,6 +8,7 @@
 #include "control/CMenuUi.h"
 #include "control/CardUI.h"
 #include "control/PanelRegistry.h"
+#include "control/RowParts.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
 #include "core/BattleCardID.h"
@@ -50,6 +51,8 @@ const PanelRegistration kRegistration({PanelId::CardFlyLayer,
 constexpr int kBackTag = 0;
 constexpr int kHelpTag = 2;
 constexpr const char* kCancelCaption = "取消";
+constexpr const char* kNoMainText = "请选择飞升的卡牌";
+constexpr const char* kNoSecondText = "请选择飞升的副卡";
 constexpr const char* kSlotCaptions[CardFlyLayer::kSlots] = {"选择\n飞升\n主卡", "选择\n飞升\n副卡"};
 constexpr const char* kPillText = "飞升需要消耗1颗渡劫丹";
 constexpr float kTextSize = 30;
@@ -61,11 +64,9 @@ constexpr float kFooterY = 0.1f, kPillTextX = 0.3f, kPillX = 0.65f, kPillCountX 
 const Point kFlyBy[CardFlyLayer::kSlots] = {Point(155, 345), Point(-160, 345)};
 const trestle::Color3 kGoldColour(236, 163, 7);
 
+// Whether the touch ended inside the node's content rectangle.
 bool inside(const trestle::Node* node, const trestle::Touch* touch) {
-  if (!node || !touch) return false;
-  const Point local = node->convertTouchToNodeSpace(touch);
-  const Size s = node->contentSize();
-  return local.x >= 0 && local.y >= 0 && local.x <= s.width && local.y <= s.height;
+  return node && touch && rowparts::hits(node, touch->locationInView());
 }
 
 UserCard_V5* ownCard(int itemId) {
@@ -123,6 +124,10 @@ void CardFlyLayer::onEnter() {
 
 void CardFlyLayer::onExit() {
   m_resultItemId = -1;
+  // Leaving before the confirmed ascension's card list arrived: that list
+  // will not reach this panel, and the second card is gone.
+  if (m_busy) m_cards[0] = m_cards[1] = -1;
+  m_busy = false;
   MainUi::onExit();  // drops the touch registration and every child
   for (int slot = 0; slot < kSlots; ++slot) {
     m_frames[slot] = nullptr;
@@ -249,10 +254,10 @@ void CardFlyLayer::confirm() {
   const UserCard_V5* main = ownCard(m_cards[0]);
   switch (cardfly::confirmStep(m_cards[0], m_cards[1], main != nullptr)) {
     case cardfly::ConfirmStep::NoMain:
-      m_toast.showPrompt("请选择飞升的卡牌");
+      m_toast.showPrompt(kNoMainText);
       return;
     case cardfly::ConfirmStep::NoSecond:
-      m_toast.showPrompt("请选择飞升的副卡");
+      m_toast.showPrompt(kNoSecondText);
       return;
     case cardfly::ConfirmStep::SendNow:
       send();

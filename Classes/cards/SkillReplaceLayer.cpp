@@ -8,6 +8,7 @@
 #include "control/CardUI.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
+#include "control/RowParts.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
 #include "core/CardRecords.h"
@@ -72,11 +73,9 @@ constexpr float kOfferedX[SkillReplaceLayer::kLabels] = {0.1f, 0.055f, 0.15f};
 constexpr float kPublishedX[SkillReplaceLayer::kLabels] = {0.85f, 0.8f, 0.9f};
 constexpr float kRateY = 0.85f, kTextY = 0.45f, kCaptionY = 0.95f;
 
+// Whether the touch ended inside the node's content rectangle.
 bool inside(const trestle::Node* node, const trestle::Touch* touch) {
-  if (!node || !touch) return false;
-  const Point local = node->convertTouchToNodeSpace(touch);
-  const Size s = node->contentSize();
-  return local.x >= 0 && local.y >= 0 && local.x <= s.width && local.y <= s.height;
+  return node && touch && rowparts::hits(node, touch->locationInView());
 }
 
 TextLabel* skillLabel(int which, Point at) {

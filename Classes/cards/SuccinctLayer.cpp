@@ -7,6 +7,7 @@
 #include "control/CMenuUi.h"
 #include "control/CardUI.h"
 #include "control/PanelRegistry.h"
+#include "control/RowParts.h"
 #include "control/PanelSwitch.h"
 #include "control/ToastLayer.h"
 #include "core/CardRecords.h"
@@ -75,11 +76,9 @@ TextLabel* boardLabel(const char* text, Point at, int tag) {
   return label;
 }
 
+// Whether the touch ended inside the node's content rectangle.
 bool inside(const trestle::Node* node, const trestle::Touch* touch) {
-  if (!node || !touch) return false;
-  const Point local = node->convertTouchToNodeSpace(touch);
-  const Size s = node->contentSize();
-  return local.x >= 0 && local.y >= 0 && local.x <= s.width && local.y <= s.height;
+  return node && touch && rowparts::hits(node, touch->locationInView());
 }
 
 // The base value of a row from the card-property row.
