@@ -6,6 +6,7 @@
 
 #include "CardsWorld.h"
 #include "cards/CardDetailLayer.h"
+#include "cards/SuccinctLayer.h"
 #include "control/CMenuUi.h"
 #include "control/PanelIds.h"
 #include "control/ToastLayer.h"
@@ -227,8 +228,11 @@ TEST_F(CardDetailLayerTest, RefiningOpensFromLevelFifty) {
   tap(showId(1)->refineButton());
   EXPECT_EQ(tagged(), nullptr);
   ASSERT_EQ(showing(), PanelId::SuccinctLayer);
-  EXPECT_EQ(placeholder(PanelId::SuccinctLayer)->recordFrom(), PanelId::TeamLayer);
-  EXPECT_EQ(placeholder(PanelId::SuccinctLayer)->recordPayload(), 1);
+  // The refining panel took the record {12, 1}: the card, and the team to return to.
+  auto* refining = dynamic_cast<SuccinctLayer*>(panels->getNodeById(PanelId::SuccinctLayer));
+  ASSERT_NE(refining, nullptr);
+  EXPECT_EQ(refining->returnPanel(), PanelId::TeamLayer);
+  EXPECT_EQ(refining->cardItemId(), 1);
 }
 
 TEST_F(CardDetailLayerTest, TheToggleSwapsTheIntroductionAndThePropertiesAndKeepsThePopup) {
