@@ -8,8 +8,8 @@
 #include "control/CMenuUi.h"
 #include "control/CardUI.h"
 #include "control/PanelRegistry.h"
-#include "control/RowParts.h"
 #include "control/PanelSwitch.h"
+#include "control/RowParts.h"
 #include "control/ToastLayer.h"
 #include "core/BattleCardID.h"
 #include "core/GlobalUserData.h"
@@ -312,7 +312,7 @@ void CardFlyLayer::animationCard() {
     if (!portrait) continue;
     m_portraits[slot] = nullptr;
     trestle::Action* fly = trestle::Parallel::create(trestle::MoveBy::create(kFlyTime, kFlyBy[slot]),
-                                                    trestle::ScaleTo::create(kFlyTime, 0));
+                                                     trestle::ScaleTo::create(kFlyTime, 0));
     if (portrait == last)
       portrait->runAction(trestle::Sequence::create(
           fly, trestle::Call::create([this](trestle::Node*) { createResultCard(); }),

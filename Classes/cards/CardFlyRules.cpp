@@ -45,9 +45,10 @@ int lineUpLeadership(const LMTeam* team, const OwnCardData* cards) {
 std::string leadershipText(int sum, int limit) {
   // The spaces lay the two sentences out on two lines of the toast's box.
   char text[256];
-  std::snprintf(text, sizeof text,
-                "            进化后的卡牌超过领导力上限                                  你的当前领导力为 %d/%d",
-                sum, limit);
+  std::snprintf(
+      text, sizeof text,
+      "            进化后的卡牌超过领导力上限                                  你的当前领导力为 %d/%d", sum,
+      limit);
   return text;
 }
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 
 struct SelReplaceAsk {
-  int32_t slot = 0;           // 0 the main card, 1 the consumed one
-  int32_t otherItemId = -1;   // the card in the other slot, -1 none
+  int32_t slot = 0;          // 0 the main card, 1 the consumed one
+  int32_t otherItemId = -1;  // the card in the other slot, -1 none
 };
 
 struct ReplacePicks {

@@ -60,7 +60,7 @@ class SelReplaceLayer : public MainUi, public MenuDeleGate, public TableViewDele
   bool m_cards = true;
   int m_slot = 0;
   int m_otherItemId = -1;
-  std::vector<int> m_candidates;  // item ids, holder order
-  std::vector<int> m_selection;   // item ids, tap order
+  std::vector<int> m_candidates;     // item ids, holder order
+  std::vector<int> m_selection;      // item ids, tap order
   PageTableView* m_table = nullptr;  // child of the background
 };

@@ -8,8 +8,8 @@
 #include "control/CardUI.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
-#include "control/RowParts.h"
 #include "control/PanelSwitch.h"
+#include "control/RowParts.h"
 #include "control/ToastLayer.h"
 #include "core/CardRecords.h"
 #include "core/GlobalUserData.h"
@@ -42,7 +42,8 @@ const PanelRegistration kRegistration({PanelId::SkillReplaceLayer,
                                        "explainStrBtn",
                                        {SkillReplaceLayer::kBoardImage, SkillReplaceLayer::kRollImage,
                                         SkillReplaceLayer::kPublishImage, SkillReplaceLayer::kPricePlate},
-                                       {SkillReplaceLayer::kRollCaption, SkillReplaceLayer::kPublishCaption}});
+                                       {SkillReplaceLayer::kRollCaption,
+                                        SkillReplaceLayer::kPublishCaption}});
 
 constexpr int kBackTag = 0;
 constexpr int kHelpTag = 2;
@@ -54,7 +55,8 @@ constexpr const char* kNoGoldText = "元宝不足,请及时充值";
 constexpr const char* kNoOfferText = "军令不存在";
 constexpr const char* kNoSixStarText = "没有六星卡牌";
 constexpr const char* kRedOfferQuestion = "当前已更换出红色军令（未拥有），继续更换该军令将消失。确定更换？";
-constexpr const char* kRedPublishedQuestion = "该六星卡已发布红色军令（已拥有），继续发布将取代该军令。确定发布？";
+constexpr const char* kRedPublishedQuestion =
+    "该六星卡已发布红色军令（已拥有），继续发布将取代该军令。确定发布？";
 constexpr const char* kChooseCardText = "请选择六星卡";
 constexpr const char* kOfferedCaption = "可发布军令";
 constexpr const char* kPublishedCaption = "已发布军令";
@@ -208,8 +210,8 @@ void SkillReplaceLayer::buildBoard() {
   m_portrait->release();
   if (!c) {
     TextLabel* choose = TextLabel::create(kChooseCardText, "Arial", kCaptionSize);
-    choose->setPosition(0.5f * board.width, 0.5f * board.height - 0.5f * m_portrait->getContentScaleSize().height -
-                                                kCaptionSize);
+    choose->setPosition(0.5f * board.width,
+                        0.5f * board.height - 0.5f * m_portrait->getContentScaleSize().height - kCaptionSize);
     m_board->addChild(choose);
     return;
   }

@@ -39,10 +39,10 @@ PublishStep publishStep(bool hasCard, int offeredSkillId, const OrderSkill& publ
 
 // What a skill column shows: all empty for an id below 1.
 struct SkillTexts {
-  std::string rate;         // "%d%%"
-  std::string name;         // "%s%d级": name, type
+  std::string rate;  // "%d%%"
+  std::string name;  // "%s%d级": name, type
   std::string description;
-  bool coloured = false;    // types 1 to 5 colour the name
+  bool coloured = false;  // types 1 to 5 colour the name
   trestle::Color3 colour;
 };
 SkillTexts skillTexts(const OrderSkill& skill);

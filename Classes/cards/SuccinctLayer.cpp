@@ -7,8 +7,8 @@
 #include "control/CMenuUi.h"
 #include "control/CardUI.h"
 #include "control/PanelRegistry.h"
-#include "control/RowParts.h"
 #include "control/PanelSwitch.h"
+#include "control/RowParts.h"
 #include "control/ToastLayer.h"
 #include "core/CardRecords.h"
 #include "core/GlobalUserData.h"
@@ -227,8 +227,8 @@ void SuccinctLayer::placeLockIcon(int row) {
   m_lockIcons[row] = Sprite::create(m_locks[row] ? kLockImage : kUnlockImage);
   if (!m_lockIcons[row]) return;
   const Size board = m_board->contentSize();
-  m_lockIcons[row]->setPosition(kLockX * board.width,
-                                static_cast<float>(static_cast<int>(kLockTop * board.height)) - kLockStep * row);
+  m_lockIcons[row]->setPosition(
+      kLockX * board.width, static_cast<float>(static_cast<int>(kLockTop * board.height)) - kLockStep * row);
   m_board->addChild(m_lockIcons[row]);
 }
 
@@ -399,9 +399,10 @@ void SuccinctLayer::resultDown(int result, const int32_t (&ids)[kExtAttrCount],
     if (!m_offer[row]) continue;
     m_offer[row]->setVisible(shown);
     m_offer[row]->stopAllActions();
-    m_offer[row]->runAction(trestle::Sequence::create(
-        trestle::FadeOut::create(kFadeTime), trestle::Call::create([this, row](trestle::Node*) { showOffer(row); }),
-        trestle::FadeIn::create(kFadeTime)));
+    m_offer[row]->runAction(
+        trestle::Sequence::create(trestle::FadeOut::create(kFadeTime),
+                                  trestle::Call::create([this, row](trestle::Node*) { showOffer(row); }),
+                                  trestle::FadeIn::create(kFadeTime)));
   }
 }
 

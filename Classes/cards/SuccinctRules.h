@@ -33,12 +33,12 @@ bool isRed(int32_t extAttrId);
 
 // What a refine tap does, in the order of the checks.
 enum class RefineStep {
-  NoCard,        // "请选择需要洗练的卡牌"
-  AllLocked,     // "您没有可以洗练的属性！"
-  NoGold,        // "元宝不足,请及时充值"
-  NoProperty,    // nothing (logged)
-  AskOfferedRed, // an unlocked row's offer is red: ask before it is lost
-  AskCurrentRed, // an unlocked row's current value is red: ask before it is re-rolled
+  NoCard,         // "请选择需要洗练的卡牌"
+  AllLocked,      // "您没有可以洗练的属性！"
+  NoGold,         // "元宝不足,请及时充值"
+  NoProperty,     // nothing (logged)
+  AskOfferedRed,  // an unlocked row's offer is red: ask before it is lost
+  AskCurrentRed,  // an unlocked row's current value is red: ask before it is re-rolled
   Send,
 };
 // Going on from either question sends at once (the other one is not asked).

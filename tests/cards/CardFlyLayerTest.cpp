@@ -24,7 +24,7 @@
 namespace growthtest {
 namespace {
 
-constexpr int kMain = 30;    // in the line-up
+constexpr int kMain = 30;  // in the line-up
 constexpr int kSecond = 31;
 
 class AscensionTest : public GrowthWorld {
@@ -83,7 +83,8 @@ TEST_F(AscensionTest, TheSlotsAreFilledThroughThePickerWithTheirOwnCandidates) {
   tapSlot(0);
   ASSERT_EQ(showing(), PanelId::SelReplaceLayer);
   EXPECT_EQ(picker()->caller(), PanelId::CardFlyLayer);
-  EXPECT_EQ(picker()->candidates(), (std::vector<int>{kMain, kSecond})) << "a line-up card may be the main card";
+  EXPECT_EQ(picker()->candidates(), (std::vector<int>{kMain, kSecond}))
+      << "a line-up card may be the main card";
   touch.tapNode(dynamic_cast<trestle::Node*>(picker()->table()->rows()->at(0)));
   frames.step();
   ASSERT_EQ(showing(), PanelId::CardFlyLayer);
@@ -209,7 +210,7 @@ TEST_F(AscensionTest, AResultCardInTheLineUpOverTheLeadershipLimitIsToldAndRefus
   frames.advance(3.1);
   ASSERT_NE(fly()->leadershipToast(), nullptr);
   EXPECT_EQ(toastText(fly()->leadershipToast()), std::string(12, ' ') + "进化后的卡牌超过领导力上限" +
-                                                      std::string(34, ' ') + "你的当前领导力为 20/10");
+                                                     std::string(34, ' ') + "你的当前领导力为 20/10");
 }
 
 TEST_F(AscensionTest, ThePillCountFollowsTheGoodsAndBackOrTheBarsClearThePicks) {

@@ -1,9 +1,8 @@
 // Ascension rules: the confirm chain, the missing-candidate and reply
 // texts, and the leadership of the line-up.
-#include "cards/CardFlyRules.h"
-
 #include <gtest/gtest.h>
 
+#include "cards/CardFlyRules.h"
 #include "core/LMTeam.h"
 #include "core/OwnCardData.h"
 
@@ -29,8 +28,8 @@ TEST(CardFlyRulesTest, Texts) {
   EXPECT_STREQ(replyText(11), "卡牌材料不足");
   EXPECT_STREQ(replyText(12), "飞升素材不足");
   EXPECT_EQ(replyText(13), nullptr);
-  EXPECT_EQ(leadershipText(31, 30),
-            std::string(12, ' ') + "进化后的卡牌超过领导力上限" + std::string(34, ' ') + "你的当前领导力为 31/30");
+  EXPECT_EQ(leadershipText(31, 30), std::string(12, ' ') + "进化后的卡牌超过领导力上限" +
+                                        std::string(34, ' ') + "你的当前领导力为 31/30");
 }
 
 TEST(CardFlyRulesTest, TheLineUpCostsItsMembersLeadershipLookedUpByItemId) {

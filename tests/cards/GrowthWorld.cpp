@@ -45,8 +45,8 @@ std::string propertyRow(int star, int upgrade) {
 }
 
 std::string weaponRow(int id, int star) {
-  return "<w id='" + std::to_string(id) + "'>" + v(id / 100) + "<n>法宝" + std::to_string(id) + "</n>" + v(star) +
-         v(1) + v(10 * id) + v(1) + v(10) + v(5) + v(50) + v(100) + v(20) + v(3) + "</w>";
+  return "<w id='" + std::to_string(id) + "'>" + v(id / 100) + "<n>法宝" + std::to_string(id) + "</n>" +
+         v(star) + v(1) + v(10 * id) + v(1) + v(10) + v(5) + v(50) + v(100) + v(20) + v(3) + "</w>";
 }
 
 }  // namespace
@@ -83,16 +83,15 @@ void GrowthWorld::SetUp() {
       .images({"card/jy.png", "card/li.png", "card/shu.png", "card/xiu.png"}, 20, 20)
       .image("ui/addIcon.png", 40, 40)
       .images({"weapon/weapon_5_0.png", "weapon/weapon_4_0.png", "weapon/WQ4.png", "weapon/WQ5.png"}, 90, 90);
-  assets().file("data/Card.xml", doc(cardRow(6001, "六星甲", 60) + cardRow(5501, "五星甲", 55) +
-                                     cardRow(5502, "五星乙", 55) + cardRow(5001, "五星丙", 50) +
-                                     cardRow(55111, "飞升甲", 55)));
-  assets().file("data/CardProperty.xml", doc(propertyRow(60, 0) + propertyRow(55, 5) + propertyRow(55, 0) +
-                                             propertyRow(50, 0)));
+  assets().file("data/Card.xml",
+                doc(cardRow(6001, "六星甲", 60) + cardRow(5501, "五星甲", 55) + cardRow(5502, "五星乙", 55) +
+                    cardRow(5001, "五星丙", 50) + cardRow(55111, "飞升甲", 55)));
+  assets().file("data/CardProperty.xml",
+                doc(propertyRow(60, 0) + propertyRow(55, 5) + propertyRow(55, 0) + propertyRow(50, 0)));
   // Colours 0x00BBGGRR: green 0x0000FF00, red 0x000000FF, blue 0x00FF0000.
-  assets().file("data/CardExt.xml",
-                doc("<e id='101'>" + v(0x0000FF00) + v(15) + "</e><e id='104'>" + v(0x000000FF) + v(20) +
-                    "</e><e id='201'>" + v(0x00FF0000) + v(10) + "</e><e id='304'>" + v(0x000000FF) + v(5) +
-                    "</e>"));
+  assets().file("data/CardExt.xml", doc("<e id='101'>" + v(0x0000FF00) + v(15) + "</e><e id='104'>" +
+                                        v(0x000000FF) + v(20) + "</e><e id='201'>" + v(0x00FF0000) + v(10) +
+                                        "</e><e id='304'>" + v(0x000000FF) + v(5) + "</e>"));
   assets().file("data/OrderSkill.xml", doc("<o id='1'><n>攻击</n>" + v(1) + v(10) + "<n>攻击提升</n></o>" +
                                            "<o id='5'><n>天罚</n>" + v(5) + v(50) + "<n>全体伤害</n></o>"));
   assets().file("data/Weapon.xml", doc(weaponRow(501, 5) + weaponRow(401, 4)));

@@ -1,11 +1,10 @@
 // Who the replacement picker lists for each caller and slot, and the
 // ascension slots' candidate test, over one holder of cards.
-#include "cards/ReplaceCandidates.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "cards/ReplaceCandidates.h"
 #include "control/PanelIds.h"
 #include "core/BattleCardID.h"
 #include "core/OwnCardData.h"
@@ -55,7 +54,7 @@ TEST_F(ReplaceCandidatesTest, EachCallerAndSlotListsItsOwnCards) {
   } cases[] = {
       {PanelId::CardFlyLayer, kMainSlot, -1, {1, 2}},  // the line-up card may be the main card
       {PanelId::CardFlyLayer, kMainSlot, 2, {1}},
-      {PanelId::CardFlyLayer, kSecondSlot, -1, {2}},   // ... but not the consumed one
+      {PanelId::CardFlyLayer, kSecondSlot, -1, {2}},  // ... but not the consumed one
       {PanelId::CardFlyLayer, kSecondSlot, 2, {}},
       {PanelId::CardFlyLayer, kSecondSlot, 1, {2}},
       {PanelId::SuccinctLayer, 0, -1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},

@@ -1,9 +1,8 @@
 // Order-skill rules: the price from the buy limits, the roll and publish
 // check chains, the texts of a skill column and the reply texts.
-#include "cards/SkillReplaceRules.h"
-
 #include <gtest/gtest.h>
 
+#include "cards/SkillReplaceRules.h"
 #include "core/CapacityInfo.h"
 #include "core/CardRecords.h"
 

@@ -154,7 +154,8 @@ TEST_F(RefiningTest, TheOfferShowsBesideTheUnlockedRowsAndTheCardListShowsTheKep
   EXPECT_FALSE(refining()->offeredLabel(3)->isVisible()) << "the locked row keeps its value";
   EXPECT_FALSE(refining()->arrow(3)->isVisible());
 
-  for (auto [result, text] : {std::pair<int, const char*>{1, "洗练成功"}, {11, "属性值无效"}, {0, "服务器运行出错"}}) {
+  for (auto [result, text] :
+       {std::pair<int, const char*>{1, "洗练成功"}, {11, "属性值无效"}, {0, "服务器运行出错"}}) {
     ASSERT_TRUE(deliver(PayloadWriter(210003).u8(static_cast<unsigned>(result))));
     EXPECT_EQ(toast(), text);
     closeToast();

@@ -1,10 +1,9 @@
 // Refining rules: the cost by locks, the lock row of a touch (clamped at
 // the board's edges), the red attributes and the order of the two check
 // chains, and the reply texts.
-#include "cards/SuccinctRules.h"
-
 #include <gtest/gtest.h>
 
+#include "cards/SuccinctRules.h"
 #include "core/CardRecords.h"
 
 namespace {
@@ -15,8 +14,10 @@ TEST(SuccinctRulesTest, TheCostDoublesWithEachLockAndAllFourCostNothing) {
   struct Case {
     Locks locks;
     int cost;
-  } cases[] = {{{false, false, false, false}, 10}, {{true, false, false, false}, 20},
-               {{false, true, false, true}, 40},   {{true, true, false, true}, 80},
+  } cases[] = {{{false, false, false, false}, 10},
+               {{true, false, false, false}, 20},
+               {{false, true, false, true}, 40},
+               {{true, true, false, true}, 80},
                {{true, true, true, true}, 0}};
   for (const Case& c : cases) EXPECT_EQ(refineCost(c.locks), c.cost);
   EXPECT_EQ(costText(80), "消耗元宝：80");
@@ -28,7 +29,8 @@ TEST(SuccinctRulesTest, ATouchOnTheBoardLocksTheRowUnderItAndTheEdgesStayOnTheBo
   struct Case {
     float y;
     int row;
-  } cases[] = {{0, 3}, {119.9f, 3}, {120, 2}, {250, 1}, {360, 0}, {479, 0}, {480, 0}, {482, 0}, {600, 0}, {-5, 3}};
+  } cases[] = {{0, 3},   {119.9f, 3}, {120, 2}, {250, 1}, {360, 0},
+               {479, 0}, {480, 0},    {482, 0}, {600, 0}, {-5, 3}};
   for (const Case& c : cases) EXPECT_EQ(lockRowAt(c.y, 482), c.row) << c.y;
   EXPECT_EQ(lockRowAt(1, 3), 0) << "a board under four points high has no quarters";
 }
