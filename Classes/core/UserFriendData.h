@@ -2,6 +2,8 @@
 // The player's friends (reply 50001 replaces them). The helper lookups match the item id of
 // the friend's captain card, the card a friend lends for a battle, not the user id.
 #include "core/FriendRecords.h"
+#include <algorithm>
+
 #include "core/OwnedList.h"
 
 class UserFriendData {
@@ -19,6 +21,14 @@ class UserFriendData {
   const OwnedList<UserFriendInfoEx>::Items& friends() const { return friends_.items(); }
   UserFriendInfoEx* at(int index) const { return friends_.at(index); }
   int count() const { return friends_.count(); }
+  // Reorders the records (the friend list's order); they stay owned here,
+  // so pointers handed out stay valid. Equal records keep their order.
+  template <typename Before>
+  void sortFriends(Before before) {
+    auto& items = friends_.mutableItems();
+    std::stable_sort(items.begin(), items.end(),
+                     [&before](const auto& a, const auto& b) { return before(*a, *b); });
+  }
 
  private:
   UserFriendInfoEx* byCardItemId(int cardItemId) const;

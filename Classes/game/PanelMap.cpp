@@ -58,6 +58,11 @@
 #include "items/WeaponInHouse.h"
 #include "items/WeaponLayer.h"
 #include "items/WeaponOutHouse.h"
+#include "social/AddFriendLayer.h"
+#include "social/FriendAddLayer.h"
+#include "social/FriendDetailInfoLayer.h"
+#include "social/FriendInviteLayer.h"
+#include "social/FriendLayer.h"
 #include "social/GMLayer.h"
 #include "social/detailMail.h"
 #include "social/mailLayer.h"
@@ -119,14 +124,14 @@ constexpr PanelSlot kPanels[] = {
     PLACEHOLDER(ChipResource),
     PANEL(BuyMaxLayer),
     PANEL(MaketLayer),
-    PLACEHOLDER(AddFriendLayer),
+    PANEL(AddFriendLayer),
     PLACEHOLDER(AthleticsListView),
     PLACEHOLDER(RankingListView),
     PLACEHOLDER(TitleUpGradeView),
-    PLACEHOLDER(FriendLayer),
-    PLACEHOLDER(FriendAddLayer),
-    PLACEHOLDER(FriendInviteLayer),
-    PLACEHOLDER(FriendDetailInfoLayer),
+    PANEL(FriendLayer),
+    PANEL(FriendAddLayer),
+    PANEL(FriendInviteLayer),
+    PANEL(FriendDetailInfoLayer),
     PLACEHOLDER(CardShowLayer),
     PLACEHOLDER(cardRewardLayer),
     PANEL(gameExplainLayer),

@@ -50,6 +50,11 @@
 #include "items/WeaponLayer.h"
 #include "items/WeaponOutHouse.h"
 #include "net/seams/CardDetailScreens.h"
+#include "social/AddFriendLayer.h"
+#include "social/FriendAddLayer.h"
+#include "social/FriendDetailInfoLayer.h"
+#include "social/FriendInviteLayer.h"
+#include "social/FriendLayer.h"
 #include "social/GMLayer.h"
 #include "social/detailMail.h"
 #include "social/mailLayer.h"
@@ -129,14 +134,14 @@ const MapRow kMap[PanelId::kCount] = {
     placeholder("ChipResource"),
     panel<BuyMaxLayer>("BuyMaxLayer", kBack, "shopTopStr"),
     panel<MaketLayer>("MaketLayer", kBack, "ChargeStr"),
-    placeholder("AddFriendLayer"),
+    plainPanel<AddFriendLayer>("AddFriendLayer"),
     placeholder("AthleticsListView"),
     placeholder("RankingListView"),
     placeholder("TitleUpGradeView"),
-    placeholder("FriendLayer"),
-    placeholder("FriendAddLayer"),
-    placeholder("FriendInviteLayer"),
-    placeholder("FriendDetailInfoLayer"),
+    panel<FriendLayer>("FriendLayer", kBack, "friendStr", "addFriendBtnStr"),
+    panel<FriendAddLayer>("FriendAddLayer", kBack, "addFriendBtnStr"),
+    panel<FriendInviteLayer>("FriendInviteLayer", kBack, "addFriendBtnStr"),
+    plainPanel<FriendDetailInfoLayer>("FriendDetailInfoLayer"),
     placeholder("CardShowLayer"),
     placeholder("cardRewardLayer"),
     panel<gameExplainLayer>("gameExplainLayer", kBack, "gameInfoStr"),

@@ -209,6 +209,7 @@ TEST_P(HomeButtonGuideTest, TheHomeButtonReportsStepFiveOnlyAtStepFour) {
   player().newStep = c.step;
   player().bGuideOver = c.done;
   showPanel(40);
+  sent();  // the friend list the panel asks for on entry
   scene->addChild(trestle::Layer::create(), 0, 1);  // the pointer at the home button
   touch.tapNode(barButton(0));
   frames.step();
