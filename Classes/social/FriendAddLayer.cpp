@@ -37,7 +37,7 @@ const PanelRegistration kRegistration({PanelId::FriendAddLayer,
                                        nullptr,
                                        {friendrow::kRowImage, FriendAddLayer::kAcceptImage,
                                         FriendAddLayer::kRefuseImage, FriendAddLayer::kFindImage,
-                                        FriendAddLayer::kCapBackground, PageTableView::kBadgeImage},
+                                        friendrow::kCapBackground, PageTableView::kBadgeImage},
                                        {"agreeBtnStr.png", "refuseBtnStr.png", "findFriendStr.png"}});
 
 constexpr const char* kFont = "Arial";
@@ -98,14 +98,7 @@ void FriendAddLayer::onEnter() {
   cap->setAnchorPoint(Point(0, 0));
   cap->setPosition(0.1f * s.width, 0.047f * s.height);
   m_bg->addChild(cap);
-  if (trestle::Sprite* capBg = trestle::Sprite::create(kCapBackground)) {
-    capBg->setAnchorPoint(Point(0, 0));
-    capBg->setPosition(0.25f * s.width, 0.05f * s.height);
-    m_capLabel = CreateText("", kFont, kFontSize);
-    m_capLabel->setPosition(capBg->contentSize().width / 2, capBg->contentSize().height / 2);
-    capBg->addChild(m_capLabel);
-    m_bg->addChild(capBg);
-  }
+  m_capLabel = friendrow::addCapLabel(m_bg, Point(0.25f * s.width, 0.05f * s.height));
   if (CCButton* find = CCButton::CCButtonInit(kFindImage)) {
     find->setPosition(0.8f * s.width, 0.075f * s.height);
     find->setTag(kFindTag);
@@ -118,7 +111,7 @@ void FriendAddLayer::onEnter() {
   m_noRequest->setPosition(s.width / 2, 0.8f * s.height);
   m_noRequest->setVisible(false);
   m_bg->addChild(m_noRequest);
-  refreshCap();
+  friendrow::refreshCap(m_capLabel);
 }
 
 void FriendAddLayer::onExit() {
@@ -128,15 +121,6 @@ void FriendAddLayer::onExit() {
   m_noRequest = nullptr;
   m_listed = false;
   m_toast.forget();
-}
-
-void FriendAddLayer::refreshCap() {
-  if (!m_capLabel) return;
-  const GlobalUserData* g = GlobalUserData::getInstance();
-  char text[48];
-  std::snprintf(text, sizeof text, "%d/%d", g->userFriendData ? g->userFriendData->count() : 0,
-                g->userData ? g->userData->nMaxFriend.get() : 0);
-  m_capLabel->setString(text);
 }
 
 void FriendAddLayer::menuCallBack(trestle::Node*, void* tag) {
@@ -152,7 +136,7 @@ void FriendAddLayer::getNetAllAddFriendListData(ApplyFriendData* holder) {
   if (m_table) m_table->setFresh(true);
   const bool empty = !holder || holder->count() == 0;
   if (m_noRequest) m_noRequest->setVisible(empty);
-  refreshCap();
+  friendrow::refreshCap(m_capLabel);
   GlobalUserData* g = GlobalUserData::getInstance();
   if (empty && g->userExtraInfo) g->userExtraInfo->cbNewFriend = 0;
 }
@@ -201,10 +185,7 @@ void FriendAddLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::Tabl
   if (!cell || !holder || page < 1 || cell->index() == trestle::TableCell::kNoIndex) return;
   const FriendApplyInfo* r = holder->at(static_cast<int>(cell->index()) + (page - 1) * friendrules::kRowsPerPage);
   if (!r || r->cbOnline != 1) return;
-  float rowLeft = 0;
-  if (auto* row = dynamic_cast<trestle::Node*>(cell->getChildByTag(friendrow::kRowTag)))
-    rowLeft = row->position().x - row->contentSize().width / 2;
-  if (point.x - rowLeft < friendrow::kCardEdge) getUserCaptainDetailUp(r->nUserID.get());
+  if (friendrow::tapOnCard(cell, point)) getUserCaptainDetailUp(r->nUserID.get());
 }
 
 // --- buttons and replies --------------------------------------------------------

@@ -41,7 +41,6 @@ class FriendAddLayer : public MainUi,
   static constexpr const char* kAcceptImage = "ui/button.png";
   static constexpr const char* kRefuseImage = "ui/redbutton.png";
   static constexpr const char* kFindImage = "ui/button2.png";
-  static constexpr const char* kCapBackground = "ui/nameBG.png";
   static constexpr const char* kNoRequestText = "您目前没有好友邀请";
 
   FriendAddLayer();
@@ -69,7 +68,6 @@ class FriendAddLayer : public MainUi,
 
  private:
   static ApplyFriendData* requests();
-  void refreshCap();
 
   PageTableView* m_table = nullptr;  // children of the background
   trestle::TextLabel* m_capLabel = nullptr;

@@ -36,7 +36,7 @@ const PanelRegistration kRegistration({PanelId::FriendLayer,
                                        "returnBtnStr",
                                        "friendStr",
                                        "addFriendBtnStr",
-                                       {friendrow::kRowImage, FriendLayer::kBadgeImage, FriendLayer::kCapBackground,
+                                       {friendrow::kRowImage, FriendLayer::kBadgeImage, friendrow::kCapBackground,
                                         PageTableView::kBadgeImage},
                                        {}});
 
@@ -96,14 +96,7 @@ void FriendLayer::onEnter() {
   std::snprintf(text, sizeof text, "您的ID: %d", user ? user->nUserID.get() : 0);
   m_bg->addChild(bottomLabel(text, Point(0.1f * s.width, 0.04f * s.height)));
   m_bg->addChild(bottomLabel("好友上限", Point(0.5f * s.width, 0.04f * s.height)));
-  if (trestle::Sprite* capBg = trestle::Sprite::create(kCapBackground)) {
-    capBg->setAnchorPoint(Point(0, 0));
-    capBg->setPosition(0.65f * s.width, 0.04f * s.height);
-    m_capLabel = CreateText("", kFont, kFontSize);
-    m_capLabel->setPosition(capBg->contentSize().width / 2, capBg->contentSize().height / 2);
-    capBg->addChild(m_capLabel);
-    m_bg->addChild(capBg);
-  }
+  m_capLabel = friendrow::addCapLabel(m_bg, Point(0.65f * s.width, 0.04f * s.height));
   m_noFriend = CreateText(kNoFriendText, kFont, kNoFriendFontSize);
   m_noFriend->setColor(kNoFriendColor);
   m_noFriend->setPosition(s.width / 2, 0.8f * s.height);
@@ -168,12 +161,7 @@ void FriendLayer::getNetAllFriendListData(UserFriendData* holder) {
 }
 
 void FriendLayer::setFriendMaxLabelValue() {
-  if (!m_capLabel) return;
-  const UserFriendData* holder = friends();
-  const tagUserInfo* user = GlobalUserData::getInstance()->userData;
-  char text[48];
-  std::snprintf(text, sizeof text, "%d/%d", holder ? holder->count() : 0, user ? user->nMaxFriend.get() : 0);
-  m_capLabel->setString(text);
+  friendrow::refreshCap(m_capLabel);
 }
 
 void FriendLayer::createCellForTable(trestle::RefArray* rows, int page) {
@@ -216,11 +204,7 @@ void FriendLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCe
   const int index = static_cast<int>(cell->index()) + (page - 1) * friendrules::kRowsPerPage;
   const UserFriendInfoEx* f = holder->at(index);
   if (!f) return;
-  // The row stands centred in its cell: its left edge is where the card begins.
-  float rowLeft = 0;
-  if (auto* row = dynamic_cast<trestle::Node*>(cell->getChildByTag(friendrow::kRowTag)))
-    rowLeft = row->position().x - row->contentSize().width / 2;
-  if (point.x - rowLeft < friendrow::kCardEdge) {
+  if (friendrow::tapOnCard(cell, point)) {
     if (f->cbOnline == 1) getUserCaptainDetailUp(f->nUserID.get());
     return;
   }

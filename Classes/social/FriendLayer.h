@@ -36,7 +36,6 @@ class FriendLayer : public MainUi,
   static constexpr float kTableY = 80;
   static constexpr float kTableHeightLess = 170;
   static constexpr const char* kBadgeImage = "ui/newInfo.png";
-  static constexpr const char* kCapBackground = "ui/nameBG.png";
   static constexpr const char* kNoFriendText = "您当前没有好友";
 
   FriendLayer();

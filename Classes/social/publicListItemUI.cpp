@@ -8,12 +8,15 @@
 #include "core/GlobalUserData.h"
 #include "core/LMMemData.h"
 #include "core/LabelHelpers.h"
+#include "core/UserFriendData.h"
+#include "core/UserInfoRecords.h"
 #include "social/FriendRules.h"
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/FadeActions.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/Sprite.h"
+#include "trestle/nodes/TableCell.h"
 #include "trestle/nodes/TextLabel.h"
 
 using trestle::Point;
@@ -27,7 +30,6 @@ constexpr float kStaminaFontSize = 30;
 constexpr uint8_t kPulseLow = 50;
 constexpr uint8_t kOpaque = 255;
 constexpr float kPulseStep = 1;
-constexpr int kNameField = 28;
 
 trestle::TextLabel* cornerLabel(const std::string& text, Point at) {
   trestle::TextLabel* label = CreateText(text, kFont, kFontSize);
@@ -50,23 +52,11 @@ trestle::TextLabel* addStaminaLabel(trestle::Node* row, const char* text) {
 
 }  // namespace
 
-TempFriendData TempFriendData::of(const UserFriendInfoEx& f) {
-  TempFriendData d;
-  d.userId = f.nUserID.get();
-  d.level = f.cbLevel;
-  d.cardId = f.nCardID.get();
-  d.cardLevel = f.cbCardLevel;
-  d.upGrade = f.cbCardUpGrade;
-  d.caption = f.cbCaption;
-  d.rank = f.nRank.get();
-  d.gift = f.cbTiredGift;
-  d.online = f.cbOnline == 1;
-  d.name = rowparts::fieldText(f.szName, kNameField);
-  d.nameColor = f.nNameColor.get();
-  return d;
-}
+namespace {
 
-TempFriendData TempFriendData::of(const FriendApplyInfo& r) {
+// Friends and requests name their shared fields alike.
+template <class Record>
+TempFriendData viewOf(const Record& r, uint8_t gift) {
   TempFriendData d;
   d.userId = r.nUserID.get();
   d.level = r.cbLevel;
@@ -75,11 +65,21 @@ TempFriendData TempFriendData::of(const FriendApplyInfo& r) {
   d.upGrade = r.cbCardUpGrade;
   d.caption = r.cbCaption;
   d.rank = r.nRank.get();
-  d.gift = 0;
+  d.gift = gift;
   d.online = r.cbOnline == 1;
-  d.name = rowparts::fieldText(r.szName, kNameField);
+  d.name = rowparts::fieldText(r.szName, sizeof r.szName);
   d.nameColor = r.nNameColor.get();
   return d;
+}
+
+}  // namespace
+
+TempFriendData TempFriendData::of(const UserFriendInfoEx& f) {
+  return viewOf(f, f.cbTiredGift);
+}
+
+TempFriendData TempFriendData::of(const FriendApplyInfo& r) {
+  return viewOf(r, 0);
 }
 
 namespace friendrow {
@@ -90,6 +90,34 @@ void startStaminaPulse(trestle::Node* label) {
   label->runAction(trestle::Forever::create(trestle::Sequence::create(
       trestle::FadeTo::create(kPulseStep, kOpaque), trestle::FadeTo::create(kPulseStep, kPulseLow),
       trestle::FadeTo::create(kPulseStep, kOpaque))));
+}
+
+bool tapOnCard(const trestle::TableCell* cell, Point viewPoint) {
+  float rowLeft = 0;
+  if (const trestle::Node* row = cell ? cell->getChildByTag(kRowTag) : nullptr)
+    rowLeft = row->position().x - row->contentSize().width / 2;
+  return viewPoint.x - rowLeft < kCardEdge;
+}
+
+trestle::TextLabel* addCapLabel(trestle::Node* background, Point at) {
+  trestle::Sprite* capBg = background ? trestle::Sprite::create(kCapBackground) : nullptr;
+  if (!capBg) return nullptr;
+  capBg->setAnchorPoint(Point(0, 0));
+  capBg->setPosition(at);
+  trestle::TextLabel* label = CreateText("", kFont, kFontSize);
+  label->setPosition(capBg->contentSize().width / 2, capBg->contentSize().height / 2);
+  capBg->addChild(label);
+  background->addChild(capBg);
+  return label;
+}
+
+void refreshCap(trestle::TextLabel* label) {
+  if (!label) return;
+  const GlobalUserData* g = GlobalUserData::getInstance();
+  char text[48];
+  std::snprintf(text, sizeof text, "%d/%d", g->userFriendData ? g->userFriendData->count() : 0,
+                g->userData ? g->userData->nMaxFriend.get() : 0);
+  label->setString(text);
 }
 
 void markCollected(trestle::Node* row) {

@@ -5,7 +5,8 @@
 // title, plus on the friend list the stamina label (tag 100): "已领取" in
 // red once collected, "获取体力" pulsing green while a gift waits. A
 // player offline shows "离线" in place of the name, greyed with the card
-// and the row, and nothing else.
+// and the row, and nothing else. Also the pieces both lists share: the
+// card test of a row tap and the friend-cap label.
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,8 @@ namespace trestle {
 class Node;
 class RefArray;
 class Sprite;
+class TableCell;
+class TextLabel;
 }  // namespace trestle
 
 // The view record a row is built from, filled per row from a friend or a
@@ -55,6 +58,18 @@ constexpr float kCardEdge = 136;
 // The waiting label's pulse: to 255 in 1 s, to 50 in 1 s, to 255 in 1 s,
 // forever; earlier actions are stopped first.
 void startStaminaPulse(trestle::Node* label);
+// Whether a tap at `viewPoint` (the paged table's coordinates) on the row
+// in `cell` falls on its card: left of kCardEdge from the row's left edge
+// (the row stands centred in its cell).
+bool tapOnCard(const trestle::TableCell* cell, trestle::Point viewPoint);
+
+// The friend cap of panels 40 and 41: "ui/nameBG.png" with its lower left
+// corner at `at` on `background`, holding the label centred; null without
+// the picture. refreshCap writes "friends/cap" into it.
+trestle::TextLabel* addCapLabel(trestle::Node* background, trestle::Point at);
+void refreshCap(trestle::TextLabel* label);
+constexpr const char* kCapBackground = "ui/nameBG.png";
+
 // The row's stamina label as after a collect: stopped, red, opaque, "已领取"
 // (added when the row has none).
 void markCollected(trestle::Node* row);

@@ -5,6 +5,7 @@
 // friend popup.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,15 @@ TEST_F(FriendLayerTest, OnlineAndOfflineRows) {
   EXPECT_NE(NodeQuery::findText(c, "等级:42"), nullptr);
   EXPECT_EQ(row(2)->getChildByTag(friendrow::kStaminaTag), nullptr) << "gift 0: no stamina label";
 
+  // Placing a row into a cell again restarts a waiting label's pulse, and only that.
+  auto* waitingLabel = dynamic_cast<trestle::TextLabel*>(w->getChildByTag(friendrow::kStaminaTag));
+  waitingLabel->stopAllActions();
+  label->stopAllActions();
+  list()->tableSrollCallBack(0);
+  list()->tableSrollCallBack(1);
+  EXPECT_GT(waitingLabel->runningActionCount(), 0u);
+  EXPECT_EQ(label->runningActionCount(), 0u);
+
   trestle::Node* off = row(3);
   EXPECT_EQ(off->getChildByTag(friendrow::kStaminaTag), nullptr) << "offline: no stamina label despite a gift";
   EXPECT_EQ(NodeQuery::findText(off, "gone"), nullptr);
@@ -151,6 +161,19 @@ TEST_F(FriendLayerTest, OnlineAndOfflineRows) {
   EXPECT_EQ(name->color(), trestle::Color3(100, 100, 100));
   EXPECT_EQ(static_cast<trestle::Sprite*>(off)->color(), trestle::Color3(100, 100, 100));
   EXPECT_EQ(NodeQuery::texts(off).size(), 1u) << "no rank, level or title";
+}
+
+TEST_F(FriendLayerTest, ARowReadsTheNameNoFurtherThanItsField) {
+  // A name that fills its 28 bytes, followed by the colour "AAA".
+  UserFriendInfoEx f;
+  std::memset(f.szName, 'x', sizeof f.szName);
+  f.nNameColor = 0x414141;
+  f.cbOnline = 1;
+  EXPECT_EQ(TempFriendData::of(f).name, std::string(28, 'x'));
+  FriendApplyInfo r;
+  std::memset(r.szName, 'y', sizeof r.szName);
+  r.nNameColor = 0x414141;
+  EXPECT_EQ(TempFriendData::of(r).name, std::string(28, 'y'));
 }
 
 TEST_F(FriendLayerTest, ACardTapAsksForTheCaptainOfAnOnlineFriendOnly) {

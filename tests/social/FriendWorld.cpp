@@ -84,108 +84,53 @@ Bytes requestList(const std::vector<Request>& list) {
 }
 
 void FriendWorld::SetUp() {
-  HeadlessTest::SetUp();
+  CardDetailScreens::install(&cardDetails);
+  MailWorld::SetUp();
   assets()
-      // The panel frame, its header and the paged list.
-      .image("ui/MainMid.png", 700, 1000)
-      .image("ui/CommMenu.png", 150, 70)
-      .image("ui/CommMenuMid.png", 300, 60)
-      .frames({"returnBtnStr.png", "friendStr.png", "addFriendBtnStr.png"}, 100, 40)
-      .image("ui/PageBG.png", 80, 40)
-      .image("ui/Message.png", 600, 400)
+      .frames({"friendStr.png", "addFriendBtnStr.png"}, 100, 40)
       // Rows, the badge and the bottom labels.
       .image("ui/listBG.png", 680, 120)
       .image("ui/newInfo.png", 30, 30)
       .image("ui/nameBG.png", 160, 40)
       // Buttons.
-      .images({"ui/button.png", "ui/redbutton.png", "ui/button2.png", "ui/redbutton2.png"}, 160, 70)
+      .images({"ui/redbutton.png", "ui/button2.png", "ui/redbutton2.png"}, 160, 70)
       .image("ui/chooseRoleDirBnt.png", 60, 90)
       .frames({"agreeBtnStr.png", "refuseBtnStr.png", "findFriendStr.png", "inviteBtnStr.png",
                "getTriedBtnStr.png", "giveTriedBtnStr.png", "sendStr.png", "deleteFriendStr.png",
-               "closeBtnStr.png", "friendInfoStr.png", "friendEndStr.png", "affirmBtnStr.png",
-               "cancelBtnStr.png"},
+               "friendInfoStr.png", "friendEndStr.png"},
               100, 40)
       // The popup and the invitation.
       .image("ui/friendInfobg.png", 600, 400)
       .image("ui/ka_lv.png", 80, 30)
       .image("ui/inviteTitleText.png", 400, 60)
-      .image("ui/inviteInputbg.png", 400, 60)
-      // The compose popup the mail button opens.
-      .image("ui/MailBG.png", 640, 800)
-      .image("ui/MailContent.png", 600, 400);
-  isFight = false;
-  CardDetailScreens::install(&cardDetails);
-
-  scene = trestle::Scene::create();
-  panels = trestle::LayerMultiplexer::create(trestle::Layer::create());
-  for (int id = 1; id < PanelId::kCount; ++id) {
-    trestle::Layer* layer = nullptr;
-    switch (id) {
-      case PanelId::FriendLayer:
-        layer = new FriendLayer;
-        break;
-      case PanelId::FriendAddLayer:
-        layer = new FriendAddLayer;
-        break;
-      case PanelId::FriendInviteLayer:
-        layer = new FriendInviteLayer;
-        break;
-      case PanelId::FriendDetailInfoLayer:
-        layer = new FriendDetailInfoLayer;
-        break;
-      case PanelId::AddFriendLayer:
-        layer = new AddFriendLayer;
-        break;
-      default:
-        layer = new RecordingPanel;
-        layer->init();
-        break;
-    }
-    panels->addLayer(layer);
-    layer->release();
-  }
-  scene->addChild(panels, 0, kPanelMultiplexerTag);
-  trestle::Director::instance().runWithScene(scene);
-  g = GlobalUserData::getInstance();
-  frames.step();
+      .image("ui/inviteInputbg.png", 400, 60);
 }
 
 void FriendWorld::TearDown() {
+  MailWorld::TearDown();
   CardDetailScreens::install(nullptr);
-  testsupport::resetGameWorld();
-  HeadlessTest::TearDown();
 }
 
-void FriendWorld::show(int id, int fromId, long payload) {
-  switchPanel(id, fromId >= 0 ? newTransitionRecord(fromId, payload) : nullptr);
-  frames.step();
-}
-
-trestle::Node* FriendWorld::panel(int id) const {
-  return panels->getNodeById(static_cast<unsigned>(id));
-}
-
-int FriendWorld::current() const {
-  return static_cast<int>(panels->getCurrentLayerId());
-}
-
-bool FriendWorld::deliver(const Bytes& payload) {
-  static const ReplyIndex families({&friendReplies(), &arenaReplies()});
-  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
-      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-  const bool ran = families.dispatch(*response);
-  frames.step();
-  return ran;
-}
-
-std::vector<Bytes> FriendWorld::sent() {
-  std::vector<Bytes> out;
-  while (CCTcpRequest* r = CCTcpClient::getInstance()->takeRequest()) {
-    if (r->type == CCTcpRequest::SEND_DATA_REQ && r->data && r->size > 0)
-      out.emplace_back(r->data, r->data + r->size);
-    delete r;
+trestle::Layer* FriendWorld::newPanel(int id) {
+  switch (id) {
+    case PanelId::FriendLayer:
+      return new FriendLayer;
+    case PanelId::FriendAddLayer:
+      return new FriendAddLayer;
+    case PanelId::FriendInviteLayer:
+      return new FriendInviteLayer;
+    case PanelId::FriendDetailInfoLayer:
+      return new FriendDetailInfoLayer;
+    case PanelId::AddFriendLayer:
+      return new AddFriendLayer;
+    default:
+      return MailWorld::newPanel(id);
   }
-  return out;
+}
+
+const ReplyIndex& FriendWorld::replyIndex() const {
+  static const ReplyIndex families({&friendReplies(), &arenaReplies()});
+  return families;
 }
 
 FriendDetailInfoLayer* FriendWorld::popup() const {
@@ -197,11 +142,6 @@ std::vector<std::string> FriendWorld::toastTexts(const trestle::Node* root) cons
   for (ToastLayer* t : trestle::NodeQuery::findAll<ToastLayer>(root ? root : scene))
     for (const std::string& s : trestle::NodeQuery::texts(t)) texts.push_back(s);
   return texts;
-}
-
-tagUserInfo& FriendWorld::user() {
-  if (!g->userData) g->userData = new tagUserInfo;
-  return *g->userData;
 }
 
 }  // namespace friendtest

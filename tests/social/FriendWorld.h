@@ -1,11 +1,9 @@
 #pragma once
-// A headless in-game scene for the friend screens: the running scene holds
-// the panel multiplexer at tag 0 with the friend list, the requests, the
-// invitation, the helper panel and slot 43 real and recording stand-ins
-// elsewhere; the pictures they use are declared under the Strict policy;
-// friend and arena replies go through their command index as the pump
-// sends them; requests are taken from the unstarted TCP client; the card
-// popups are a RecordingCardDetailScreens.
+// A headless in-game scene for the friend screens: the mail screens' world
+// with the friend list, the requests, the invitation, the helper panel and
+// slot 43 real, the pictures they use declared under the Strict policy,
+// friend and arena replies delivered as the pump sends them, and the card
+// popups a RecordingCardDetailScreens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,10 +13,6 @@
 #include "core/FriendRecords.h"
 #include "net/seams/CardDetailScreens.h"
 #include "support/PeerBytes.h"
-#include "trestle/nodes/LayerMultiplexer.h"
-#include "trestle/nodes/Scene.h"
-#include "trestle/testing/HeadlessTest.h"
-#include "trestle/testing/TouchInjector.h"
 
 class FriendDetailInfoLayer;
 class ToastLayer;
@@ -64,35 +58,21 @@ inline Bytes withId(int command, int userId) {
   return PayloadWriter(command).i32(userId);
 }
 
-class FriendWorld : public trestle::HeadlessTest {
+// The mail world's scene and helpers (show, deliver, sent, user, ...) with
+// the friend screens in their slots and the friend and arena replies.
+class FriendWorld : public mailtest::MailWorld {
  protected:
   void SetUp() override;
   void TearDown() override;
+  trestle::Layer* newPanel(int id) override;
+  const ReplyIndex& replyIndex() const override;
 
-  // Switches to the panel (with a record when given) and steps a frame.
-  void show(int id, int fromId = -1, long payload = 0);
-  trestle::Node* panel(int id) const;
-  template <class T>
-  T* panelAs(int id) const {
-    return dynamic_cast<T*>(panel(id));
-  }
-  int current() const;
-  // Dispatches a payload (command id first) through the friend and arena
-  // replies, in an allocation of its exact size; false when no handler ran.
-  bool deliver(const Bytes& payload);
-  // Requests queued since the last call, each as its payload.
-  std::vector<Bytes> sent();
   // The friend popup on the running scene, or null.
   FriendDetailInfoLayer* popup() const;
   // Texts of every toast under `root` (the scene when null).
   std::vector<std::string> toastTexts(const trestle::Node* root = nullptr) const;
-  tagUserInfo& user();
 
-  trestle::Scene* scene = nullptr;
-  trestle::LayerMultiplexer* panels = nullptr;
-  GlobalUserData* g = nullptr;
   RecordingCardDetailScreens cardDetails;
-  trestle::TouchInjector touch{&frames};
 };
 
 }  // namespace friendtest

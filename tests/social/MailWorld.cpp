@@ -91,25 +91,7 @@ void MailWorld::SetUp() {
   scene = trestle::Scene::create();
   panels = trestle::LayerMultiplexer::create(trestle::Layer::create());
   for (int id = 1; id < PanelId::kCount; ++id) {
-    trestle::Layer* layer = nullptr;
-    switch (id) {
-      case PanelId::mailLayer:
-        layer = new mailLayer;
-        break;
-      case PanelId::detailMail:
-        layer = new detailMail;
-        break;
-      case PanelId::sendMail:
-        layer = new sendMail;
-        break;
-      case PanelId::GMLayer:
-        layer = new GMLayer;
-        break;
-      default:
-        layer = new RecordingPanel;
-        layer->init();
-        break;
-    }
+    trestle::Layer* layer = newPanel(id);
     panels->addLayer(layer);
     layer->release();
   }
@@ -117,6 +99,29 @@ void MailWorld::SetUp() {
   trestle::Director::instance().runWithScene(scene);
   g = GlobalUserData::getInstance();
   frames.step();
+}
+
+trestle::Layer* MailWorld::newPanel(int id) {
+  switch (id) {
+    case PanelId::mailLayer:
+      return new mailLayer;
+    case PanelId::detailMail:
+      return new detailMail;
+    case PanelId::sendMail:
+      return new sendMail;
+    case PanelId::GMLayer:
+      return new GMLayer;
+    default: {
+      auto* layer = new RecordingPanel;
+      layer->init();
+      return layer;
+    }
+  }
+}
+
+const ReplyIndex& MailWorld::replyIndex() const {
+  static const ReplyIndex families({&mailReplies()});
+  return families;
 }
 
 void RecordingPanel::onEnterTransitionStart(void* record) {
@@ -153,10 +158,9 @@ int MailWorld::current() const {
 }
 
 bool MailWorld::deliver(const Bytes& payload) {
-  static const ReplyIndex families({&mailReplies()});
   std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
       reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-  const bool ran = families.dispatch(*response);
+  const bool ran = replyIndex().dispatch(*response);
   frames.step();
   return ran;
 }

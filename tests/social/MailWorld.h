@@ -22,6 +22,7 @@
 #include "trestle/testing/HeadlessTest.h"
 #include "trestle/testing/TouchInjector.h"
 
+class ReplyIndex;
 class ToastLayer;
 
 namespace mailtest {
@@ -66,6 +67,12 @@ class MailWorld : public trestle::HeadlessTest {
 
   void SetUp() override;
   void TearDown() override;
+  // The panel standing at `id` (creation reference held): here the mail
+  // screens and the game-master page, elsewhere a RecordingPanel. A world
+  // for other screens overrides it.
+  virtual trestle::Layer* newPanel(int id);
+  // The command index deliver() dispatches through: the mail replies here.
+  virtual const ReplyIndex& replyIndex() const;
 
   // Switches to the panel (with a record when given) and steps a frame.
   void show(int id, int fromId = -1, long payload = 0);
