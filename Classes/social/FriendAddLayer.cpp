@@ -6,6 +6,7 @@
 
 #include "control/CCButton.h"
 #include "control/PageTableView.h"
+#include "control/PagedList.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
@@ -87,12 +88,7 @@ void FriendAddLayer::onEnter() {
 
   m_bg->removeChildByTag(kTableTag);
   const Size s = m_bg->contentSize();
-  auto* table = new PageTableView(trestle::ScrollDirection::Both, Size(s.width, s.height - kTableHeightLess));
-  table->setTableViewDelegate(this);
-  table->setPosition(0, kTableY);
-  m_bg->addChild(table, 0, kTableTag);
-  table->release();
-  m_table = table;
+  m_table = pagedlist::add(m_bg, this, kTableHeightLess, kTableY, 0, 1, kTableTag);
 
   trestle::TextLabel* cap = CreateText("好友上限", kFont, kFontSize);
   cap->setAnchorPoint(Point(0, 0));
@@ -132,7 +128,7 @@ void FriendAddLayer::menuCallBack(trestle::Node*, void* tag) {
 void FriendAddLayer::getNetAllAddFriendListData(ApplyFriendData* holder) {
   m_listed = holder != nullptr;
   if (holder && m_table)
-    m_pageCount = m_table->setTableViewScrollPage(friendrules::kRowsPerPage, holder->count(), 0);
+    m_pageCount = m_table->setTableViewScrollPage(pagedlist::kRowsPerPage, holder->count(), 0);
   if (m_table) m_table->setFresh(true);
   const bool empty = !holder || holder->count() == 0;
   if (m_noRequest) m_noRequest->setVisible(empty);
@@ -148,9 +144,9 @@ void FriendAddLayer::createCellForTable(trestle::RefArray* rows, int page) {
   // scroll under the header.
   trestle::Rect area(m_table->convertToWorldSpace(Point(0, 0)), m_table->contentSize());
   area.origin.y += kTouchAreaRaise;
-  const int onPage = friendrules::rowsOnPage(holder->count(), page);
+  const int onPage = pagedlist::rowsOnPage(holder->count(), page);
   for (int i = 0; i < onPage; ++i) {
-    const FriendApplyInfo* r = holder->at((page - 1) * friendrules::kRowsPerPage + i);
+    const FriendApplyInfo* r = holder->at((page - 1) * pagedlist::kRowsPerPage + i);
     if (!r) break;
     const TempFriendData data = TempFriendData::of(*r);
     trestle::Sprite* row = publicListItemUI(false, data, rows);
@@ -183,7 +179,7 @@ void FriendAddLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::Tabl
                                               int page) {
   const ApplyFriendData* holder = requests();
   if (!cell || !holder || page < 1 || cell->index() == trestle::TableCell::kNoIndex) return;
-  const FriendApplyInfo* r = holder->at(static_cast<int>(cell->index()) + (page - 1) * friendrules::kRowsPerPage);
+  const FriendApplyInfo* r = holder->at(static_cast<int>(cell->index()) + (page - 1) * pagedlist::kRowsPerPage);
   if (!r || r->cbOnline != 1) return;
   if (friendrow::tapOnCard(cell, point)) getUserCaptainDetailUp(r->nUserID.get());
 }

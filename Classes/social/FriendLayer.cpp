@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "control/PageTableView.h"
+#include "control/PagedList.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
@@ -83,13 +84,8 @@ void FriendLayer::onEnter() {
 
   m_bg->removeChildByTag(kTableTag);
   const Size s = m_bg->contentSize();
-  auto* table = new PageTableView(trestle::ScrollDirection::Both, Size(s.width, s.height - kTableHeightLess));
-  table->setTableViewDelegate(this);
-  table->setTableViewSrollDelegate(this);
-  table->setPosition(0, kTableY);
-  m_bg->addChild(table, 0, kTableTag);
-  table->release();
-  m_table = table;
+  m_table = pagedlist::add(m_bg, this, kTableHeightLess, kTableY, 0, 1, kTableTag);
+  m_table->setTableViewSrollDelegate(this);
 
   char text[64];
   const tagUserInfo* user = GlobalUserData::getInstance()->userData;
@@ -153,7 +149,7 @@ void FriendLayer::getNetAllFriendListData(UserFriendData* holder) {
   m_listed = holder != nullptr;
   if (holder) {
     holder->sortFriends(friendrules::operatorCompar);
-    if (m_table) m_pageCount = m_table->setTableViewScrollPage(friendrules::kRowsPerPage, holder->count(), 0);
+    if (m_table) m_pageCount = m_table->setTableViewScrollPage(pagedlist::kRowsPerPage, holder->count(), 0);
   }
   if (m_table) m_table->setFresh(true);
   if (m_noFriend) m_noFriend->setVisible(!holder || holder->count() == 0);
@@ -167,9 +163,9 @@ void FriendLayer::setFriendMaxLabelValue() {
 void FriendLayer::createCellForTable(trestle::RefArray* rows, int page) {
   const UserFriendData* holder = friends();
   if (!rows || !holder || !m_listed) return;
-  const int onPage = friendrules::rowsOnPage(holder->count(), page);
+  const int onPage = pagedlist::rowsOnPage(holder->count(), page);
   for (int i = 0; i < onPage; ++i) {
-    const UserFriendInfoEx* f = holder->at((page - 1) * friendrules::kRowsPerPage + i);
+    const UserFriendInfoEx* f = holder->at((page - 1) * pagedlist::kRowsPerPage + i);
     if (!f) break;
     publicListItemUI(true, TempFriendData::of(*f), rows);
   }
@@ -182,7 +178,7 @@ void FriendLayer::tableSrollCallBack(int index) {
   if (!m_table || !holder || !m_table->rows() || index < 0) return;
   if (static_cast<unsigned>(index) >= m_table->rows()->count()) return;
   auto* row = dynamic_cast<trestle::Node*>(m_table->rows()->at(static_cast<unsigned>(index)));
-  const UserFriendInfoEx* f = holder->at(m_table->currentPage() * friendrules::kRowsPerPage + index);
+  const UserFriendInfoEx* f = holder->at(m_table->currentPage() * pagedlist::kRowsPerPage + index);
   if (!row || !f || !friendrules::giftWaiting(f->cbTiredGift)) return;
   if (trestle::Node* label = row->getChildByTag(friendrow::kStaminaTag)) friendrow::startStaminaPulse(label);
 }
@@ -190,7 +186,7 @@ void FriendLayer::tableSrollCallBack(int index) {
 trestle::Node* FriendLayer::rowOfFriend(int userId) const {
   const UserFriendData* holder = friends();
   if (!m_table || !m_table->rows() || !holder) return nullptr;
-  const int first = m_table->currentPage() * friendrules::kRowsPerPage;
+  const int first = m_table->currentPage() * pagedlist::kRowsPerPage;
   for (unsigned i = 0; i < m_table->rows()->count(); ++i) {
     const UserFriendInfoEx* f = holder->at(first + static_cast<int>(i));
     if (f && f->nUserID.get() == userId) return dynamic_cast<trestle::Node*>(m_table->rows()->at(i));
@@ -201,7 +197,7 @@ trestle::Node* FriendLayer::rowOfFriend(int userId) const {
 void FriendLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point, int page) {
   const UserFriendData* holder = friends();
   if (!cell || !holder || page < 1 || cell->index() == trestle::TableCell::kNoIndex) return;
-  const int index = static_cast<int>(cell->index()) + (page - 1) * friendrules::kRowsPerPage;
+  const int index = static_cast<int>(cell->index()) + (page - 1) * pagedlist::kRowsPerPage;
   const UserFriendInfoEx* f = holder->at(index);
   if (!f) return;
   if (friendrow::tapOnCard(cell, point)) {

@@ -26,11 +26,6 @@ bool operatorCompar(const UserFriendInfoEx& a, const UserFriendInfoEx& b) {
   return friendSortKey(a) > friendSortKey(b);
 }
 
-int rowsOnPage(int count, int page) {
-  if (count <= 0 || page < 1) return 0;
-  return count >= page * kRowsPerPage ? kRowsPerPage : count % kRowsPerPage;
-}
-
 bool giftWaiting(uint8_t gift) {
   return gift != kGiftNone && gift != kGiftCollected;
 }

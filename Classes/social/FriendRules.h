@@ -1,9 +1,9 @@
 #pragma once
 // The friend screens' rules as plain functions: the friend-list order, the
-// rows of a page, the row and popup texts, which popup buttons are live,
-// the reply texts of the requests, the popup and the invitation, the id
-// typed on the invitation panel, stepping through the friends, and the
-// friendship points a helper earns.
+// row and popup texts, which popup buttons are live, the reply texts of the
+// requests, the popup and the invitation, the id typed on the invitation
+// panel, stepping through the friends, and the friendship points a helper
+// earns.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +13,6 @@ struct UserFriendInfoEx;
 
 namespace friendrules {
 
-constexpr int kRowsPerPage = 10;
 // The stamina gift byte: nothing to collect, already collected; any other
 // value waits to be collected.
 constexpr uint8_t kGiftNone = 0;
@@ -26,10 +25,6 @@ constexpr int kRankBeyondList = -1;
 // key = online * 300 + gift. True when a goes before b.
 int friendSortKey(const UserFriendInfoEx& f);
 bool operatorCompar(const UserFriendInfoEx& a, const UserFriendInfoEx& b);
-
-// Rows on page `page` (from 1) of `count` entries: 10 while the page is
-// full, else count mod 10 (so a page past the end of a list of 20 has 0).
-int rowsOnPage(int count, int page);
 
 bool giftWaiting(uint8_t gift);
 

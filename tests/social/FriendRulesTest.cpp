@@ -1,6 +1,6 @@
-// The friend screens' rules as tables: the list order, the rows of a page,
-// the rank texts, the popup's live buttons, the reply texts, the typed id
-// and stepping through the friends.
+// The friend screens' rules as tables: the list order, the rank texts, the
+// popup's live buttons, the reply texts, the typed id and stepping through
+// the friends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,15 +34,6 @@ TEST(FriendRulesTest, OnlineFriendsComeFirstAndACollectedGiftCountsAsNone) {
   EXPECT_EQ(ids, (std::vector<int>{6, 3, 1, 5, 2, 4}));
   EXPECT_EQ(friendSortKey(friendOf(0, 1, 255)), 300);
   EXPECT_EQ(friendSortKey(friendOf(0, 0, 254)), 254);
-}
-
-TEST(FriendRulesTest, RowsOnAPage) {
-  struct Case {
-    int count, page, rows;
-  } cases[] = {{25, 1, 10}, {25, 2, 10}, {25, 3, 5}, {20, 2, 10}, {20, 3, 0},
-               {11, 2, 1},  {0, 1, 0},   {9, 1, 9},  {5, 0, 0}};
-  for (const Case& c : cases)
-    EXPECT_EQ(rowsOnPage(c.count, c.page), c.rows) << c.count << " friends, page " << c.page;
 }
 
 TEST(FriendRulesTest, RankTexts) {
