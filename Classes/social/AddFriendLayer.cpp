@@ -105,7 +105,8 @@ void AddFriendLayer::onEnter() {
   m_owner = Owner::None;
   Helper helper;
   int points = 0;
-  const AssistCardInfo* stranger = g->assistCardData ? g->assistCardData->getAssistCardByUserID(m_ownerId) : nullptr;
+  const AssistCardInfo* stranger =
+      g->assistCardData ? g->assistCardData->getAssistCardByUserID(m_ownerId) : nullptr;
   const UserFriendInfoEx* fr = g->userFriendData ? g->userFriendData->getFriendInfoById(m_ownerId) : nullptr;
   if (stranger) {
     m_owner = Owner::Stranger;
@@ -113,7 +114,8 @@ void AddFriendLayer::onEnter() {
     points = friendrules::helperPoints(false, 0);
   } else if (fr) {
     m_owner = Owner::Friend;
-    helper = {fr->nCardID.get(), fr->cbCardLevel, fr->cbCardUpGrade, rowparts::fieldText(fr->szName, kNameField)};
+    helper = {fr->nCardID.get(), fr->cbCardLevel, fr->cbCardUpGrade,
+              rowparts::fieldText(fr->szName, kNameField)};
     points = friendrules::helperPoints(true, fr->cbAssistTimes);
   }
 
@@ -131,22 +133,25 @@ void AddFriendLayer::onEnter() {
     trestle::TextLabel* level = centredLabel(text, kFontSize, Point(s.width / 2, 3 * s.height / 4 + half));
     level->setPosition(level->position().x, level->position().y + level->contentSize().height / 2);
     m_bg->addChild(level);
-    trestle::TextLabel* name = centredLabel(helper.name, kFontSize, Point(s.width / 2, 3 * s.height / 4 - half));
+    trestle::TextLabel* name =
+        centredLabel(helper.name, kFontSize, Point(s.width / 2, 3 * s.height / 4 - half));
     name->setColor(kWhite);
     name->setPosition(name->position().x, name->position().y - name->contentSize().height / 2);
     m_bg->addChild(name);
 
     if (m_owner == Owner::Stranger) {
-      trestle::TextLabel* ask = centredLabel(kQuestionText, kQuestionFontSize, Point(s.width / 2, s.height / 4));
+      trestle::TextLabel* ask =
+          centredLabel(kQuestionText, kQuestionFontSize, Point(s.width / 2, s.height / 4));
       ask->setColor(kYellow);
       m_bg->addChild(ask);
     }
     std::snprintf(text, sizeof text, "得到友情点数:%d", points);
     trestle::TextLabel* earned = centredLabel(text, kFontSize, Point(s.width / 2, s.height / 2));
     m_bg->addChild(earned);
-    std::snprintf(text, sizeof text, "%s:%d", "当前友情点数", g->userData ? g->userData->nFriendPoint.get() : 0);
-    m_bg->addChild(
-        centredLabel(text, kFontSize, Point(s.width / 2, s.height / 2 + 1.5f * earned->contentSize().height)));
+    std::snprintf(text, sizeof text, "%s:%d", "当前友情点数",
+                  g->userData ? g->userData->nFriendPoint.get() : 0);
+    m_bg->addChild(centredLabel(text, kFontSize,
+                                Point(s.width / 2, s.height / 2 + 1.5f * earned->contentSize().height)));
   }
 
   // A friend needs no answer: one button. Everyone else is asked.

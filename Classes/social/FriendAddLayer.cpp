@@ -179,7 +179,8 @@ void FriendAddLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::Tabl
                                               int page) {
   const ApplyFriendData* holder = requests();
   if (!cell || !holder || page < 1 || cell->index() == trestle::TableCell::kNoIndex) return;
-  const FriendApplyInfo* r = holder->at(static_cast<int>(cell->index()) + (page - 1) * pagedlist::kRowsPerPage);
+  const FriendApplyInfo* r =
+      holder->at(static_cast<int>(cell->index()) + (page - 1) * pagedlist::kRowsPerPage);
   if (!r || r->cbOnline != 1) return;
   if (friendrow::tapOnCard(cell, point)) getUserCaptainDetailUp(r->nUserID.get());
 }

@@ -213,7 +213,8 @@ void FriendDetailInfoLayer::setAttributeValue(const UserFriendInfoEx& f) {
   std::snprintf(text, sizeof text, "%sId:%d", "玩家", f.nUserID.get());
   m_id->setString(text);
 
-  const friendrules::DetailButtons live = friendrules::detailButtons(f.cbTiredGift, f.cbTiredGiven, f.cbOnline == 1);
+  const friendrules::DetailButtons live =
+      friendrules::detailButtons(f.cbTiredGift, f.cbTiredGiven, f.cbOnline == 1);
   setButton(kCollectTag, live.collect);
   setButton(kGiveTag, live.give);
   setButton(kMailTag, live.mail);
@@ -302,10 +303,11 @@ void FriendDetailInfoLayer::menuCallBack(trestle::Node*, void* tagArg) {
     }
     case kDeleteTag: {
       char text[128];
-      std::snprintf(text, sizeof text, "确定要删除好友'%s'吗?", rowparts::fieldText(f->szName, kNameField).c_str());
+      std::snprintf(text, sizeof text, "确定要删除好友'%s'吗?",
+                    rowparts::fieldText(f->szName, kNameField).c_str());
       if (ToastLayer* prompt = m_toast.showPrompt(text))
-        prompt->showTwoBnt(this, trestle::item(&FriendDetailInfoLayer::confirmDelete), "确定", nullptr, nullptr,
-                           "取消");
+        prompt->showTwoBnt(this, trestle::item(&FriendDetailInfoLayer::confirmDelete), "确定", nullptr,
+                           nullptr, "取消");
       break;
     }
     default:

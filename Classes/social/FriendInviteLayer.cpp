@@ -85,7 +85,8 @@ void FriendInviteLayer::onEnter() {
   m_mirror = CreateText(m_field->string(), kFont, kFontSize);
   m_cursor = cursorSprite(kCursorHeight);
   m_cursor->setAnchorPoint(Point(0, 0));
-  m_cursor->setPosition(measure(m_field->string()) - kCursorBack, kCursorRise * m_field->contentSize().height);
+  m_cursor->setPosition(measure(m_field->string()) - kCursorBack,
+                        kCursorRise * m_field->contentSize().height);
   m_field->addChild(m_cursor);
 
   if (CCButton* invite = CCButton::CCButtonInit(kButtonImage)) {
@@ -159,9 +160,8 @@ void FriendInviteLayer::action(trestle::Node* sender) {
   const std::string text = m_field ? m_field->string() : std::string();
   // Digits only, and no more than fits an id: a longer run of digits would
   // overflow the 32-bit field and ask some other player.
-  const std::optional<int32_t> id = isNum(text.data(), static_cast<int>(text.size()))
-                                        ? friendrules::parseFriendId(text)
-                                        : std::nullopt;
+  const std::optional<int32_t> id =
+      isNum(text.data(), static_cast<int>(text.size())) ? friendrules::parseFriendId(text) : std::nullopt;
   if (!id) {
     m_toast.showToast(kNotDigitsText);
     return;

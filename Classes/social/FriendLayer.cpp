@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "control/CMenuUi.h"
 #include "control/PageTableView.h"
 #include "control/PagedList.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
-#include "control/CMenuUi.h"
 #include "core/FriendRecords.h"
 #include "core/GlobalUserData.h"
 #include "core/LabelHelpers.h"
@@ -37,8 +37,8 @@ const PanelRegistration kRegistration({PanelId::FriendLayer,
                                        "returnBtnStr",
                                        "friendStr",
                                        "addFriendBtnStr",
-                                       {friendrow::kRowImage, FriendLayer::kBadgeImage, friendrow::kCapBackground,
-                                        PageTableView::kBadgeImage},
+                                       {friendrow::kRowImage, FriendLayer::kBadgeImage,
+                                        friendrow::kCapBackground, PageTableView::kBadgeImage},
                                        {}});
 
 constexpr const char* kFont = "Arial";
@@ -194,7 +194,8 @@ trestle::Node* FriendLayer::rowOfFriend(int userId) const {
   return nullptr;
 }
 
-void FriendLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point, int page) {
+void FriendLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point,
+                                           int page) {
   const UserFriendData* holder = friends();
   if (!cell || !holder || page < 1 || cell->index() == trestle::TableCell::kNoIndex) return;
   const int index = static_cast<int>(cell->index()) + (page - 1) * pagedlist::kRowsPerPage;

@@ -65,10 +65,10 @@ class FriendLayer : public MainUi,
   static UserFriendData* friends();
   void addBadge();
 
-  PageTableView* m_table = nullptr;        // children of the background
+  PageTableView* m_table = nullptr;  // children of the background
   trestle::TextLabel* m_capLabel = nullptr;
   trestle::TextLabel* m_noFriend = nullptr;
-  trestle::Sprite* m_badge = nullptr;      // child of the running scene while showing
+  trestle::Sprite* m_badge = nullptr;  // child of the running scene while showing
   int m_pageCount = 1;
   // The rows come from the holder only once this entry's list arrived.
   bool m_listed = false;

@@ -59,16 +59,21 @@ std::string detailReplyText(int result, int kind, int count) {
   switch (kind) {
     case 1:
       switch (result) {
-        case 1: return "领取体力成功";
-        case 0: return "领取体力失败";
-        case 11: return "已过期,无法接受";
-        case 12: return "已接受赠送体力了";
+        case 1:
+          return "领取体力成功";
+        case 0:
+          return "领取体力失败";
+        case 11:
+          return "已过期,无法接受";
+        case 12:
+          return "已接受赠送体力了";
         case 13: {
           char text[64];
           std::snprintf(text, sizeof text, "今天已经领取%d次", count);
           return text;
         }
-        default: return "";
+        default:
+          return "";
       }
     case 2:
       if (result == 1) return "赠送2点免费体力成功";
@@ -86,12 +91,18 @@ std::string detailReplyText(int result, int kind, int count) {
 std::string applyReplyText(int result, int kind) {
   if (kind == 1) {
     switch (result) {
-      case 1: return "添加好友成功";
-      case 0: return "添加好友不存在";
-      case 11: return "他已经是你的好友";
-      case 12: return "您好友已满";
-      case 13: return "对方好友已满";
-      default: return reply::kServerErrorText;
+      case 1:
+        return "添加好友成功";
+      case 0:
+        return "添加好友不存在";
+      case 11:
+        return "他已经是你的好友";
+      case 12:
+        return "您好友已满";
+      case 13:
+        return "对方好友已满";
+      default:
+        return reply::kServerErrorText;
     }
   }
   if (kind == 2) {
@@ -103,14 +114,22 @@ std::string applyReplyText(int result, int kind) {
 
 std::optional<std::string> inviteReplyText(int result) {
   switch (result) {
-    case 1: return "申请成功";
-    case 11: return "对方好友已满";
-    case 12: return "您好友已满";
-    case 13: return "你已经发出邀请，请耐心等待";
-    case 14: return "不能邀请自己为好友";
-    case 15: return "对方用户ID不存在";
-    case 16: return "他已经是你的好友";
-    default: return std::nullopt;
+    case 1:
+      return "申请成功";
+    case 11:
+      return "对方好友已满";
+    case 12:
+      return "您好友已满";
+    case 13:
+      return "你已经发出邀请，请耐心等待";
+    case 14:
+      return "不能邀请自己为好友";
+    case 15:
+      return "对方用户ID不存在";
+    case 16:
+      return "他已经是你的好友";
+    default:
+      return std::nullopt;
   }
 }
 

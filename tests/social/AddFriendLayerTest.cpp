@@ -112,7 +112,8 @@ TEST_F(AddFriendLayerTest, AFriendGetsOneButtonAndPointsByTodaysHelps) {
   EXPECT_TRUE(shows("得到友情点数:0"));
   EXPECT_FALSE(shows("是否邀请该玩家为好友？"));
   EXPECT_EQ(buttons(), 1);
-  EXPECT_FLOAT_EQ(helper()->menu()->getItemByTag(100)->position().x, helper()->background()->contentSize().width / 2);
+  EXPECT_FLOAT_EQ(helper()->menu()->getItemByTag(100)->position().x,
+                  helper()->background()->contentSize().width / 2);
   press(AddFriendLayer::kConfirmTag);
   EXPECT_TRUE(sent().empty()) << "a friend is not invited";
   open(778);

@@ -16,9 +16,9 @@
 #include "social/FriendAddLayer.h"
 #include "social/publicListItemUI.h"
 #include "trestle/base/RefArray.h"
+#include "trestle/nodes/Sprite.h"
 #include "trestle/nodes/TableCell.h"
 #include "trestle/nodes/TablePane.h"
-#include "trestle/nodes/Sprite.h"
 #include "trestle/nodes/TextLabel.h"
 #include "trestle/testing/NodeQuery.h"
 
@@ -104,9 +104,10 @@ TEST_F(FriendAddLayerTest, ButtonsSendTheirRequestsAndTheRepliesAreTold) {
     const char* text;
     bool asksAgain;
   } cases[] = {
-      {50007, 1, "添加好友成功", true},   {50007, 0, "添加好友不存在", false}, {50007, 11, "他已经是你的好友", false},
-      {50007, 12, "您好友已满", false},   {50007, 13, "对方好友已满", false},  {50007, 5, "服务器运行出错", false},
-      {50009, 1, "拒绝好友成功", true},   {50009, 0, "拒绝好友失败", false},
+      {50007, 1, "添加好友成功", true},       {50007, 0, "添加好友不存在", false},
+      {50007, 11, "他已经是你的好友", false}, {50007, 12, "您好友已满", false},
+      {50007, 13, "对方好友已满", false},     {50007, 5, "服务器运行出错", false},
+      {50009, 1, "拒绝好友成功", true},       {50009, 0, "拒绝好友失败", false},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(deliver(PayloadWriter(c.command).u8(c.result)));

@@ -20,11 +20,11 @@
 #include "social/publicListItemUI.h"
 #include "social/sendMailUI.h"
 #include "trestle/base/RefArray.h"
+#include "trestle/base/RefPtr.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/TableCell.h"
 #include "trestle/nodes/TablePane.h"
 #include "trestle/nodes/TextLabel.h"
-#include "trestle/base/RefPtr.h"
 #include "trestle/runtime/Touch.h"
 #include "trestle/testing/NodeQuery.h"
 
@@ -54,8 +54,12 @@ class FriendDetailTest : public FriendWorld {
     popup()->menuCallBack(item(tag), reinterpret_cast<void*>(static_cast<intptr_t>(tag)));
     frames.step();
   }
-  bool shows(const std::string& text) const { return NodeQuery::findText(popup()->background(), text) != nullptr; }
-  std::vector<std::string> popupToasts() const { return popup() ? toastTexts(popup()) : std::vector<std::string>{}; }
+  bool shows(const std::string& text) const {
+    return NodeQuery::findText(popup()->background(), text) != nullptr;
+  }
+  std::vector<std::string> popupToasts() const {
+    return popup() ? toastTexts(popup()) : std::vector<std::string>{};
+  }
   void swipe(float dx) {
     touch.drag(Point(300, 250), Point(300 + dx, 250), 4, 0.2);
     frames.step();

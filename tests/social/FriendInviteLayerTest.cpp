@@ -41,8 +41,9 @@ TEST_F(FriendInviteLayerTest, OnlyDigitsThatFitAnIdAreSent) {
   struct Case {
     const char* text;
     int id;  // -1: refused
-  } cases[] = {{"", -1},           {"12a", -1}, {"00123", 123}, {"00000000123", 123},
-               {"2147483647", 2147483647},      {"3000000000", -1}, {"2147483648", -1}};
+  } cases[] = {
+      {"", -1},           {"12a", -1},       {"00123", 123}, {"00000000123", 123}, {"2147483647", 2147483647},
+      {"3000000000", -1}, {"2147483648", -1}};
   for (const Case& c : cases) {
     invite()->textField()->setString(c.text);
     const size_t toastsBefore = panelToasts().size();

@@ -52,7 +52,8 @@ class FriendLayerTest : public FriendWorld {
     const trestle::Node* r = cell->getChildByTag(friendrow::kRowTag);
     ASSERT_NE(r, nullptr);
     const float left = r->position().x - r->contentSize().width / 2;
-    list()->tableCellTouchedCallBack(pane, cell, trestle::Point(left + x, 10), list()->table()->currentPage() + 1);
+    list()->tableCellTouchedCallBack(pane, cell, trestle::Point(left + x, 10),
+                                     list()->table()->currentPage() + 1);
     frames.step();
   }
   std::vector<std::string> namesOnPage() const {
@@ -72,9 +73,9 @@ TEST_F(FriendLayerTest, TheListIsSortedAndPagedTenAPage) {
   open();
   EXPECT_EQ(rowCount(), 0u) << "no rows before this entry's reply";
   std::vector<Friend> held = friends(25);
-  held[0].gift = 255;   // online, collected: counts as no gift
-  held[1].gift = 1;     // online, waiting
-  held[2].online = 0;   // offline with a gift waiting
+  held[0].gift = 255;  // online, collected: counts as no gift
+  held[1].gift = 1;    // online, waiting
+  held[2].online = 0;  // offline with a gift waiting
   held[2].gift = 9;
   held[2].name = "off";
   held[24].gift = 3;
@@ -154,7 +155,8 @@ TEST_F(FriendLayerTest, OnlineAndOfflineRows) {
   EXPECT_EQ(label->runningActionCount(), 0u);
 
   trestle::Node* off = row(3);
-  EXPECT_EQ(off->getChildByTag(friendrow::kStaminaTag), nullptr) << "offline: no stamina label despite a gift";
+  EXPECT_EQ(off->getChildByTag(friendrow::kStaminaTag), nullptr)
+      << "offline: no stamina label despite a gift";
   EXPECT_EQ(NodeQuery::findText(off, "gone"), nullptr);
   auto* name = dynamic_cast<trestle::TextLabel*>(NodeQuery::findText(off, "离线"));
   ASSERT_NE(name, nullptr);
