@@ -167,7 +167,7 @@ void DemoPlayer::playCampaign(unsigned long frameNumber) {
       return;
     }
     case Step::Fight:
-      if (FightWaveEnd::current().fightEnds > 0) {
+      if (FightWaveEnd::current().storyEnds + FightWaveEnd::current().hubOpens > 0) {
         m_print("player: the fight's first wave played to its end");
         m_step = Step::Done;
       }

@@ -7,7 +7,6 @@
 #include "battle/FightScene.h"
 #include "battle/FightTables.h"
 #include "battle/FightUILayer.h"
-#include "battle/FightWaveEnd.h"
 #include "control/ArmyFormation.h"
 #include "control/CMenuUi.h"
 #include "control/ToastLayer.h"
@@ -187,10 +186,6 @@ void FightLayer::ArmyFormationForCard(ArmyCard* place, int index, Size gridSize,
   place->card = hero;
 }
 
-void FightLayer::ArmyFormationForTouchCard(int, bool) {
-  // Choosing a dead card to revive belongs to the end of the wave.
-}
-
 Hero* FightLayer::getCardByIteamsID(int id, bool own) const {
   ArmyFormation* grid = own ? m_ownGrid : m_enemyGrid;
   if (!grid) return nullptr;
@@ -243,26 +238,4 @@ void FightLayer::dropCollected() {
   if (!m_title) return;
   ++m_title->drops;
   m_title->upDataTitle();
-}
-
-// --- the battle replies -------------------------------------------------
-
-void FightLayer::mapMoveStart() {
-  // The march to the next wave is the wave-end handler's; without one the
-  // new wave plays where the last one stood.
-  FightWaveEnd::current().nextWave(*this);
-}
-
-void FightLayer::showMessageBox(int result) {
-  FightWaveEnd::current().reviveResult(*this, result);
-}
-
-void FightLayer::reviveHero(int result, int cardItemId) {
-  FightWaveEnd::current().reviveHero(*this, result, cardItemId);
-}
-
-void FightLayer::fightEnd() {
-  ++m_waveEnds;
-  trestle::log("fightEnd: wave %d of %d", m_record->GetCurrentWave(), m_record->GetMaxWave());
-  FightWaveEnd::current().fightEnd(*this, *m_record);
 }

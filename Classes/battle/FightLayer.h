@@ -16,9 +16,19 @@
 // that names a slot without a card is skipped with a log line, effect ids
 // outside the table show nothing, attack types outside 1-3 play as 1.
 //
-// What happens at the end of a wave (next wave, revives, the end of the
-// fight) is the wave-end handler's (FightWaveEnd); this layer answers the
-// battle replies through FightLayerReplies.
+// The end of a wave (FightLayerWaveEnd.cpp): fightEnd decides whether the
+// fight is lost, won or goes on. Between waves the move-on icon waits (in
+// automatic fight or trusteeship hidden, asking every 1 s, with every dead
+// card revived at once by 40012; by hand blinking, the grid open to swaps
+// and to taps on dead cards, which ask to revive them); moving on sends
+// 40008 with the own ids in slot order (a dead card that was not revived
+// keeps its id; one hidden since an earlier wave gives -1), and the next
+// record marches the cards up the map (three waves only) before its
+// timeline runs. Every button waits while revive replies are pending; a
+// re-established link clears them (a lost revive request is never
+// answered). The end plays the win or loss picture with a random tip and
+// leaves through FightWaveEnd to the hub on 29, 57 or 0 by fight mode.
+// This layer answers the battle replies through FightLayerReplies.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -129,7 +139,20 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   void mapMoveStart() override;
   void showMessageBox(int result) override;
   void reviveHero(int result, int cardItemId) override;
+  void linkRestored() override;
   void setWaitingForWave(bool on) { m_waitingForWave = on; }
+
+  // Between waves: the move-on icon (hidden and ticking in automatic fight
+  // or trusteeship), the dead cards shown with their picture and, when
+  // automatic, revived; on the story road the dialogue after the fight.
+  void showFightEndIcon(bool withIcon);
+  // No card of the list alive (own: visible without the dead picture;
+  // enemy: visible).
+  bool isBattleCardAllDie(const int32_t* ids, int count, bool own) const;
+  // Prepares the own cards for the next wave and edits the id list.
+  void getSurplusBattleCard(int32_t* ids, int count);
+  // The end picture, the tip and then the hub.
+  void fightEndAni(bool won);
 
   // The card with node tag `id` in the own (item id) or enemy (slot) grid.
   Hero* getCardByIteamsID(int id, bool own) const;
@@ -174,6 +197,30 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   int waveEnds() const { return m_waveEnds; }
   int pendingRevives() const { return m_pendingRevives; }
   void setPendingRevives(int n) { m_pendingRevives = n; }
+  int revivesThisWave() const { return m_revivesThisWave; }
+  int reviveCard() const { return m_reviveCard; }
+  // The move-on icon (the menu item by hand, the hidden sprite when
+  // automatic) while it waits, else null.
+  trestle::Node* moveOnIcon() const { return m_moveOn; }
+  CMenuUi* moveOnMenu() const { return m_moveOnMenu; }
+  trestle::Sprite* ownGround() const { return m_ownGround; }
+  ArmyFormation* ownGrid() const { return m_ownGrid; }
+  trestle::Sprite* endButton() const { return m_endButton; }
+  trestle::Sprite* endIcon() const { return m_endIcon; }
+  const std::string& tip() const { return m_tip; }
+
+  static constexpr const char* kMoveIcon = "ui/Comm/moveIcon.png";
+  static constexpr float kMoveOnSeconds = 1;  // the hidden icon's tick
+  static constexpr float kBlinkFadeSeconds = 0.7f;
+  static constexpr float kBlinkWaitSeconds = 0.16f;
+  static constexpr float kMapMoveDelay = 0.24f;
+  static constexpr float kMapMoveSeconds = 1.68f;
+  static constexpr float kFlankMarchDelay = 0.4f;
+  static constexpr const char* kThirdWaveMusic = "music/backMusic6.OGG";
+  static constexpr int kEndButtonZ = 51;
+  static constexpr int kEndIconZ = 52;
+  static constexpr float kEndTurnSeconds = 4;
+  static constexpr float kEndTurnDegrees = 720;
 
  private:
   // Entry parts.
@@ -197,7 +244,18 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   trestle::Action* showFightStatus(const BattleAction& action, const Hero& actor);
   trestle::Action* screenShake(int attackType);
   trestle::Action* effectSteps(Hero& card, int effectId);
+  // Wave end parts (FightLayerWaveEnd.cpp).
   void fightEnd();
+  int activitySkipByte() const;
+  void moveOn();
+  void autoMoveOnTick(float);
+  void removeMoveOnIcon();
+  void startNextWave();
+  void reviveConfirm(trestle::Ref*);
+  void goOnConfirm(trestle::Ref*);
+  void endHere(trestle::Ref*);
+  void closeQuestion(trestle::Ref*);
+  void callBackToBalanceUI();
   // The speed level's time scale into the engine and nAccelerate.
   void applySpeed(int level);
   void onSpeedTapped();
@@ -224,6 +282,12 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   ArmyFormation* m_ownGrid = nullptr;            // child of m_ownGround
   ArmyFormation* m_enemyGrid = nullptr;          // child of m_enemyGround
   trestle::AtlasLabel* m_damage = nullptr;       // child, only with the tally
+  trestle::Node* m_moveOn = nullptr;             // the move-on icon or its item, while it waits
+  CMenuUi* m_moveOnMenu = nullptr;               // child, by hand
+  trestle::Sprite* m_endButton = nullptr;        // child, at the end
+  trestle::Sprite* m_endIcon = nullptr;          // child, at the end
+  std::string m_tip;
+  bool m_fightOver = false;
   trestle::Sprite* m_speedButton = nullptr;      // child
   trestle::AtlasLabel* m_speedLabel = nullptr;   // child of the speed button
   CMenuUi* m_autoMenu = nullptr;                 // children

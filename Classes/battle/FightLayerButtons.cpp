@@ -186,7 +186,10 @@ ToastLayer* FightLayer::openPrompt() const {
 void FightLayer::menuCallBack(trestle::Node*, void* tagArg) {
   const int tag = menuTagOf(tagArg);
   if (m_pendingRevives > 0) return;  // every button waits for the revive replies
-  if (tag == fight::kMoveOnTag) return;  // the move-on icon belongs to the end of the wave
+  if (tag == fight::kMoveOnTag) {
+    moveOn();
+    return;
+  }
   const fight::ButtonGate* gate = fight::buttonGate(tag);
   if (!gate) return;
   if (userLevel() < gate->level) {

@@ -1,7 +1,5 @@
 #include "battle/FightWaveEnd.h"
 
-#include "battle/FightLayer.h"
-#include "net/commands/BattleInfo.h"
 #include "trestle/base/Log.h"
 
 namespace {
@@ -17,19 +15,13 @@ void FightWaveEnd::install(FightWaveEnd* handler) {
   g_installed = handler;
 }
 
-void FightWaveEnd::fightEnd(FightLayer&, const BattleInfo& record) {
-  ++fightEnds;
-  trestle::log("FightWaveEnd: wave %d of %d over, nothing decides what follows", record.GetCurrentWave(),
-               record.GetMaxWave());
+void FightWaveEnd::openHub(int panelId) {
+  ++hubOpens;
+  lastHubPanel = panelId;
+  trestle::log("FightWaveEnd: the fight is over, the hub opens on panel %d", panelId);
 }
 
-void FightWaveEnd::nextWave(FightLayer& layer) {
-  layer.addEnemyArmyCard();
-  layer.initHeroAction();
+void FightWaveEnd::openStoryEnd() {
+  ++storyEnds;
+  trestle::log("FightWaveEnd: the scripted fight's wave is over");
 }
-
-void FightWaveEnd::reviveResult(FightLayer&, int result) {
-  trestle::log("FightWaveEnd: revive result %d", result);
-}
-
-void FightWaveEnd::reviveHero(FightLayer&, int, int) {}

@@ -1,13 +1,11 @@
 #pragma once
-// What the fight layer hands on at the end of a wave and for the replies
-// that continue a fight: the end-of-wave decision (next wave, revives, the
-// end of the fight), the next wave's start once its record is in, and the
-// revive results. The fight's wave-end screens implement it and install
-// themselves; until they do, the default keeps a count and a log line and
-// starts a next wave in place. Main thread only.
-struct BattleInfo;
-class FightLayer;
-
+// Where a fight leaves to: the in-game scene built anew on the panel its
+// fight mode names (the hub and its panels are above the battle screens),
+// and, on the story road, the dialogue after the scripted fight (an entry
+// screen). The fight layer decides when; this seam does it. The panel map
+// installs the screens' form whenever it fills a multiplexer; until then
+// (and in the fight's own tests) the default only counts and logs.
+// Main thread only.
 class FightWaveEnd {
  public:
   virtual ~FightWaveEnd() = default;
@@ -17,13 +15,15 @@ class FightWaveEnd {
   // Not owned; null restores the default.
   static void install(FightWaveEnd* handler);
 
-  // The last step of a wave's timeline.
-  virtual void fightEnd(FightLayer& layer, const BattleInfo& record);
-  // The next wave's record was given to the layer (setFightData).
-  virtual void nextWave(FightLayer& layer);
-  // Reply 40013.
-  virtual void reviveResult(FightLayer& layer, int result);
-  virtual void reviveHero(FightLayer& layer, int result, int cardItemId);
+  // The fight is over: a new in-game scene showing `panelId`, no transition
+  // record, replacing the running scene without a transition.
+  virtual void openHub(int panelId);
+  // The scripted fight's wave ended: the story dialogue after the fight in
+  // a new scene behind a 0.5 s fade through black.
+  virtual void openStoryEnd();
 
-  int fightEnds = 0;  // calls of the default fightEnd
+  // What was asked, counted by these base forms (overrides call them).
+  int hubOpens = 0;
+  int lastHubPanel = -1;
+  int storyEnds = 0;
 };

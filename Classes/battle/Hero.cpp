@@ -276,5 +276,34 @@ void Hero::addDeadPicture() {
 }
 
 bool Hero::isDead() const {
-  return isVisible() && getChildByTag(tag()) != nullptr;
+  return isVisible() && hasDeadPicture();
+}
+
+bool Hero::hasDeadPicture() const {
+  return getChildByTag(tag()) != nullptr;
+}
+
+void Hero::revive() {
+  setVisible(true);
+  removeChildByTag(tag(), true);
+  m_hp = fight::hpAfter(m_startHp, 0, m_startHp);
+  m_deathScheduled = m_hp <= 0;
+  startHeroReviveAction();
+}
+
+void Hero::restoreForNextWave(int anger) {
+  setBattleStatus(0);
+  heroRemoveShedBlood();
+  heroRemoveDurance();
+  m_hp = fight::hpAfter(m_startHp, 0, m_startHp);
+  m_deathScheduled = m_hp <= 0;
+  m_anger = fight::angerAfter(anger, 0);
+  if (m_hpBar) {
+    m_hpBar->stopAllActions();
+    m_hpBar->setPercentage(fight::hpPercent(m_hp, m_startHp));
+  }
+  if (m_angerBar) {
+    m_angerBar->stopAllActions();
+    m_angerBar->setPercentage(fight::angerPercent(m_anger));
+  }
 }

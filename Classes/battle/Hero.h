@@ -111,6 +111,13 @@ class Hero : public CardUI {
   void addDeadPicture();
   // Visible with a child of its own tag: dead.
   bool isDead() const;
+  bool hasDeadPicture() const;
+  // Back to life (a revive): shown, the dead picture gone, the revival
+  // effect played.
+  void revive();
+  // For the next wave: the wave-start HP again and `anger`, both bars set
+  // at once; no status, no marks.
+  void restoreForNextWave(int anger);
 
   // The march between waves and its dust cloud.
   trestle::Action* createHeroMoveAni(int slot);

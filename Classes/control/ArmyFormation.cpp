@@ -54,6 +54,16 @@ void ArmyFormation::clearPlaces() {
   m_list = ArrCardIteamID();
 }
 
+void ArmyFormation::removeCard(int index) {
+  if (index < 0 || index >= kPlaceCount || !m_places[index].card) return;
+  ArmyCard& p = m_places[index];
+  removeChild(p.card, true);
+  const trestle::Point home = p.home;
+  p = ArmyCard();
+  p.home = home;
+  p.tag = -1;
+}
+
 void ArmyFormation::createArmyCard() {
   // A grid that enters again builds its places anew.
   clearPlaces();

@@ -57,6 +57,8 @@ class ArmyFormation : public trestle::Layer {
   void isCoverToCard(int index, trestle::Point point);
 
   const ArmyCard& place(int index) const { return m_places[index]; }
+  // Takes the card of place `index` off the grid; the place stays empty.
+  void removeCard(int index);
   const ArrCardIteamID& idList() const { return m_list; }
 
  private:

@@ -32,6 +32,7 @@
 #include "cards/SelReplaceLayer.h"
 #include "cards/SkillReplaceLayer.h"
 #include "cards/SuccinctLayer.h"
+#include "game/FightExitScreens.h"
 #include "game/PanelPlaceholder.h"
 #include "hub/ArticleLayer.h"
 #include "hub/BuyMaxLayer.h"
@@ -214,6 +215,7 @@ void addPanels(trestle::LayerMultiplexer* multiplexer) {
   BattleScreens::installOnce();
   // The card detail popups, which every card and player list opens.
   CardDetailPopups::installOnce();
+  FightExitScreens::installOnce();
   static bool standInsRegistered = false;
   if (!standInsRegistered) {
     registerStandIns(std::make_integer_sequence<int, kPanelCount>{});

@@ -132,20 +132,23 @@ TEST_F(FightSceneTest, ArenaReplyOpensTheArenaMap) {
 TEST_F(FightSceneTest, LaterWaveGoesToTheRunningLayerOnlyWhileItWaits) {
   BattleScreens::installOnce();
   FightLayer* fight = play(RecordSpec{});
-  frames.advanceUntil([&] { return fight->waveEnds() == 1; }, 10);
   RecordSpec next;
   next.wave = 2;
   next.cards[2].hp = 4321;
-  ASSERT_TRUE(deliver(startReply(next)));  // not waiting: dropped
+  frames.step();
+  ASSERT_TRUE(deliver(startReply(next)));  // the first wave still plays: dropped
   EXPECT_EQ(fight->record()->GetCurrentWave(), 1);
   EXPECT_EQ(trestle::Director::instance().pendingScene(), nullptr);
 
-  fight->setWaitingForWave(true);
+  frames.advanceUntil([&] { return fight->waveEnds() == 1; }, 10);
+  EXPECT_TRUE(fight->getBReiceData());  // a middle wave's end waits for the next
   ASSERT_TRUE(deliver(startReply(next)));
   EXPECT_EQ(trestle::Director::instance().pendingScene(), nullptr);
   EXPECT_EQ(fight->record()->GetCurrentWave(), 2);
   EXPECT_FALSE(fight->getBReiceData());
-  // The new wave's enemies stand in the grid and its timeline runs.
+  // After the march the new wave's enemies stand in the grid and its
+  // timeline runs.
+  frames.advance(2.5);
   EXPECT_EQ(fight->getCardByIteamsID(0, false)->startHp(), 4321);
   frames.advanceUntil([&] { return fight->waveEnds() == 2; }, 10);
   EXPECT_EQ(fight->waveEnds(), 2);

@@ -306,6 +306,7 @@ class DeathTest : public FightWorld, public ::testing::WithParamInterface<DeathC
 TEST_P(DeathTest, DeathLeavesTheIconOrTheBox) {
   const DeathCase& c = GetParam();
   RecordSpec spec;
+  spec.waves = 1;  // the last wave: no wait for a next one, which clears the icons
   if (c.box) spec.dropMarkers[0] = 7;
   spec.rounds = {{c.enemyDies ? A{0, {T{100, -5000}}} : A{10, {T{0, -5000}}}}};
   withFrames();

@@ -117,6 +117,7 @@ class FakeFightLayer : public FightLayerReplies {
   void reviveHero(int r, int id) override {
     calls.push_back("reviveHero(" + std::to_string(r) + "," + std::to_string(id) + ")");
   }
+  void linkRestored() override { calls.push_back("linkRestored"); }
 };
 
 class HubTest : public paneltest::PanelSceneTest {

@@ -72,8 +72,12 @@ class FightLayerReplies {
   virtual void mapMoveStart() = 0;
   // The revive result (reply 40013).
   virtual void showMessageBox(int result) = 0;
-  // On result 1 brings the card with that item id back to life.
+  // On result 1 brings the card with that item id back to life; every
+  // revive reply counts off one pending.
   virtual void reviveHero(int result, int cardItemId) = 0;
+  // The link was re-established during the fight: revive requests are not
+  // resent, so none is pending any more.
+  virtual void linkRestored() = 0;
 };
 
 // --- requests ---------------------------------------------------------------

@@ -5,12 +5,15 @@
 #include "core/AssistCardData.h"
 #include "core/GlobalUserData.h"
 #include "core/WireField.h"
+#include "net/commands/BattleCommands.h"
 #include "net/commands/MessagePushes.h"
 #include "net/commands/PlayerPushes.h"
 #include "net/protocol/AnalyPackange.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/ReplyIndex.h"
 #include "net/commands/LoginCommands.h"
+#include "net/seams/FightFlag.h"
+#include "net/seams/FightScreens.h"
 #include "net/seams/NetDialogs.h"
 #include "net/protocol/ServerText.h"
 #include "net/commands/SessionFlags.h"
@@ -171,6 +174,10 @@ void reConnectDown(CommandUtilDown& reader, const CCTcpResponse&) {
     loginGameUp();
     SessionFlags::instance().bResumeFailed = true;
   }
+  // Revive requests are not kept for resending: a fight waiting for their
+  // replies would wait for good.
+  if (isFight)
+    if (FightLayerReplies* fight = FightScreens::current().runningFightLayer()) fight->linkRestored();
   CCTcpClient::getInstance()->send_netData();
 }
 
