@@ -117,6 +117,7 @@ inline Bytes actionBytes(const A& a) {
 struct RecordSpec {
   int wave = 1;
   int waves = 3;
+  int revives = 0;  // cbReviveCount
   // Cards in record order: item id, base card id, HP at wave start, attack type.
   struct Card {
     int itemId;
@@ -134,7 +135,7 @@ inline Bytes recordBytes(const RecordSpec& spec) {
   Bytes b;
   put8(b, spec.wave);
   put8(b, spec.waves);
-  put8(b, 0);
+  put8(b, spec.revives);
   put8(b, static_cast<int>(spec.cards.size()));
   for (const auto& c : spec.cards) battletest::append(b, battletest::card(c.itemId, c.baseId, c.hp, c.attackType));
   for (const uint8_t* t :

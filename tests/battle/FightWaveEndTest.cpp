@@ -1,0 +1,420 @@
+// The fight layer between waves and at the end: the automatic revives and
+// the wait for their replies (and the reconnect that clears them), the
+// questions of a fight played by hand, the next-wave request's ids, the
+// march to the next record and the end picture with the hub it opens.
+// Requests are read from the unstarted TCP client, command id first.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FightWorld.h"
+#include "battle/FightWaveEnd.h"
+#include "battle/WaveEndRules.h"
+#include "control/ArmyFormation.h"
+#include "control/CMenuUi.h"
+#include "core/ActivityRecords.h"
+#include "core/GameActivityInfo.h"
+#include "core/SettingsKeys.h"
+#include "net/link/TcpClient.h"
+#include "net/link/TcpRequest.h"
+#include "trestle/nodes/MenuItem.h"
+#include "trestle/nodes/ProgressBar.h"
+#include "trestle/nodes/TiledMap.h"
+#include "trestle/services/AudioPlayer.h"
+#include "trestle/services/KeyValueStore.h"
+#include "trestle/testing/NodeQuery.h"
+#include "trestle/testing/TouchInjector.h"
+
+namespace fighttest {
+namespace {
+
+using testsupport::PayloadWriter;
+
+struct Request {
+  int command;
+  std::vector<int32_t> words;  // the body as 32-bit words
+};
+
+class FightWaveEndTest : public FightWorld {
+ protected:
+  void SetUp() override {
+    FightWorld::SetUp();
+    FightWaveEnd::install(&exits);
+    BattleScreens::installOnce();  // the replies reach the running layer
+    g->userData->nSilver = 5000;
+    assets().image(FightLayer::kMoveIcon, 120, 60).image(ToastLayer::kButtonImage, 150, 70);
+    assets().frames({"affirmBtnStr.png", "fightEndStr.png"}, 100, 40);
+  }
+
+  // Three own cards (901-903 in slots 0-2) and one enemy; the enemy's one
+  // action kills the own cards of `victims` (slots).
+  static RecordSpec threeCards(std::vector<int> victims, int wave = 1, int waves = 3) {
+    RecordSpec spec;
+    spec.wave = wave;
+    spec.waves = waves;
+    spec.cards = {{901, 60101, 3000}, {902, 40101, 2000}, {0, 10101, 1000}, {903, 40101, 2500}};
+    spec.tables.myFormation[2] = 3;
+    spec.tables.myAnger[2] = 30;
+    std::vector<T> hits;
+    for (int slot : victims) hits.emplace_back(slot * 10, -9000);
+    if (!hits.empty()) spec.rounds = {{A{10, hits}}};
+    return spec;
+  }
+
+  void setAutomatic() {
+    trestle::KeyValueStore::instance().setInt(settings::perPlayer("isAuto%d", kUserId), fight::kAutoOn);
+  }
+
+  FightLayer* playToWaveEnd(const RecordSpec& spec, int mode = 0) {
+    FightLayer* fight = play(spec, mode);
+    frames.advanceUntil([&] { return fight->waveEnds() == 1; }, 30);
+    EXPECT_EQ(fight->waveEnds(), 1);
+    return fight;
+  }
+
+  std::vector<Request> sent() {
+    std::vector<Request> out;
+    while (CCTcpRequest* r = CCTcpClient::getInstance()->takeRequest()) {
+      std::unique_ptr<CCTcpRequest> owned(r);
+      if (r->type != CCTcpRequest::SEND_DATA_REQ || !r->data || r->size < 4) continue;
+      Request q;
+      std::vector<int32_t> words(static_cast<size_t>(r->size) / 4);
+      std::memcpy(words.data(), r->data, words.size() * 4);
+      q.command = words[0];
+      q.words.assign(words.begin() + 1, words.end());
+      out.push_back(q);
+    }
+    return out;
+  }
+  static std::vector<Request> only(const std::vector<Request>& all, int command) {
+    std::vector<Request> out;
+    for (const Request& r : all)
+      if (r.command == command) out.push_back(r);
+    return out;
+  }
+
+  Bytes reviveReply(int result, int itemId) { return PayloadWriter(40013).u8(result).i32(itemId); }
+
+  static bool says(ToastLayer* toast, const std::string& text) {
+    if (!toast) return false;
+    for (const std::string& t : trestle::NodeQuery::texts(toast))
+      if (t == text) return true;
+    return false;
+  }
+  static std::string imageOf(const trestle::Sprite* sprite) {
+    return sprite && sprite->texture() ? sprite->texture()->name() : "";
+  }
+
+  Hero* own(FightLayer* fight, int itemId) { return fight->getCardByIteamsID(itemId, true); }
+
+  void tapMoveOn(FightLayer* fight) {
+    ASSERT_NE(fight->moveOnMenu(), nullptr);
+    trestle::MenuItem* item = fight->moveOnMenu()->getItemByTag(fight::kMoveOnTag);
+    ASSERT_NE(item, nullptr);
+    item->activate();
+  }
+
+  FightWaveEnd exits;
+  trestle::TouchInjector touch{&frames};
+};
+
+// --- automatic --------------------------------------------------------------
+
+TEST_F(FightWaveEndTest, AutomaticRevivesEveryDeadCardAndMovesOnAtTheFirstTickAfterBothReplies) {
+  setAutomatic();
+  FightLayer* fight = playToWaveEnd(threeCards({0, 1}));
+  EXPECT_TRUE(fight->getBReiceData());
+  EXPECT_EQ(fight->ownGround()->opacity(), 0);
+  ASSERT_NE(fight->moveOnIcon(), nullptr);
+  EXPECT_FALSE(fight->moveOnIcon()->isVisible());
+  // Both dead cards show their dead picture and are asked back at once.
+  EXPECT_TRUE(own(fight, 901)->isDead());
+  EXPECT_TRUE(own(fight, 902)->isDead());
+  std::vector<Request> out = sent();
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].command, 40012);
+  EXPECT_EQ(out[0].words, std::vector<int32_t>{901});
+  EXPECT_EQ(out[1].command, 40012);
+  EXPECT_EQ(out[1].words, std::vector<int32_t>{902});
+  EXPECT_EQ(fight->pendingRevives(), 2);
+
+  // The hidden icon's ticks wait while replies are pending.
+  frames.advance(3);
+  ASSERT_TRUE(deliver(reviveReply(1, 901)));
+  EXPECT_EQ(fight->pendingRevives(), 1);
+  EXPECT_FALSE(own(fight, 901)->isDead());
+  EXPECT_EQ(fight->revivesThisWave(), 1);
+  frames.advance(2);
+  EXPECT_TRUE(sent().empty());
+
+  ASSERT_TRUE(deliver(reviveReply(0, 902)));  // not enough silver: it stays dead
+  EXPECT_EQ(fight->pendingRevives(), 0);
+  EXPECT_TRUE(says(fight->openPrompt(), waveend::kNoSilver));
+  // One tick is 1 s of game time, 1 / 1.2 s at the first speed.
+  int framesToRequest = 0;
+  while (sent().empty() && framesToRequest < 200) {
+    frames.step();
+    ++framesToRequest;
+  }
+  EXPECT_LE(framesToRequest, 51);
+  // (The request was taken by the loop's last sent(); move on happened.)
+  EXPECT_EQ(fight->moveOnIcon(), nullptr);
+  EXPECT_FALSE(fight->getBReiceData() && fight->moveOnIcon());
+  frames.advance(3);
+  EXPECT_TRUE(sent().empty());  // exactly one next-wave request
+  EXPECT_FALSE(own(fight, 902)->isVisible());  // dead, not revived: hidden through the next wave
+}
+
+TEST_F(FightWaveEndTest, NextWaveRequestCarriesTheLineUpInSlotOrder) {
+  setAutomatic();
+  FightLayer* fight = playToWaveEnd(threeCards({0, 1}));
+  sent();
+  ASSERT_TRUE(deliver(reviveReply(1, 901)));
+  ASSERT_TRUE(deliver(reviveReply(0, 902)));
+  frames.advance(1);
+  const std::vector<Request> next = only(sent(), 40008);
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_EQ(next[0].words, (std::vector<int32_t>{901, 902, 903, -1, -1, -1}));
+  // Live and revived cards start the next wave with their wave-start HP
+  // and their slot's start anger, the bars set at once.
+  EXPECT_EQ(own(fight, 903)->hp(), 2499);
+  EXPECT_EQ(own(fight, 903)->anger(), 30);
+  EXPECT_FLOAT_EQ(own(fight, 903)->hpBar()->percentage(), 99);
+  EXPECT_EQ(own(fight, 901)->hp(), 2999);
+}
+
+TEST_F(FightWaveEndTest, ReconnectWithARevivedReplyLostStillMovesOn) {
+  setAutomatic();
+  FightLayer* fight = playToWaveEnd(threeCards({0, 1}));
+  sent();
+  ASSERT_TRUE(deliver(reviveReply(1, 901)));
+  frames.advance(3);
+  EXPECT_TRUE(only(sent(), 40008).empty());
+  ASSERT_TRUE(deliver(PayloadWriter(10006).u8(1)));  // the link is back; 902's reply never comes
+  EXPECT_EQ(fight->pendingRevives(), 0);
+  frames.advance(1);
+  EXPECT_EQ(only(sent(), 40008).size(), 1u);
+  EXPECT_EQ(fight->moveOnIcon(), nullptr);
+}
+
+// --- by hand ------------------------------------------------------------------
+
+struct ReviveCase {
+  const char* name;
+  int recordRevives;
+  bool priorRevive;  // a revive already bought this wave
+  int cost;
+};
+
+class ReviveQuestionTest : public FightWaveEndTest, public ::testing::WithParamInterface<ReviveCase> {};
+
+TEST_P(ReviveQuestionTest, TapOnADeadCardAsksWithTheCostAndConfirmSendsTheRevive) {
+  const ReviveCase& c = GetParam();
+  RecordSpec spec = threeCards({1});
+  spec.revives = c.recordRevives;
+  FightLayer* fight = playToWaveEnd(spec);
+  EXPECT_EQ(fight->ownGround()->opacity(), 255);
+  EXPECT_TRUE(fight->ownGrid()->isTouch());
+  EXPECT_TRUE(sent().empty());  // nothing is revived by itself
+  if (c.priorRevive) ASSERT_TRUE(deliver(reviveReply(1, 777)));
+
+  touch.tapNode(own(fight, 902));
+  EXPECT_EQ(fight->reviveCard(), 902);
+  ToastLayer* question = fight->openPrompt();
+  ASSERT_NE(question, nullptr);
+  EXPECT_FALSE(question->isClickRemove());
+  EXPECT_TRUE(says(question, waveend::reviveQuestion(5000, c.cost)));
+  question->button(1)->activate();
+  const std::vector<Request> out = sent();
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].command, 40012);
+  EXPECT_EQ(out[0].words, std::vector<int32_t>{902});
+  EXPECT_EQ(fight->openPrompt(), nullptr);
+
+  // A live card's tap asks nothing.
+  touch.tapNode(own(fight, 903));
+  EXPECT_EQ(fight->openPrompt(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Revives, ReviveQuestionTest,
+                         ::testing::Values(ReviveCase{"FirstOfTheFight", 0, false, 1000},
+                                           ReviveCase{"OneInTheRecord", 1, false, 2000},
+                                           ReviveCase{"OneThisWave", 0, true, 2000}),
+                         named<ReviveCase>);
+
+TEST_F(FightWaveEndTest, MoveOnKeepsDeadIdsAndDropsCardsHiddenSinceAnEarlierWave) {
+  FightLayer* fight = playToWaveEnd(threeCards({0, 1}));
+  ASSERT_NE(fight->moveOnMenu(), nullptr);
+  EXPECT_GT(fight->moveOnMenu()->getItemByTag(fight::kMoveOnTag)->runningActionCount(), 0u);  // blinking
+  // 902 stands hidden as a card left dead at an earlier wave change does.
+  own(fight, 902)->setVisible(false);
+  tapMoveOn(fight);
+  const std::vector<Request> next = only(sent(), 40008);
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_EQ(next[0].words, (std::vector<int32_t>{901, -1, 903, -1, -1, -1}));
+  EXPECT_EQ(own(fight, 902), nullptr);  // off the grid
+  EXPECT_FALSE(own(fight, 901)->isVisible());
+  EXPECT_EQ(fight->moveOnMenu(), nullptr);
+  EXPECT_FALSE(fight->ownGrid()->isTouch());
+  EXPECT_EQ(fight->ownGround()->opacity(), 0);
+}
+
+struct QuestionCase {
+  const char* name;
+  int mode;
+  bool automatic;
+  int skipByte;  // -1: no activity data
+  bool asks;
+};
+
+class GoOnQuestionTest : public FightWaveEndTest, public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(GoOnQuestionTest, ActivityFightByHandAsksBeforeTheNextWave) {
+  const QuestionCase& c = GetParam();
+  if (c.automatic) setAutomatic();
+  if (c.skipByte >= 0) {
+    g->gameActivityCopy = new GameActivityCopy();
+    auto chapter = std::make_unique<GameActivitySceneInfo>();
+    chapter->taskCopyInfo()->nCopyID = 301;
+    TaskSceneInfo stage;
+    stage.nSceneID = 30105;
+    stage.cbCopyType = static_cast<uint8_t>(c.skipByte);
+    chapter->addTaskSceneInfo(stage);
+    g->gameActivityCopy->addTaskCopyInfo(std::move(chapter));
+    g->saveCopyVaule.nCopyID = 301;  // remembered by the start reply
+    g->saveCopyVaule.nSceneID = 30105;
+  }
+  FightLayer* fight = playToWaveEnd(threeCards({}), c.mode);
+  ToastLayer* question = fight->openPrompt();
+  if (!c.asks) {
+    EXPECT_EQ(question, nullptr);
+    EXPECT_NE(fight->moveOnIcon(), nullptr);
+    return;
+  }
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(says(question, waveend::goOnQuestion(1)));
+  EXPECT_EQ(fight->moveOnIcon(), nullptr);
+  question->button(1)->activate();  // go on
+  EXPECT_EQ(fight->openPrompt(), nullptr);
+  EXPECT_NE(fight->moveOnIcon(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, GoOnQuestionTest,
+    ::testing::Values(QuestionCase{"ActivityNoData", 1, false, -1, true},
+                      QuestionCase{"ActivityStageAsks", 1, false, 0, true},
+                      QuestionCase{"ActivityStageSkips", 1, false, 1, false},
+                      QuestionCase{"ActivityAutomatic", 1, true, 0, false},
+                      QuestionCase{"Campaign", 0, false, 0, false}),
+    named<QuestionCase>);
+
+TEST_F(FightWaveEndTest, EndHereOpensTheResultAtOnceLeavingTheWinFlag) {
+  g->bFightWin = 7;
+  FightLayer* fight = playToWaveEnd(threeCards({}), 1);
+  ASSERT_NE(fight->openPrompt(), nullptr);
+  fight->openPrompt()->button(2)->activate();
+  EXPECT_EQ(exits.hubOpens, 1);
+  EXPECT_EQ(exits.lastHubPanel, 29);
+  EXPECT_EQ(fight->endButton(), nullptr);  // no end animation
+  EXPECT_EQ(g->bFightWin, 7);
+  EXPECT_TRUE(sent().empty());
+}
+
+// --- the next wave -------------------------------------------------------------
+
+struct NextWaveCase {
+  const char* name;
+  int wave;  // of the next record
+  int waves;
+  bool marches;
+  bool thirdWaveMusic;
+};
+
+class NextWaveTest : public FightWaveEndTest, public ::testing::WithParamInterface<NextWaveCase> {};
+
+TEST_P(NextWaveTest, MarchOnlyWithThreeWavesThenTheNewEnemiesAndRounds) {
+  const NextWaveCase& c = GetParam();
+  g->musicOn = true;
+  FightLayer* fight = playToWaveEnd(threeCards({}, c.wave - 1, c.waves));
+  g->musicOn = true;
+  const float mapY = fight->mapNode()->position().y;
+  title()->roundsPlayed = 4;
+  tapMoveOn(fight);
+  RecordSpec next = threeCards({}, c.wave, c.waves);
+  next.cards[2].hp = 4321;
+  fight->setFightData(*read(recordBytes(next)));
+  fight->mapMoveStart();
+  EXPECT_EQ(trestle::AudioPlayer::instance().musicFile() == FightLayer::kThirdWaveMusic, c.thirdWaveMusic);
+  if (c.marches) {
+    EXPECT_EQ(fight->getCardByIteamsID(0, false)->startHp(), 1000);  // the old enemy until the map stops
+    EXPECT_EQ(title()->roundsPlayed, 4);
+    frames.advance((FightLayer::kMapMoveDelay + FightLayer::kMapMoveSeconds) / 1.2f + 0.05f);
+    const float climb = (2 * kH - kH) / 3;
+    EXPECT_NEAR(fight->mapNode()->position().y, mapY - climb, 0.5f);
+  } else {
+    EXPECT_FLOAT_EQ(fight->mapNode()->position().y, mapY);
+  }
+  EXPECT_EQ(title()->roundsPlayed, 0);
+  EXPECT_EQ(fight->getCardByIteamsID(0, false)->startHp(), 4321);
+  EXPECT_FALSE(fight->getBReiceData());
+  EXPECT_EQ(fight->revivesThisWave(), 0);
+  frames.advanceUntil([&] { return fight->waveEnds() == 2; }, 30);
+  EXPECT_EQ(fight->waveEnds(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, NextWaveTest,
+                         ::testing::Values(NextWaveCase{"SecondOfThree", 2, 3, true, false},
+                                           NextWaveCase{"ThirdOfThree", 3, 3, true, true},
+                                           NextWaveCase{"SecondOfTwo", 2, 2, false, false}),
+                         named<NextWaveCase>);
+
+// --- the end -------------------------------------------------------------------
+
+struct EndCase {
+  const char* name;
+  int mode;
+  bool won;
+  int panel;
+};
+
+class FightEndTest : public FightWaveEndTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(FightEndTest, EndPictureTurnsThenTheHubOpensOnTheModesPanel) {
+  const EndCase& c = GetParam();
+  assets().images({"ui/Comm/fightSuccessButton.png", "ui/Comm/fightSuccessIcon.png", "ui/Comm/fightFailButton.png",
+                   "ui/Comm/fightFailIcon.png"},
+                  300, 200);
+  struct FixedRandom : trestle::Random {
+    long next() override { return 7; }
+    void seed(long) override {}
+  } fixed;
+  trestle::Random::install(&fixed);
+  FightLayer* fight = playToWaveEnd(threeCards(c.won ? std::vector<int>{} : std::vector<int>{0, 1, 2}, 1, 1), c.mode);
+  const int tip = waveend::tipIndex(7, clock().nowSeconds());  // the clock stands still within the frame
+  trestle::Random::install(&random());
+  EXPECT_EQ(g->bFightWin, c.won ? 1 : 0);
+  ASSERT_NE(fight->endButton(), nullptr);
+  EXPECT_EQ(imageOf(fight->endButton()), c.won ? "ui/Comm/fightSuccessButton.png" : "ui/Comm/fightFailButton.png");
+  EXPECT_EQ(fight->endButton()->zOrder(), FightLayer::kEndButtonZ);
+  EXPECT_EQ(fight->endIcon()->zOrder(), FightLayer::kEndIconZ);
+  EXPECT_EQ(fight->tip(), waveend::tipText(tip));
+  EXPECT_EQ(exits.hubOpens, 0);
+  frames.advance(3.9f / 1.2f);
+  EXPECT_EQ(exits.hubOpens, 0);  // still turning
+  frames.advance(0.2f);
+  EXPECT_EQ(exits.hubOpens, 1);
+  EXPECT_EQ(exits.lastHubPanel, c.panel);
+  EXPECT_TRUE(sent().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FightEndTest,
+                         ::testing::Values(EndCase{"CampaignWon", 0, true, 29}, EndCase{"ActivityLost", 1, false, 29},
+                                           EndCase{"CrossArena", 3, true, 29}, EndCase{"ArenaReplay", 5, true, 57},
+                                           EndCase{"CrossReplay", 4, false, 57}, EndCase{"Unknown", 7, true, 0}),
+                         named<EndCase>);
+
+}  // namespace
+}  // namespace fighttest
