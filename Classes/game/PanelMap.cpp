@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "battle/AssistFriendListView.h"
+#include "battle/BalanceUILayer.h"
 #include "battle/ConfirmArmy.h"
 #include "battle/GameCopyLayer.h"
 #include "battle/GameLevelLayer.h"
@@ -118,7 +119,7 @@ constexpr PanelSlot kPanels[] = {
     PLACEHOLDER(CardEvolveChipLayer),
     PLACEHOLDER(ComposeChip),
     PLACEHOLDER(DeComposeChip),
-    PLACEHOLDER(BalanceUILayer),
+    PANEL(BalanceUILayer),
     PANEL(TaskMoneyLayer),
     PANEL(LotteryLayer),
     PLACEHOLDER(SellCardEvolveChip),

@@ -11,6 +11,7 @@
 
 #include "../control/PanelRegistryCheck.h"
 #include "battle/AssistFriendListView.h"
+#include "battle/BalanceUILayer.h"
 #include "battle/ConfirmArmy.h"
 #include "battle/GameCopyLayer.h"
 #include "battle/GameLevelLayer.h"
@@ -127,7 +128,7 @@ const MapRow kMap[PanelId::kCount] = {
     placeholder("CardEvolveChipLayer"),
     placeholder("ComposeChip"),
     placeholder("DeComposeChip"),
-    placeholder("BalanceUILayer"),
+    panel<BalanceUILayer>("BalanceUILayer", "SweepStr", nullptr),
     panel<TaskMoneyLayer>("TaskMoneyLayer", kBack, "TaskMoneyTitleStr"),
     panel<LotteryLayer>("LotteryLayer", kBack, "lotteryStr"),
     placeholder("SellCardEvolveChip"),

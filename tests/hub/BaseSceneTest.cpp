@@ -100,7 +100,7 @@ TEST_F(BaseSceneTest, TheSceneRebuiltAfterAFightSendsNothing) {
   haveChapters();
   openFromLogin();
   java().clearCalls();
-  openAfterFight(29);
+  openAfterFight(57);  // (the result panel 29 would ask for the fight's result itself)
   EXPECT_TRUE(sent().empty());
   EXPECT_TRUE(wakeLockCalls().empty());
   EXPECT_NE(running()->titleLayer(), nullptr);

@@ -97,8 +97,8 @@ TEST_F(InGameSceneTest, AFightsSceneShowsThePanelTheFightNamesAtOnce) {
     EXPECT_EQ(currentPanelId(), panel == 0 ? 65 : panel) << "panel " << panel;
   }
   // The fight's panel was current before the scene entered: it entered once.
-  openAfterFight(29);
-  EXPECT_EQ(placeholder(29)->entries(), 1);
+  openAfterFight(57);
+  EXPECT_EQ(placeholder(57)->entries(), 1);
   EXPECT_EQ(placeholder(0), nullptr);
 }
 
