@@ -519,8 +519,8 @@ void BalanceUILayer::buildLevelUpPanel() {
     };
     put(row.caption, 0.08f * p.width, kCaptionYellow);
     const bool stamina = row.becomes.empty();
-    put(row.was, 0.5f * p.width, stamina ? kGreen : kWhite);
-    put(row.becomes, 0.7f * p.width, kNewValueBlue);
+    put(row.was, 0.58f * p.width, stamina ? kGreen : kWhite);
+    put(row.becomes, 0.78f * p.width, kNewValueBlue);
     y -= step;
   }
 }
