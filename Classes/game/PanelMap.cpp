@@ -214,9 +214,10 @@ void addPanels(trestle::LayerMultiplexer* multiplexer) {
   // The fight screens answer the battle replies from here on: a fight can
   // start only from the panels filled in now.
   BattleScreens::installOnce();
+  // And the fight leaves to the hub (or the story) through these.
+  FightExitScreens::installOnce();
   // The card detail popups, which every card and player list opens.
   CardDetailPopups::installOnce();
-  FightExitScreens::installOnce();
   static bool standInsRegistered = false;
   if (!standInsRegistered) {
     registerStandIns(std::make_integer_sequence<int, kPanelCount>{});

@@ -219,7 +219,9 @@ TEST_P(ReviveQuestionTest, TapOnADeadCardAsksWithTheCostAndConfirmSendsTheRevive
   EXPECT_EQ(fight->ownGround()->opacity(), 255);
   EXPECT_TRUE(fight->ownGrid()->isTouch());
   EXPECT_TRUE(sent().empty());  // nothing is revived by itself
-  if (c.priorRevive) ASSERT_TRUE(deliver(reviveReply(1, 777)));
+  if (c.priorRevive) {
+    ASSERT_TRUE(deliver(reviveReply(1, 777)));
+  }
 
   touch.tapNode(own(fight, 902));
   EXPECT_EQ(fight->reviveCard(), 902);
