@@ -11,18 +11,9 @@ const char* const kTriesSpentText = "今日当前关卡次数已用完";
 const char* const kTriesOffer = "\n您今日的挑战次数已经用尽,是否要花费%d元宝进入副本?\n今日剩余购买次数：%d";
 const char* const kTriesOfferHint =
     "\n您今日的挑战次数已经用尽,是否要花费%d元宝进入副本?\n(更多充值可获更多每日购买次数)\n今日剩余购买次数：%d";
-const char* const kRechargeText = "你当前元宝不足,是否充值元宝?";
-const char* const kStaminaOffer = "你的体力不足,现在花费%d元宝即可在现有体力基础上再获得100体力。\n今天剩余购买次数 %d";
 const char* const kStaminaOfferHint =
     "你的体力不足,现在花费%d元宝即可在现有体力基础上再获得100体力。\n(更多充值可获更多每日购买次数)\n今天剩余购买次数 "
     "%d";
-const char* const kStaminaSpent = "您今天的体力购买次数已用完!\n请明天再购买\n今天剩余购买次数为 %d";
-const char* const kStaminaSpentHint =
-    "您今天的体力购买次数已用完!\n请明天再购买\n(更多充值可获更多每日购买次数)\n今天剩余购买次数为 %d";
-const char* const kCardBagText = "卡牌背包已满(%d/%d),请整理背包后再来挑战!";
-const char* const kCardBagCapText = "卡牌背包已满(%d/250),请整理背包后再来挑战!";
-const char* const kWeaponBagText = "法宝背包已满(%d/%d),请整理背包后再来挑战!";
-const char* const kWeaponBagCapText = "法宝背包已满(%d/250),请整理背包后再来挑战!";
 
 // The longest text above with its numbers fits.
 constexpr size_t kTextBytes = 256;

@@ -68,6 +68,18 @@ struct Step {
 // The largest bag; a full bag this size is offered no expansion.
 constexpr int kBagCap = 250;
 
+// The texts of the offers, which the result screen shows for the same
+// refusals of a repeated stage (printf forms).
+constexpr const char* kRechargeText = "你当前元宝不足,是否充值元宝?";
+constexpr const char* kStaminaOffer = "你的体力不足,现在花费%d元宝即可在现有体力基础上再获得100体力。\n今天剩余购买次数 %d";
+constexpr const char* kStaminaSpent = "您今天的体力购买次数已用完!\n请明天再购买\n今天剩余购买次数为 %d";
+constexpr const char* kStaminaSpentHint =
+    "您今天的体力购买次数已用完!\n请明天再购买\n(更多充值可获更多每日购买次数)\n今天剩余购买次数为 %d";
+constexpr const char* kCardBagText = "卡牌背包已满(%d/%d),请整理背包后再来挑战!";
+constexpr const char* kCardBagCapText = "卡牌背包已满(%d/250),请整理背包后再来挑战!";
+constexpr const char* kWeaponBagText = "法宝背包已满(%d/%d),请整理背包后再来挑战!";
+constexpr const char* kWeaponBagCapText = "法宝背包已满(%d/250),请整理背包后再来挑战!";
+
 Step check(const Facts& facts);
 
 // The full-bag refusal: "(owned/limit)" for a bag that can still grow,
