@@ -214,7 +214,9 @@ void BalanceUILayer::onEnter() {
       m_expText = label("", Point(4 * b.width / 7, 0.9f * b.height / 2 + frame->contentSize().height / 2 + kExpTextLift),
                         false);
     }
-    addCaption("总伤害", 1.185f, &m_scoreLabel, std::to_string(-static_cast<long long>(g->totalDamage)).c_str());
+    // A sweep fought nothing: the total left from the last fight is not its own.
+    const long long damage = campaignFight() ? -static_cast<long long>(g->totalDamage) : 0;
+    addCaption("总伤害", 1.185f, &m_scoreLabel, std::to_string(damage).c_str());
     addCaption("清场令剩余", 1.105f, &m_tokensLabel);
   }
 

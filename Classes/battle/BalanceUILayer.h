@@ -95,6 +95,7 @@ class BalanceUILayer : public MainUi, public MenuDeleGate, public BalanceUILayer
   trestle::TextLabel* goldLabel() const { return m_goldLabel; }
   trestle::TextLabel* levelLabel() const { return m_levelLabel; }
   trestle::TextLabel* tokensLabel() const { return m_tokensLabel; }
+  // The damage total's value, or the arena points'.
   trestle::TextLabel* scoreLabel() const { return m_scoreLabel; }
   trestle::TextLabel* expText() const { return m_expText; }
   trestle::ProgressBar* expBar() const { return m_expBar; }

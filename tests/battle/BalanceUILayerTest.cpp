@@ -264,7 +264,9 @@ INSTANTIATE_TEST_SUITE_P(Arena, ArenaTest,
                          [](const auto& info) { return trestle::caseName(info.param.name); });
 
 TEST_F(BalanceTest, CampaignFightAsksForTheResultSweepDoesNot) {
+  g->totalDamage = -350;
   enter();
+  EXPECT_EQ(panel()->scoreLabel()->string(), "350");  // the damage total
   const std::vector<Request> asked = sent();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].command, 40010);
@@ -272,8 +274,10 @@ TEST_F(BalanceTest, CampaignFightAsksForTheResultSweepDoesNot) {
   switchPanel(0);
   frames.step();
   g->m_nFightID = INT_MAX;
+  g->totalDamage = -900;  // left from the last fight
   enter();
   EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(panel()->scoreLabel()->string(), "0");
   // The sweep's result names the tokens left.
   const Bytes result = endReply(Result{});
   ASSERT_TRUE(deliver(PayloadWriter(40027).u8(1).raw(Bytes(result.begin() + 4, result.end())).i32(7)));
