@@ -1,7 +1,11 @@
 #include "DemoPlayer.h"
 
 #include "SceneWalk.h"
-#include "battle/FightWaveEnd.h"
+#include "battle/BalanceUILayer.h"
+#include "battle/FightLayer.h"
+#include "battle/FightScene.h"
+#include "battle/FightTables.h"
+#include "control/ToastLayer.h"
 #include "core/SettingsKeys.h"
 #include "core/UserInfoRecords.h"
 #include "trestle/services/KeyValueStore.h"
@@ -143,14 +147,14 @@ void DemoPlayer::playCampaign(unsigned long frameNumber) {
     case Step::HelperChoice: {
       auto* choice = showing == PanelId::AssistFriendListView ? findFirst<AssistFriendListView>(scene) : nullptr;
       PageTableView* list = choice ? choice->table() : nullptr;
-      if (!list || !list->rows() || list->rows()->count() == 0) return;
+      CMenuUi* header = choice ? choice->headMenu() : nullptr;
+      trestle::MenuItem* skip = header ? header->getItemByTag(2) : nullptr;
+      if (!list || !list->rows() || list->rows()->count() == 0 || !skip) return;
       m_nextTap = frameNumber + kFramesBetweenTaps;
-      // The row's right part: its left part is the card picture, which
-      // shows the helper's card instead.
-      auto* row = static_cast<trestle::Node*>(list->rows()->at(0));
-      const trestle::Size size = row->contentSize();
-      m_print("player: takes the first helper");
-      tapAt(row->convertToWorldSpace(trestle::Point(size.width * 0.9f, size.height / 2)));
+      // Without a helper the won fight leads back to the stage list (a
+      // helper's would go to befriending its owner first).
+      m_print("player: fights without a helper");
+      tapAt(centreOf(skip));
       m_step = Step::LineUp;
       return;
     }
@@ -166,10 +170,62 @@ void DemoPlayer::playCampaign(unsigned long frameNumber) {
       m_step = Step::Fight;
       return;
     }
-    case Step::Fight:
-      if (FightWaveEnd::current().storyEnds + FightWaveEnd::current().hubOpens > 0) {
-        m_print("player: the fight's first wave played to its end");
+    case Step::Fight: {
+      // The first wave's end, played by hand: the move-on icon blinks and
+      // the felled card waits to be revived.
+      FightLayer* fight = FightScene::current() ? FightScene::current()->getFightLayer() : nullptr;
+      if (!fight || !fight->moveOnMenu()) return;
+      for (int slot = 0; slot < 6; ++slot) {
+        Hero* card = fight->getCardByIteamsID(fight->ownItemIds()[slot], true);
+        if (!card || !card->isDead()) continue;
+        m_nextTap = frameNumber + kFramesBetweenTaps;
+        m_print("player: the first wave is over; taps the felled card to revive it");
+        tapAt(centreOf(card));
+        m_step = Step::Revive;
+        return;
+      }
+      return;
+    }
+    case Step::Revive: {
+      FightLayer* fight = FightScene::current() ? FightScene::current()->getFightLayer() : nullptr;
+      ToastLayer* question = fight ? fight->openPrompt() : nullptr;
+      trestle::MenuItem* affirm = question ? question->button(1) : nullptr;
+      if (!affirm) return;
+      m_nextTap = frameNumber + kFramesBetweenTaps;
+      m_print("player: pays the silver for the revive");
+      tapAt(centreOf(affirm));
+      m_step = Step::MoveOn;
+      return;
+    }
+    case Step::MoveOn: {
+      FightLayer* fight = FightScene::current() ? FightScene::current()->getFightLayer() : nullptr;
+      if (!fight || !fight->moveOnMenu() || fight->pendingRevives() > 0 || fight->revivesThisWave() == 0) return;
+      trestle::MenuItem* icon = fight->moveOnMenu()->getItemByTag(fight::kMoveOnTag);
+      if (!icon) return;
+      m_nextTap = frameNumber + kFramesBetweenTaps;
+      m_print("player: the card is back; moves on to the second wave");
+      tapAt(centreOf(icon));
+      m_step = Step::Result;
+      return;
+    }
+    case Step::Result: {
+      auto* result = showing == PanelId::BalanceUILayer ? findFirst<BalanceUILayer>(scene) : nullptr;
+      if (!result || !result->resultArrived()) return;
+      m_nextTap = frameNumber + 2 * kFramesBetweenTaps;  // the numbers count up meanwhile
+      m_print("player: the fight is won; the result screen shows its rewards");
+      m_step = Step::BackToStages;
+      return;
+    }
+    case Step::BackToStages:
+      if (showing == PanelId::GameLevelLayer) {
+        m_print("player: back on the stage list");
         m_step = Step::Done;
+        return;
+      }
+      if (showing == PanelId::BalanceUILayer) {
+        m_nextTap = frameNumber + kFramesBetweenTaps;
+        m_print("player: taps the result screen to leave it");
+        tapAt(trestle::Point(360, 640));
       }
       return;
     case Step::Done:

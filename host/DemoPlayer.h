@@ -3,10 +3,11 @@
 // (the skip button once it shows), waits on the log-in screen until the
 // zone list and the channel's session are in, then taps the enter button
 // once. In the game it opens the campaign from the hub, taps the first
-// chapter and its first stage, pages through the stage's dialogue, takes
-// the first helper the helper choice offers, starts the fight from the
-// line-up confirmation at the top speed and watches the fight's first wave
-// to its end; then it is done. Each step waits for its screen and taps
+// chapter and its first stage, pages through the stage's dialogue, goes on
+// from the helper choice without a helper, starts the fight from the
+// line-up confirmation at the top speed; at the first wave's end it
+// revives the felled card and moves on, watches the second wave to the
+// result screen and leaves it for the stage list; then it is done. Each step waits for its screen and taps
 // once; a later step of the road is one more case of the steps. Touches go
 // through the director's touch dispatcher like a finger's.
 #include <functional>
@@ -19,12 +20,25 @@ class DemoPlayer {
 
   void frame(unsigned long frameNumber);
   bool pressedEnter() const { return m_pressedEnter; }
-  // The stage was entered through the helper choice and the line-up, and
-  // the fight's first wave played to its end.
+  // The stage was fought through the helper choice, the line-up, both
+  // waves and the result screen, and the stage list shows again.
   bool reachedStage() const { return m_step == Step::Done; }
 
  private:
-  enum class Step { Hub, Chapters, Stages, Stage, HelperChoice, LineUp, Fight, Done };
+  enum class Step {
+    Hub,
+    Chapters,
+    Stages,
+    Stage,
+    HelperChoice,
+    LineUp,
+    Fight,
+    Revive,
+    MoveOn,
+    Result,
+    BackToStages,
+    Done,
+  };
   void playCampaign(unsigned long frameNumber);
   static void playAtTopSpeed();
 

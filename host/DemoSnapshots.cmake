@@ -10,7 +10,7 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "the demo run failed (${result})")
 endif()
 foreach(screen LogoLayer HeadCartoonLayer LoginUiLayer MainMenuLayer GameCopyLayer GameLevelLayer
-               AssistFriendListView ConfirmArmy FightScene)
+               AssistFriendListView ConfirmArmy FightScene BalanceUILayer)
   file(GLOB pictures "${OUT}/pictures/*-${screen}.png")
   if(NOT pictures)
     message(FATAL_ERROR "no picture of ${screen} in ${OUT}/pictures")

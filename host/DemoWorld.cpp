@@ -7,8 +7,8 @@
 #include <mutex>
 
 #include "core/UserCard_V5.h"
-#include "net/commands/OpeningBattle.h"
 #include "net/link/LinkConfig.h"
+#include "support/BattleRecordBytes.h"
 #include "support/ScriptedPeer.h"
 #include "trestle/testing/LoopbackHttpServer.h"
 
@@ -96,15 +96,45 @@ Bytes noFriends() {
   return PayloadWriter(50001).bytes();
 }
 
-// Replies 40007 (entry accepted) and 40009: the battle record of the
-// built-in opening fight, as the server would send it.
+// Reply 40007: the entry is accepted; the fight's record follows.
 Bytes entryAccepted() {
   return PayloadWriter(40007).u8(1).bytes();
 }
-Bytes stageBattle() {
-  Bytes record(kOpeningBattleBytes);
-  if (!decodeHex(openingBattleHex(), 2 * kOpeningBattleBytes, record.data())) return PayloadWriter(40009).bytes();
-  return PayloadWriter(40009).raw(record).bytes();
+
+// The two waves of the stage's fight, made with the test kit's record
+// writer: the player's three cards (slots 0-2) against one enemy. In the
+// first wave the enemy fells card 2 and survives; in the second (card 2
+// revived) card 1 finishes it. Each 40009 carries chapter 101, kind 1 and
+// no activity stage after the record.
+constexpr int kFelledCard = 2;
+Bytes fightWave(int wave) {
+  using namespace battletest;
+  Tables tables;
+  const uint8_t own[6] = {0, 1, 2, 255, 255, 255};
+  const uint8_t enemy[6] = {3, 255, 255, 255, 255, 255};
+  std::memcpy(tables.myFormation, own, 6);
+  std::memcpy(tables.enemyFormation, enemy, 6);
+  const std::vector<Bytes> cards = {battletest::card(1, 40101, 3000), battletest::card(kFelledCard, 10101, 2000),
+                                    battletest::card(3, 10201, 2000), battletest::card(0, 10101, 5000)};
+  std::vector<Bytes> rounds;
+  if (wave == 1)
+    rounds = {round({action(10, {target(10, -2500)}), action(0, {target(100, -1500)})})};
+  else
+    rounds = {round({action(0, {target(102, -6000)})})};
+  return PayloadWriter(40009).raw(record(cards, rounds, wave, 2, 0, tables, 20, 300)).i32(101).u8(1).i32(0).bytes();
+}
+
+// Reply 40013: card 2 is back.
+Bytes revived() {
+  return PayloadWriter(40013).u8(1).i32(kFelledCard).bytes();
+}
+
+// Reply 40011: won, 300 silver, 45 experience, one goods drop, 20 gold.
+Bytes fightResult() {
+  PayloadWriter w(40011);
+  w.u8(1).i32(300).i32(45).u8(0).i32(101).i32(10101).u8(1).i32(0).u16(0).i32(0);
+  w.i32(2).i32(1).u8(0).i32(1);
+  return w.i32(20).bytes();
 }
 
 const char* commandName(int command) {
@@ -121,6 +151,10 @@ const char* commandName(int command) {
       return "stage entry (40006)";
     case 40008:
       return "next wave (40008)";
+    case 40010:
+      return "end of the fight (40010)";
+    case 40012:
+      return "revive (40012)";
     case 10000:
       return "log-in (10000)";
     case 10002:
@@ -225,7 +259,17 @@ bool DemoWorld::start(std::string* error) {
                      .send(noFriends())
                      .skipTo(40006)
                      .send(entryAccepted())
-                     .send(stageBattle()),
+                     .send(fightWave(1))
+                     // A revive between the waves, the second wave, the
+                     // result, and the stage list again.
+                     .skipTo(40012)
+                     .send(revived())
+                     .skipTo(40008)
+                     .send(fightWave(2))
+                     .skipTo(40010)
+                     .send(fightResult())
+                     .skipTo(40002)
+                     .send(stages()),
                  kScriptMillis);
   impl->print("demo: web service at " + impl->web->url("") + ", log-in server on port " +
               std::to_string(impl->peer.port(0)) + ", game server on port " +

@@ -4,8 +4,9 @@
 // and the scripted game server: the log-in server names the game server,
 // which admits the player, pushes a user record, a few cards and the
 // battle slots, answers the chapter list, the stages of its first chapter,
-// the helper choice's two lists, and the stage entry with the battle
-// record of the opening fight.
+// the helper choice's two lists, the stage entry with the first of two
+// waves, the revive, the second wave, the fight's result and the stages
+// again.
 // Builds without the test kit have no demo (available() is false).
 #include <functional>
 #include <memory>

@@ -23,7 +23,7 @@
 #include "core/BattleCardID.h"
 #include "core/GlobalUserData.h"
 #include "core/UserInfoRecords.h"
-#include "net/BattleRecordBytes.h"
+#include "support/BattleRecordBytes.h"
 #include "net/commands/BattleInfo.h"
 #include "net/link/TcpResponse.h"
 #include "net/protocol/ReplyIndex.h"

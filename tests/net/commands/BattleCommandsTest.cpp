@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../BattleRecordBytes.h"
+#include "support/BattleRecordBytes.h"
 #include "../HubPanels.h"
 #include "core/AttackResult.h"
 #include "core/GameActivityInfo.h"

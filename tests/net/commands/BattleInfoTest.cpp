@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "../BattleRecordBytes.h"
+#include "support/BattleRecordBytes.h"
 #include "net/commands/BattleRecordReader.h"
 #include "trestle/testing/CaseName.h"
 #include "trestle/testing/LogCapture.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "../BattleRecordBytes.h"
+#include "support/BattleRecordBytes.h"
 #include "../HubPanels.h"
 #include "core/GameActivityInfo.h"
 #include "core/GameCopyData.h"
