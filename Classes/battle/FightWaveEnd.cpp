@@ -15,6 +15,10 @@ void FightWaveEnd::install(FightWaveEnd* handler) {
   g_installed = handler;
 }
 
+bool FightWaveEnd::hasInstalled() {
+  return g_installed != nullptr;
+}
+
 void FightWaveEnd::openHub(int panelId) {
   ++hubOpens;
   lastHubPanel = panelId;

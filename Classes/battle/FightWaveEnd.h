@@ -14,6 +14,7 @@ class FightWaveEnd {
   static FightWaveEnd& current();
   // Not owned; null restores the default.
   static void install(FightWaveEnd* handler);
+  static bool hasInstalled();
 
   // The fight is over: a new in-game scene showing `panelId`, no transition
   // record, replacing the running scene without a transition.

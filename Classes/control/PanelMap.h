@@ -22,4 +22,9 @@ namespace PanelMap {
 // detail popups (the latter unless one is installed already).
 void addPanels(trestle::LayerMultiplexer* multiplexer);
 
+// The fight scene and the fight's ways out, each unless one is installed
+// already: a new account's scripted fight comes before its first in-game
+// scene, so before any multiplexer has been filled.
+void installFightScreens();
+
 }  // namespace PanelMap

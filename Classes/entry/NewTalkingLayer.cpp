@@ -1,5 +1,6 @@
 #include "entry/NewTalkingLayer.h"
 
+#include "control/PanelMap.h"
 #include "control/TouchPriorities.h"
 #include "core/GlobalUserData.h"
 #include "entry/ChooseRoleLayer.h"
@@ -88,6 +89,8 @@ void NewTalkingLayer::showFightEndDialogue() {
 }
 
 void NewTalkingLayer::callBackMenuData(GameLevel*) {
+  // No in-game scene has installed the fight screens yet on this road.
+  PanelMap::installFightScreens();
   StoryFight::current().playOpeningFight();
 }
 

@@ -34,6 +34,7 @@
 #include "cards/SkillReplaceLayer.h"
 #include "cards/SuccinctLayer.h"
 #include "game/FightExitScreens.h"
+#include "net/seams/FightScreens.h"
 #include "game/PanelPlaceholder.h"
 #include "hub/ArticleLayer.h"
 #include "hub/BuyMaxLayer.h"
@@ -231,6 +232,11 @@ void addPanels(trestle::LayerMultiplexer* multiplexer) {
   }
   if (multiplexer->layerCount() != static_cast<unsigned>(kPanelCount))
     trestle::log("addLayerObj: %u panels instead of %d", multiplexer->layerCount(), kPanelCount);
+}
+
+void installFightScreens() {
+  if (!FightScreens::hasInstalled()) BattleScreens::installOnce();
+  if (!FightWaveEnd::hasInstalled()) FightExitScreens::installOnce();
 }
 
 }  // namespace PanelMap

@@ -1,12 +1,12 @@
 // The new account's story road through its scripted fight, with the real
-// fight screens and the real ways out of the fight (as the panel map
-// installs them): the opening story and its dialogue start the built-in
+// fight screens and the real ways out of the fight, which the story
+// installs itself (no in-game scene has filled a multiplexer yet on this
+// road): the opening story and its dialogue start the built-in
 // battle record, whose first wave plays to its end; the wave's end opens
 // the dialogue after the fight in a new scene, and its end leads through
 // the second story to the role choice. Pictures at their default size.
 #include <gtest/gtest.h>
 
-#include "battle/BattleScreens.h"
 #include "battle/FightLayer.h"
 #include "battle/FightScene.h"
 #include "battle/FightWaveEnd.h"
@@ -16,8 +16,7 @@
 #include "entry/NewTalkingLayer.h"
 #include "entry/StoryFight.h"
 #include "entry/TalkingLayer.h"
-#include "game/FightExitScreens.h"
-#include "net/link/TcpClient.h"
+#include "net/seams/FightScreens.h"
 #include "support/GameWorldReset.h"
 #include "trestle/assets/AssetCatalog.h"
 #include "trestle/nodes/Scene.h"
@@ -43,8 +42,6 @@ class StoryFightRoadTest : public trestle::HeadlessTest {
     HeadlessTest::SetUp();
     trestle::AssetCatalog::instance().setLenient();
     GlobalUserData::getInstance()->bStoryIntro = true;
-    BattleScreens::installOnce();
-    FightExitScreens::installOnce();
     StoryFight::install(nullptr);  // the pump's built-in battle
     for (int door : {TalkingLayer::kStoryBeforeFight, TalkingLayer::kStoryAfterFight})
       TalkingLayer::veInfo.push_back(TalkInfo{door, door, {TalkCardInfo{1001, "旁白", "很久以前"}}});
@@ -60,8 +57,7 @@ class StoryFightRoadTest : public trestle::HeadlessTest {
 };
 
 TEST_F(StoryFightRoadTest, TheScriptedFightsWaveEndLeadsToTheRoleChoice) {
-  FightWaveEnd& exits = FightWaveEnd::current();
-  const int storyEndsBefore = exits.storyEnds;
+  ASSERT_FALSE(FightScreens::hasInstalled());
   NewTalkingLayer::openStoryIntro();
   frames.step();
   frames.advance(8);
@@ -71,6 +67,10 @@ TEST_F(StoryFightRoadTest, TheScriptedFightsWaveEndLeadsToTheRoleChoice) {
   touch.tap(Point(360, 900));  // its one page: the fight
 
   frames.advanceUntil([] { return FightScene::current() && FightScene::current()->getFightLayer(); }, 2);
+  EXPECT_TRUE(FightScreens::hasInstalled());
+  EXPECT_TRUE(FightWaveEnd::hasInstalled());
+  FightWaveEnd& exits = FightWaveEnd::current();
+  const int storyEndsBefore = exits.storyEnds;
   ASSERT_NE(FightScene::current(), nullptr);
   FightLayer* fight = FightScene::current()->getFightLayer();
   frames.advanceUntil([&] { return fight->waveEnds() == 1; }, 300);

@@ -17,6 +17,10 @@ void FightScreens::install(FightScreens* screens) {
   g_installed = screens;
 }
 
+bool FightScreens::hasInstalled() {
+  return g_installed != nullptr;
+}
+
 RecordingFightScreens::RecordingFightScreens() = default;
 RecordingFightScreens::~RecordingFightScreens() = default;
 

@@ -21,6 +21,8 @@ class FightScreens {
   static FightScreens& current();
   // Not owned; null restores the recording one.
   static void install(FightScreens* screens);
+  // Whether one was installed (the recording one stands otherwise).
+  static bool hasInstalled();
 
   // A new fight scene holding a copy of `record` on battle map `mapId`
   // (kDefaultMap: its own), replacing the running scene behind a 0.5 s fade
