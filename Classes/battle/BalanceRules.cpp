@@ -81,8 +81,10 @@ int expTextStep(int shown, int goal) {
 
 trestle::Point dropPosition(int index, trestle::Size bg) {
   if (index < kDropsPerRow)
-    return trestle::Point(0.954f * bg.width * static_cast<float>(2 * index + 1) / 10 + 22, 2.6f * bg.height / 8);
-  return trestle::Point(0.954f * bg.width * static_cast<float>(2 * index - 9) / 10 + 22, 1.1f * bg.height / 8);
+    return trestle::Point(0.954f * bg.width * static_cast<float>(2 * index + 1) / 10 + 22,
+                          2.6f * bg.height / 8);
+  return trestle::Point(0.954f * bg.width * static_cast<float>(2 * index - 9) / 10 + 22,
+                        1.1f * bg.height / 8);
 }
 
 int autoHelper(UserFriendData* friends, const AssistCardData* strangers, long random) {
@@ -107,15 +109,16 @@ RefusalStep refusal(int code, const RefusalFacts& f) {
     case kStaminaCode:
       if (!f.hasPrices) return step(Refusal::AskPrices);
       if (f.gold < f.staminaPrice) return step(Refusal::RechargeForStamina, kRechargeText);
-      if (f.staminaBuysLeft > 0) return step(Refusal::BuyStamina, kStaminaOffer, f.staminaPrice, f.staminaBuysLeft);
+      if (f.staminaBuysLeft > 0)
+        return step(Refusal::BuyStamina, kStaminaOffer, f.staminaPrice, f.staminaBuysLeft);
       if (f.rechargeHint) return step(Refusal::StaminaSpentHint, kStaminaSpentHint, f.staminaBuysLeft);
       return step(Refusal::StaminaSpent, kStaminaSpent, f.staminaBuysLeft);
     case kCardBagCode:
       return bag(f.cards, f.cardLimit, f.hasPrices, Refusal::CardBag, Refusal::CardBagCap, kCardBagText,
                  kCardBagCapText);
     case kWeaponBagCode:
-      return bag(f.weapons, f.weaponLimit, f.hasPrices, Refusal::WeaponBag, Refusal::WeaponBagCap, kWeaponBagText,
-                 kWeaponBagCapText);
+      return bag(f.weapons, f.weaponLimit, f.hasPrices, Refusal::WeaponBag, Refusal::WeaponBagCap,
+                 kWeaponBagText, kWeaponBagCapText);
     case kTokensCode:
       return step(Refusal::BuyTokens, kTokensText);
     default:

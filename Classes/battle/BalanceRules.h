@@ -83,18 +83,18 @@ struct RefusalFacts {
 };
 
 enum class Refusal {
-  None,               // nothing shown
-  Text,               // the text, closed by a tap
-  AskPrices,          // no price record yet: ask for it, show nothing
-  RechargeForStamina, // recharge / cancel
-  BuyStamina,         // buy / cancel, not closed by an outside tap
-  StaminaSpentHint,   // 充值 / 取消
-  StaminaSpent,       // 确定
-  CardBag,            // list / expand / sell
-  CardBagCap,         // list / (none) / sell
+  None,                // nothing shown
+  Text,                // the text, closed by a tap
+  AskPrices,           // no price record yet: ask for it, show nothing
+  RechargeForStamina,  // recharge / cancel
+  BuyStamina,          // buy / cancel, not closed by an outside tap
+  StaminaSpentHint,    // 充值 / 取消
+  StaminaSpent,        // 确定
+  CardBag,             // list / expand / sell
+  CardBagCap,          // list / (none) / sell
   WeaponBag,
   WeaponBagCap,
-  BuyTokens,          // buy / cancel
+  BuyTokens,  // buy / cancel
 };
 
 struct RefusalStep {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "battle/BalanceRules.h"
-#include "control/CMenuUi.h"
 #include "control/BagExpandOffer.h"
+#include "control/CMenuUi.h"
 #include "control/CardUI.h"
 #include "control/IGuideOverlay.h"
 #include "control/LockLayer.h"
@@ -182,7 +182,8 @@ void BalanceUILayer::onEnter() {
   m_winPicture = nullptr;
   m_expGoals.clear();
   m_expNeeds.clear();
-  m_title = m_levelLabel = m_silverLabel = m_expLabel = m_goldLabel = m_tokensLabel = m_scoreLabel = m_expText = nullptr;
+  m_title = m_levelLabel = m_silverLabel = m_expLabel = m_goldLabel = m_tokensLabel = m_scoreLabel =
+      m_expText = nullptr;
   m_expBar = nullptr;
   if (!m_bg) return;
   const Size win = trestle::Director::instance().winSize();
@@ -211,8 +212,9 @@ void BalanceUILayer::onEnter() {
         m_expBar->setPosition(frame->contentSize().width / 2, frame->contentSize().height / 2);
         frame->addChild(m_expBar);
       }
-      m_expText = label("", Point(4 * b.width / 7, 0.9f * b.height / 2 + frame->contentSize().height / 2 + kExpTextLift),
-                        false);
+      m_expText = label(
+          "", Point(4 * b.width / 7, 0.9f * b.height / 2 + frame->contentSize().height / 2 + kExpTextLift),
+          false);
     }
     // A sweep fought nothing: the total left from the last fight is not its own.
     const long long damage = campaignFight() ? -static_cast<long long>(g->totalDamage) : 0;
@@ -305,7 +307,8 @@ void BalanceUILayer::createDropGoods() {
   setTitle(*result);
   const tagUserInfo* u = user()->userData;
   const int level = u ? u->cbLevel : 0;
-  if (m_levelLabel) m_levelLabel->setString(format("Lv.%d", level + (result->battleResult.cbLevelUp == 1 ? 1 : 0)));
+  if (m_levelLabel)
+    m_levelLabel->setString(format("Lv.%d", level + (result->battleResult.cbLevelUp == 1 ? 1 : 0)));
   startExperience(*result);
   m_resultArrived = true;
 }
@@ -408,7 +411,8 @@ void BalanceUILayer::setTitle(const AttackResult& result) {
         stage = utf8OfGbkField(s->szSceneNameGBK);
     }
   }
-  if (chapter.empty() || stage.empty()) trestle::log("BalanceUILayer: no name for chapter %d stage %d", chapterId, sceneId);
+  if (chapter.empty() || stage.empty())
+    trestle::log("BalanceUILayer: no name for chapter %d stage %d", chapterId, sceneId);
   m_title->setString(chapter + "-" + stage);
 }
 
@@ -544,7 +548,8 @@ void BalanceUILayer::showGift() {
     icon->setPosition(0.4f * p.width, 0.48f * p.height);
     m_levelUp->addChild(icon);
   }
-  trestle::TextLabel* amount = CreateText(format("X %d", result->battleResult.nExtraAmount.get()), kFont, kGiftNoteFont);
+  trestle::TextLabel* amount =
+      CreateText(format("X %d", result->battleResult.nExtraAmount.get()), kFont, kGiftNoteFont);
   amount->setPosition(0.6f * p.width, 0.48f * p.height);
   m_levelUp->addChild(amount);
   Sprite* button = Sprite::create(kGiftButton);
@@ -557,7 +562,8 @@ void BalanceUILayer::showGift() {
   menu->createBySprite(&button, 1);
   menu->setItemTag(kGiftButtonTag);
   menu->setDeleGate(this);
-  if (trestle::MenuItem* item = menu->getItemByTag(kGiftButtonTag)) item->setPosition(p.width / 2, 0.25f * p.height);
+  if (trestle::MenuItem* item = menu->getItemByTag(kGiftButtonTag))
+    item->setPosition(p.width / 2, 0.25f * p.height);
   m_levelUp->addChild(menu);
 }
 
@@ -623,9 +629,8 @@ void BalanceUILayer::leave() {
   GlobalUserData* g = user();
   const AttackResult* result = g->attackResult;
   const int helper = g->startBattle ? g->startBattle->nAssistUserID.get() : -1;
-  const bool helperKnown =
-      (g->assistCardData && g->assistCardData->getAssistCardByUserID(helper)) ||
-      (g->userFriendData && g->userFriendData->getFriendInfoById(helper));
+  const bool helperKnown = (g->assistCardData && g->assistCardData->getAssistCardByUserID(helper)) ||
+                           (g->userFriendData && g->userFriendData->getFriendInfoById(helper));
   if (g->assistCardData && result && result->battleResult.cbWin == 1 && m_resultArrived && helperKnown) {
     switchPanel(PanelId::AddFriendLayer);
     return;
@@ -647,9 +652,11 @@ void BalanceUILayer::repeatWith(int helper) {
   if (BattleCardID* slots = g->battleCardId) {
     int card = -1;
     if (helper != -1) {
-      if (const UserFriendInfoEx* f = g->userFriendData ? g->userFriendData->getFriendInfoById(helper) : nullptr)
+      if (const UserFriendInfoEx* f =
+              g->userFriendData ? g->userFriendData->getFriendInfoById(helper) : nullptr)
         card = f->nCardItemID.get();
-      else if (const AssistCardInfo* s = g->assistCardData ? g->assistCardData->getAssistCardByUserID(helper) : nullptr)
+      else if (const AssistCardInfo* s =
+                   g->assistCardData ? g->assistCardData->getAssistCardByUserID(helper) : nullptr)
         card = s->card.nItemID.get();
     }
     if (card == -1)
@@ -681,7 +688,8 @@ void BalanceUILayer::menuCallBack(trestle::Node* item, void* tagArg) {
   tagStartBattle* start = g->startBattle;
   if (!start) return;
   if (tag == kLeftButton) {
-    const int helper = balance::autoHelper(g->userFriendData, g->assistCardData, trestle::Random::current().next());
+    const int helper =
+        balance::autoHelper(g->userFriendData, g->assistCardData, trestle::Random::current().next());
     const int scene = start->nSceneID.get();
     startSceneSweepUp(scene / 100, scene, helper);
     return;
@@ -737,12 +745,14 @@ void BalanceUILayer::showMessageBox(int code) {
       return;
     case Refusal::RechargeForStamina:
       if ((prompt = m_toast.showPrompt(s.text.c_str())))
-        prompt->showTwoBnt(this, item(&BalanceUILayer::recharge), "ChargeStr.png", nullptr, nullptr, "cancelBtnStr.png");
+        prompt->showTwoBnt(this, item(&BalanceUILayer::recharge), "ChargeStr.png", nullptr, nullptr,
+                           "cancelBtnStr.png");
       return;
     case Refusal::BuyStamina:
       if (!(prompt = m_toast.showPrompt(s.text.c_str()))) return;
       prompt->setClickRemove(false);
-      prompt->showTwoBnt(this, item(&BalanceUILayer::buyStamina), "buyBtnStr.png", nullptr, nullptr, "cancelBtnStr.png");
+      prompt->showTwoBnt(this, item(&BalanceUILayer::buyStamina), "buyBtnStr.png", nullptr, nullptr,
+                         "cancelBtnStr.png");
       return;
     case Refusal::StaminaSpentHint:
       if ((prompt = m_toast.showPrompt(s.text.c_str())))
@@ -757,7 +767,8 @@ void BalanceUILayer::showMessageBox(int code) {
     case Refusal::WeaponBagCap: {
       const bool cards = s.kind == Refusal::CardBag || s.kind == Refusal::CardBagCap;
       const bool expandable = s.kind == Refusal::CardBag || s.kind == Refusal::WeaponBag;
-      const trestle::ItemFn choice = cards ? item(&BalanceUILayer::cardBagChoice) : item(&BalanceUILayer::weaponBagChoice);
+      const trestle::ItemFn choice =
+          cards ? item(&BalanceUILayer::cardBagChoice) : item(&BalanceUILayer::weaponBagChoice);
       if ((prompt = m_toast.showPrompt(s.text.c_str())))
         prompt->showThreeBnt(this, choice, "upGradeBtnStr.png", expandable ? choice : nullptr,
                              expandable ? "augmentBtnStr.png" : "", choice, "sellBtnStr.png");
@@ -765,7 +776,8 @@ void BalanceUILayer::showMessageBox(int code) {
     }
     case Refusal::BuyTokens:
       if ((prompt = m_toast.showPrompt(s.text.c_str())))
-        prompt->showTwoBnt(this, item(&BalanceUILayer::buyTokens), "buyBtnStr.png", nullptr, nullptr, "cancelBtnStr.png");
+        prompt->showTwoBnt(this, item(&BalanceUILayer::buyTokens), "buyBtnStr.png", nullptr, nullptr,
+                           "cancelBtnStr.png");
       return;
   }
 }
@@ -816,8 +828,10 @@ void BalanceUILayer::bagChoice(trestle::Ref* sender, bool cards) {
   ToastLayer* prompt = nullptr;
   if (g->capacityInfo && gold >= price) {
     if ((prompt = m_toast.showPrompt(bagExpandText(cards, price).c_str())))
-      prompt->showTwoBnt(this, cards ? trestle::item(&BalanceUILayer::buyCardBag) : trestle::item(&BalanceUILayer::buyWeaponBag),
-                         "affirmBtnStr.png", nullptr, nullptr, "cancelBtnStr.png");
+      prompt->showTwoBnt(
+          this,
+          cards ? trestle::item(&BalanceUILayer::buyCardBag) : trestle::item(&BalanceUILayer::buyWeaponBag),
+          "affirmBtnStr.png", nullptr, nullptr, "cancelBtnStr.png");
   } else if ((prompt = m_toast.showPrompt(bagExpandNoGoldText(cards)))) {
     prompt->showTwoBnt(this, trestle::item(&BalanceUILayer::recharge), "ChargeStr.png", nullptr, nullptr,
                        "cancelBtnStr.png");

@@ -239,9 +239,9 @@ void FightLayer::mapMoveStart() {
     trestle::AudioPlayer::instance().playMusic(kThirdWaveMusic, true);
 
   const float climb = (m_mapNode->contentSize().height - trestle::Director::instance().winSize().height) / 3;
-  m_mapNode->runAction(trestle::Sequence::create(trestle::Delay::create(kMapMoveDelay),
-                                                 trestle::MoveBy::create(kMapMoveSeconds, Point(0, -climb)),
-                                                 trestle::Call::create([this](trestle::Node*) { startNextWave(); })));
+  m_mapNode->runAction(trestle::Sequence::create(
+      trestle::Delay::create(kMapMoveDelay), trestle::MoveBy::create(kMapMoveSeconds, Point(0, -climb)),
+      trestle::Call::create([this](trestle::Node*) { startNextWave(); })));
   for (int slot = 0; slot < BattleInfo::kPositions; ++slot) {
     if (m_ownIds[slot] == -1) continue;
     Hero* card = getCardByIteamsID(m_ownIds[slot], true);
@@ -352,9 +352,8 @@ void FightLayer::fightEndAni(bool won) {
 
   const int index = waveend::tipIndex(trestle::Random::current().next(), getSecondNow());
   m_tip = waveend::tipText(index);
-  trestle::TextLabel* tip = trestle::TextLabel::create(m_tip, kTipFont, kTipFontSize,
-                                                       Size(0.85f * win.width, 0.2f * win.height),
-                                                       trestle::TextAlignH::Center);
+  trestle::TextLabel* tip = trestle::TextLabel::create(
+      m_tip, kTipFont, kTipFontSize, Size(0.85f * win.width, 0.2f * win.height), trestle::TextAlignH::Center);
   if (tip) {
     tip->setColor(trestle::Color3(255, 255, 255));
     tip->setAnchorPoint(Point(0.5f, 0));
@@ -362,9 +361,10 @@ void FightLayer::fightEndAni(bool won) {
     m_endIcon->addChild(tip);
   }
 
-  m_endButton->runAction(fight::seqOf({fight::soundStep(won ? kWinSound : kLossSound), trestle::Show::create(),
-                                       trestle::RotateBy::create(kEndTurnSeconds, kEndTurnDegrees),
-                                       trestle::Call::create([this](trestle::Node*) { callBackToBalanceUI(); })}));
+  m_endButton->runAction(
+      fight::seqOf({fight::soundStep(won ? kWinSound : kLossSound), trestle::Show::create(),
+                    trestle::RotateBy::create(kEndTurnSeconds, kEndTurnDegrees),
+                    trestle::Call::create([this](trestle::Node*) { callBackToBalanceUI(); })}));
 }
 
 void FightLayer::callBackToBalanceUI() {

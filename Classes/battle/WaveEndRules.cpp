@@ -51,8 +51,8 @@ std::string reviveQuestion(int silver, int cost) {
 
 std::string goOnQuestion(int wave) {
   char text[256];
-  std::snprintf(text, sizeof text, "当前完成波数%d\n您要继续挑战下一波吗?(若挑战失败已获得的元宝或银两将损失一半)",
-                wave);
+  std::snprintf(text, sizeof text,
+                "当前完成波数%d\n您要继续挑战下一波吗?(若挑战失败已获得的元宝或银两将损失一半)", wave);
   return text;
 }
 

@@ -1,12 +1,11 @@
 // The result screen's rules: the count-up, the experience bar and its
 // level-by-level plan, the drop places, the automatic helper and the
 // refusal table.
-#include "battle/BalanceRules.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "battle/BalanceRules.h"
 #include "core/AssistCardData.h"
 #include "core/FriendRecords.h"
 #include "core/UserFriendData.h"
@@ -78,9 +77,9 @@ TEST(BalanceRules, DropsFiveToTheUpperRowTheRestBelow) {
     int index;
     float x, y;
   };
-  for (const Place& p : {Place{0, x(1), 2.6f * 1000 / 8}, Place{4, x(9), 2.6f * 1000 / 8},
-                         Place{5, x(1), 1.1f * 1000 / 8}, Place{9, x(9), 1.1f * 1000 / 8},
-                         Place{10, x(11), 1.1f * 1000 / 8}}) {
+  for (const Place& p :
+       {Place{0, x(1), 2.6f * 1000 / 8}, Place{4, x(9), 2.6f * 1000 / 8}, Place{5, x(1), 1.1f * 1000 / 8},
+        Place{9, x(9), 1.1f * 1000 / 8}, Place{10, x(11), 1.1f * 1000 / 8}}) {
     const trestle::Point at = balance::dropPosition(p.index, bg);
     EXPECT_FLOAT_EQ(at.x, p.x) << p.index;
     EXPECT_FLOAT_EQ(at.y, p.y) << p.index;
@@ -152,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"StaminaBuy", 11, facts(100, true, 2, true), Refusal::BuyStamina,
                     "你的体力不足,现在花费50元宝即可在现有体力基础上再获得100体力。\n今天剩余购买次数 2"},
         RefusalCase{"StaminaSpentHint", 11, facts(100, true, 0, true), Refusal::StaminaSpentHint,
-                    "您今天的体力购买次数已用完!\n请明天再购买\n(更多充值可获更多每日购买次数)\n今天剩余购买次数为 0"},
+                    "您今天的体力购买次数已用完!\n请明天再购买\n(更多充值可获更多每日购买次数)"
+                    "\n今天剩余购买次数为 0"},
         RefusalCase{"StaminaSpent", 11, facts(100, true, 0, false), Refusal::StaminaSpent,
                     "您今天的体力购买次数已用完!\n请明天再购买\n今天剩余购买次数为 0"},
         RefusalCase{"Tries", 12, facts(0, false, 0, false), Refusal::Text, "今日次数已用完"},

@@ -109,7 +109,8 @@ class BalanceTest : public trestle::HeadlessTest {
     std::string levels = "<root>";
     for (auto [level, need] : {std::pair{10, 100}, {11, 200}, {12, 400}, {13, 0}}) {
       levels += "<l lv='" + std::to_string(level) + "'><v>" + std::to_string(need) + "</v>";
-      for (int v : {0, 0, 0, 0, level * 2, level * 100, level * 200, level * 300, level}) levels += "<v>" + std::to_string(v) + "</v>";
+      for (int v : {0, 0, 0, 0, level * 2, level * 100, level * 200, level * 300, level})
+        levels += "<v>" + std::to_string(v) + "</v>";
       levels += "</l>";
     }
     assets().file("data/GradeInfo.xml", levels + "</root>");
@@ -157,8 +158,8 @@ class BalanceTest : public trestle::HeadlessTest {
     scene = trestle::Scene::create();
     panels = trestle::LayerMultiplexer::create(trestle::Layer::create());
     for (int id = 1; id < PanelId::kCount; ++id) {
-      trestle::Layer* panel =
-          id == PanelId::BalanceUILayer ? static_cast<trestle::Layer*>(new BalanceUILayer) : PanelPlaceholder::make(id, "stand-in");
+      trestle::Layer* panel = id == PanelId::BalanceUILayer ? static_cast<trestle::Layer*>(new BalanceUILayer)
+                                                            : PanelPlaceholder::make(id, "stand-in");
       panels->addLayer(panel);
       panel->release();
     }
@@ -186,8 +187,8 @@ class BalanceTest : public trestle::HeadlessTest {
     frames.step(2);
   }
   bool deliver(const Bytes& payload) {
-    std::unique_ptr<CCTcpResponse> response(
-        CCTcpResponse::makeRecv(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
+    std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
+        reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
     return ReplyIndex::game().dispatch(*response);
   }
   std::vector<Request> sent() {

@@ -164,7 +164,7 @@ TEST_F(FightWaveEndTest, AutomaticRevivesEveryDeadCardAndMovesOnAtTheFirstTickAf
   EXPECT_EQ(fight->moveOnIcon(), nullptr);
   EXPECT_FALSE(fight->getBReiceData() && fight->moveOnIcon());
   frames.advance(3);
-  EXPECT_TRUE(sent().empty());  // exactly one next-wave request
+  EXPECT_TRUE(sent().empty());                 // exactly one next-wave request
   EXPECT_FALSE(own(fight, 902)->isVisible());  // dead, not revived: hidden through the next wave
 }
 
@@ -304,14 +304,13 @@ TEST_P(GoOnQuestionTest, ActivityFightByHandAsksBeforeTheNextWave) {
   EXPECT_NE(fight->moveOnIcon(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Questions, GoOnQuestionTest,
-    ::testing::Values(QuestionCase{"ActivityNoData", 1, false, -1, true},
-                      QuestionCase{"ActivityStageAsks", 1, false, 0, true},
-                      QuestionCase{"ActivityStageSkips", 1, false, 1, false},
-                      QuestionCase{"ActivityAutomatic", 1, true, 0, false},
-                      QuestionCase{"Campaign", 0, false, 0, false}),
-    named<QuestionCase>);
+INSTANTIATE_TEST_SUITE_P(Questions, GoOnQuestionTest,
+                         ::testing::Values(QuestionCase{"ActivityNoData", 1, false, -1, true},
+                                           QuestionCase{"ActivityStageAsks", 1, false, 0, true},
+                                           QuestionCase{"ActivityStageSkips", 1, false, 1, false},
+                                           QuestionCase{"ActivityAutomatic", 1, true, 0, false},
+                                           QuestionCase{"Campaign", 0, false, 0, false}),
+                         named<QuestionCase>);
 
 TEST_F(FightWaveEndTest, EndHereOpensTheResultAtOnceLeavingTheWinFlag) {
   g->bFightWin = 7;
@@ -386,20 +385,22 @@ class FightEndTest : public FightWaveEndTest, public ::testing::WithParamInterfa
 
 TEST_P(FightEndTest, EndPictureTurnsThenTheHubOpensOnTheModesPanel) {
   const EndCase& c = GetParam();
-  assets().images({"ui/Comm/fightSuccessButton.png", "ui/Comm/fightSuccessIcon.png", "ui/Comm/fightFailButton.png",
-                   "ui/Comm/fightFailIcon.png"},
+  assets().images({"ui/Comm/fightSuccessButton.png", "ui/Comm/fightSuccessIcon.png",
+                   "ui/Comm/fightFailButton.png", "ui/Comm/fightFailIcon.png"},
                   300, 200);
   struct FixedRandom : trestle::Random {
     long next() override { return 7; }
     void seed(long) override {}
   } fixed;
   trestle::Random::install(&fixed);
-  FightLayer* fight = playToWaveEnd(threeCards(c.won ? std::vector<int>{} : std::vector<int>{0, 1, 2}, 1, 1), c.mode);
+  FightLayer* fight =
+      playToWaveEnd(threeCards(c.won ? std::vector<int>{} : std::vector<int>{0, 1, 2}, 1, 1), c.mode);
   const int tip = waveend::tipIndex(7, clock().nowSeconds());  // the clock stands still within the frame
   trestle::Random::install(&random());
   EXPECT_EQ(g->bFightWin, c.won ? 1 : 0);
   ASSERT_NE(fight->endButton(), nullptr);
-  EXPECT_EQ(imageOf(fight->endButton()), c.won ? "ui/Comm/fightSuccessButton.png" : "ui/Comm/fightFailButton.png");
+  EXPECT_EQ(imageOf(fight->endButton()),
+            c.won ? "ui/Comm/fightSuccessButton.png" : "ui/Comm/fightFailButton.png");
   EXPECT_EQ(fight->endButton()->zOrder(), FightLayer::kEndButtonZ);
   EXPECT_EQ(fight->endIcon()->zOrder(), FightLayer::kEndIconZ);
   EXPECT_EQ(fight->tip(), waveend::tipText(tip));
@@ -412,11 +413,12 @@ TEST_P(FightEndTest, EndPictureTurnsThenTheHubOpensOnTheModesPanel) {
   EXPECT_TRUE(sent().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, FightEndTest,
-                         ::testing::Values(EndCase{"CampaignWon", 0, true, 29}, EndCase{"ActivityLost", 1, false, 29},
-                                           EndCase{"CrossArena", 3, true, 29}, EndCase{"ArenaReplay", 5, true, 57},
-                                           EndCase{"CrossReplay", 4, false, 57}, EndCase{"Unknown", 7, true, 0}),
-                         named<EndCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Ends, FightEndTest,
+    ::testing::Values(EndCase{"CampaignWon", 0, true, 29}, EndCase{"ActivityLost", 1, false, 29},
+                      EndCase{"CrossArena", 3, true, 29}, EndCase{"ArenaReplay", 5, true, 57},
+                      EndCase{"CrossReplay", 4, false, 57}, EndCase{"Unknown", 7, true, 0}),
+    named<EndCase>);
 
 }  // namespace
 }  // namespace fighttest

@@ -1,10 +1,9 @@
 // The wave's end as plain rules: the decision table, the question before
 // an activity fight's next wave, the revive price and texts, the tip and
 // the panel the hub opens on.
-#include "battle/WaveEndRules.h"
-
 #include <gtest/gtest.h>
 
+#include "battle/WaveEndRules.h"
 #include "trestle/testing/CaseName.h"
 
 namespace {

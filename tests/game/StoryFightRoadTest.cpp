@@ -43,6 +43,8 @@ class StoryFightRoadTest : public trestle::HeadlessTest {
     trestle::AssetCatalog::instance().setLenient();
     GlobalUserData::getInstance()->bStoryIntro = true;
     StoryFight::install(nullptr);  // the pump's built-in battle
+    FightScreens::install(nullptr);  // none yet, as on a new account's road
+    FightWaveEnd::install(nullptr);
     for (int door : {TalkingLayer::kStoryBeforeFight, TalkingLayer::kStoryAfterFight})
       TalkingLayer::veInfo.push_back(TalkInfo{door, door, {TalkCardInfo{1001, "旁白", "很久以前"}}});
     Director::instance().runWithScene(trestle::Scene::create());
