@@ -82,11 +82,12 @@ struct Result {
   int giftAmount = 0;
   std::vector<Drop> drops;
   int gold = 4000;
+  int scene = kScene;
 };
 
 Bytes endReply(const Result& r) {
   PayloadWriter w(40011);
-  w.u8(r.won).i32(r.silver).i32(r.exp).u8(r.levelUp).i32(kChapter).i32(kScene);
+  w.u8(r.won).i32(r.silver).i32(r.exp).u8(r.levelUp).i32(kChapter).i32(r.scene);
   w.u8(static_cast<int>(r.drops.size())).i32(r.gift).u16(static_cast<unsigned>(r.giftKind)).i32(r.giftAmount);
   for (const Drop& d : r.drops) w.i32(d.type).i32(d.id).u8(0).i32(d.count);
   return w.i32(r.gold);
@@ -335,6 +336,14 @@ TEST_F(BalanceTest, DropsGoOnTwoRowsTheEleventhFurtherRight) {
   r.drops.resize(2);
   ASSERT_TRUE(deliver(endReply(r)));
   EXPECT_EQ(panel()->drops().size(), 2u);
+}
+
+TEST_F(BalanceTest, TitleLeavesANameTheTablesLackEmpty) {
+  enter();
+  Result r;
+  r.scene = 10199;  // in no table, and no activity chapter cached
+  ASSERT_TRUE(deliver(endReply(r)));
+  EXPECT_EQ(panel()->titleLabel()->string(), "-");
 }
 
 // --- experience and level-up ------------------------------------------------------
