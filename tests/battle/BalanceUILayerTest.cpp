@@ -411,7 +411,19 @@ TEST_F(BalanceTest, LevelUpPanelOnlyOnceTheUserRecordsLevelChanged) {
   EXPECT_TRUE(says(panel()->levelUpPanel(), "10级"));
   EXPECT_TRUE(says(panel()->levelUpPanel(), "→11级"));
   EXPECT_TRUE(says(panel()->levelUpPanel(), "→22%"));  // attack bonus 2200 / 100 at level 11
+  // A header button only removes it.
+  sent();
+  panel()->headMenu()->getItemByTag(0)->activate();
+  EXPECT_EQ(panel()->levelUpPanel(), nullptr);
+  EXPECT_TRUE(sent().empty());
   // Without a gift a tap only removes the panel.
+  g->userData->cbLevel = 12;
+  frames.step();
+  EXPECT_EQ(panel()->levelUpPanel(), nullptr);  // the watch has stopped
+  ASSERT_TRUE(deliver(endReply(r)));
+  g->userData->cbLevel = 13;
+  frames.step();
+  ASSERT_NE(panel()->levelUpPanel(), nullptr);
   tapAt(Point(360, 300));
   EXPECT_EQ(panel()->levelUpPanel(), nullptr);
   EXPECT_EQ(showing(), PanelId::BalanceUILayer);

@@ -268,6 +268,7 @@ struct QuestionCase {
   const char* name;
   int mode;
   bool automatic;
+  bool trusteeship;
   int skipByte;  // -1: no activity data
   bool asks;
 };
@@ -277,6 +278,7 @@ class GoOnQuestionTest : public FightWaveEndTest, public ::testing::WithParamInt
 TEST_P(GoOnQuestionTest, ActivityFightByHandAsksBeforeTheNextWave) {
   const QuestionCase& c = GetParam();
   if (c.automatic) setAutomatic();
+  g->bTrusteeship = c.trusteeship;
   if (c.skipByte >= 0) {
     g->gameActivityCopy = new GameActivityCopy();
     auto chapter = std::make_unique<GameActivitySceneInfo>();
@@ -305,11 +307,12 @@ TEST_P(GoOnQuestionTest, ActivityFightByHandAsksBeforeTheNextWave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, GoOnQuestionTest,
-                         ::testing::Values(QuestionCase{"ActivityNoData", 1, false, -1, true},
-                                           QuestionCase{"ActivityStageAsks", 1, false, 0, true},
-                                           QuestionCase{"ActivityStageSkips", 1, false, 1, false},
-                                           QuestionCase{"ActivityAutomatic", 1, true, 0, false},
-                                           QuestionCase{"Campaign", 0, false, 0, false}),
+                         ::testing::Values(QuestionCase{"ActivityNoData", 1, false, false, -1, true},
+                                           QuestionCase{"ActivityStageAsks", 1, false, false, 0, true},
+                                           QuestionCase{"ActivityStageSkips", 1, false, false, 1, false},
+                                           QuestionCase{"ActivityAutomatic", 1, true, false, 0, false},
+                                           QuestionCase{"ActivityTrusteeship", 1, false, true, 0, false},
+                                           QuestionCase{"Campaign", 0, false, false, 0, false}),
                          named<QuestionCase>);
 
 TEST_F(FightWaveEndTest, EndHereOpensTheResultAtOnceLeavingTheWinFlag) {
