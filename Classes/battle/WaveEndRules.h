@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/GameTips.h"
+
 namespace waveend {
 
 constexpr int kRoundLimit = 15;  // a wave that used all its rounds with an enemy standing is lost
 constexpr int kReviveStep = 1000;
-constexpr int kTipCount = 11;
+constexpr int kTipCount = gametips::kCount;
 constexpr long long kTipSecondsModulus = 12345678;
 
 enum class Outcome { Lost, Won, GoOn };

@@ -26,20 +26,6 @@
 using trestle::Point;
 using trestle::Size;
 
-const char* const LogoLayer::LoadingTips[kTipCount] = {
-    "卡牌星级分为1-6星级，星级越高，卡牌越强",
-    "参仙娃娃、芝仙妹妹在被作为经验卡吞噬时能提供大量的经验",
-    "竞技场每天可以领取一定的排名奖励",
-    "万能碎片可以充当一定数量的卡牌或法宝碎片使用",
-    "4、5星卡牌或法宝才能分解成万能碎片",
-    "快速更换队长：【队伍】界面，拖动您想换的队长卡牌至当前队长位置后松手!",
-    "友情提示：请尽量在21:30前完成活动、精英、地狱副本的挑战，以免影响第二天次数!",
-    "登陆送礼：登陆后直接获取，并不需要点击!",
-    "四星升五星的进化素材需要卡牌升为精英且强化+5后才能使用!",
-    "卡牌携带法宝后的仙力满足一定的数值时，就可在第一回合使用法宝攻击!",
-    "【竞技】-【排行榜】-【领取奖励】可领取前一天的排名积分及万能碎片!",
-};
-
 const LogoLayer::AnimationSequence LogoLayer::reStru[kSequenceCount] = {
     {"effect_die", 21},    {"effect_guanxing", 16},  {"effect_guwu", 20},  {"effect_jingu", 12},
     {"effect_liuxue", 16}, {"effect_pofa", 16},      {"effect_ranfa", 11}, {"effect_revive", 21},

@@ -11,6 +11,7 @@
 // steps are counted.
 #include <string>
 
+#include "core/GameTips.h"
 #include "trestle/nodes/ColorLayer.h"
 
 namespace trestle {
@@ -29,7 +30,7 @@ class LogoLayer : public trestle::ColorLayer {
   static constexpr int kTag = 555;
   static constexpr int kLoginTag = 10000;
   static constexpr float kStartDelay = 1.2f;
-  static constexpr int kTipCount = 11;
+  static constexpr int kTipCount = gametips::kCount;
   static constexpr int kSequenceCount = 19;
   static constexpr int kTableSteps = 19;
   static constexpr int kFrameCount = 269;  // the frames of reStru added up
@@ -39,7 +40,7 @@ class LogoLayer : public trestle::ColorLayer {
   static constexpr const char* kLogo = "ui/logo.png";
   static constexpr const char* kMenuBackground = "mainMenu/mainMenuBg.jpg";
 
-  static const char* const LoadingTips[kTipCount];
+  static constexpr const char* const* LoadingTips = gametips::kTexts;
   static const AnimationSequence reStru[kSequenceCount];
 
   // The splash image of a charge type, or null when the channel has none.
