@@ -258,6 +258,7 @@ void BalanceUILayer::onEnterTransitionDidFinish() {
     if (IGuideOverlay* overlay = makeGuideOverlay()) {
       overlay->setXYWH(20, 120, 680, 820);
       overlay->setCurrentLayerId(PanelId::BalanceUILayer, 0);
+      overlay->setArrowVisible(false);
       showGuideOverlay(overlay);
     }
   }

@@ -43,6 +43,8 @@ class IGuideOverlay {
   virtual void setArrowDirect(int direction) = 0;
   // 0 lets the arrow bob; otherwise it slides down this many points.
   virtual void setArrowMove(int distance) = 0;
+  // False hides the frame and the arrow; the overlay still blocks.
+  virtual void setArrowVisible(bool visible) = 0;
 
  protected:
   ~IGuideOverlay() = default;

@@ -53,7 +53,7 @@ class GuideLayer : public trestle::Layer, public IGuideOverlay {
   // and again.
   void setArrowMove(int distance) override;
   // False hides the frame and the arrow (the overlay still blocks).
-  void setArrowVisible(bool visible);
+  void setArrowVisible(bool visible) override;
   trestle::Node* overlayNode() override { return this; }
 
   void onEnter() override;

@@ -5,6 +5,7 @@
 // client, replies dispatched through the game's index.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "battle/BalanceUILayer.h"
 #include "control/CMenuUi.h"
+#include "control/IGuideOverlay.h"
 #include "control/LockLayer.h"
 #include "control/PanelIds.h"
 #include "control/PanelSwitch.h"
@@ -37,6 +39,7 @@
 #include "net/seams/FightFlag.h"
 #include "support/GameWorldReset.h"
 #include "support/PeerBytes.h"
+#include "support/RecordingGuide.h"
 #include "trestle/assets/AssetCatalog.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/nodes/MenuItem.h"
@@ -605,6 +608,31 @@ TEST_F(BalanceTest, LeavingFreesTheResult) {
   switchPanel(0);
   frames.step();
   EXPECT_EQ(g->attackResult, nullptr);
+}
+
+TEST_F(BalanceTest, TheTutorialsSecondStepCoversTheResultWithoutAnArrowAndGoesOnExit) {
+  testsupport::RecordingGuide* made = nullptr;
+  setGuideOverlayMaker([&made]() -> IGuideOverlay* {
+    made = new testsupport::RecordingGuide;
+    made->init();
+    made->autorelease();
+    return made;
+  });
+  g->bGuideOver = false;
+  g->newStep = 2;
+  enter();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->rect, (std::vector<int>{20, 120, 680, 820}));
+  EXPECT_EQ(made->key, (std::vector<int>{PanelId::BalanceUILayer, 0}));
+  EXPECT_FALSE(made->arrowVisible);
+  EXPECT_EQ(scene->getChildByTag(IGuideOverlay::kSceneTag), made);
+  const std::vector<int> cmds = commands(sent());
+  EXPECT_NE(std::find(cmds.begin(), cmds.end(), 10011), cmds.end());
+  switchPanel(0);
+  frames.step();
+  EXPECT_EQ(scene->getChildByTag(IGuideOverlay::kSceneTag), nullptr);
+  g->bGuideOver = true;
+  setGuideOverlayMaker(nullptr);
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ class FakeOverlay : public trestle::Layer, public IGuideOverlay {
   void setCurrentLayerId(int screen, int step) override { key = {screen, step}; }
   void setArrowDirect(int) override {}
   void setArrowMove(int d) override { arrow = d; }
+  void setArrowVisible(bool) override {}
 
   std::vector<int> rect, key;
   int arrow = 0;

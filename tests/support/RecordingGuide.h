@@ -16,8 +16,10 @@ class RecordingGuide : public trestle::Layer, public IGuideOverlay {
   void setCurrentLayerId(int screen, int step) override { key = {screen, step}; }
   void setArrowDirect(int) override {}
   void setArrowMove(int) override {}
+  void setArrowVisible(bool visible) override { arrowVisible = visible; }
   std::vector<int> rect;
   std::vector<int> key;
+  bool arrowVisible = true;
 };
 
 }  // namespace testsupport
