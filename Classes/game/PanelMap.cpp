@@ -52,9 +52,14 @@
 #include "hub/gameExplainLayer.h"
 #include "hub/renameLayer.h"
 #include "hub/sysSetting.h"
+#include "items/CardEvolveChipLayer.h"
 #include "items/CardInHouse.h"
 #include "items/CardOutHouse.h"
+#include "items/ChipResource.h"
+#include "items/ComposeChip.h"
+#include "items/DeComposeChip.h"
 #include "items/EquGodLayer.h"
+#include "items/SellCardEvolveChip.h"
 #include "items/SelWeaponLayer.h"
 #include "items/UpWeapon.h"
 #include "items/WeaponDetailLayer.h"
@@ -117,14 +122,14 @@ constexpr PanelSlot kPanels[] = {
     PANEL(GameLevelLayer),
     PANEL(AssistFriendListView),
     PANEL(ConfirmArmy),
-    PLACEHOLDER(CardEvolveChipLayer),
-    PLACEHOLDER(ComposeChip),
-    PLACEHOLDER(DeComposeChip),
+    PANEL(CardEvolveChipLayer),
+    PANEL(ComposeChip),
+    PANEL(DeComposeChip),
     PANEL(BalanceUILayer),
     PANEL(TaskMoneyLayer),
     PANEL(LotteryLayer),
-    PLACEHOLDER(SellCardEvolveChip),
-    PLACEHOLDER(ChipResource),
+    PANEL(SellCardEvolveChip),
+    PANEL(ChipResource),
     PANEL(BuyMaxLayer),
     PANEL(MaketLayer),
     PANEL(AddFriendLayer),

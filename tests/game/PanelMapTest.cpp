@@ -41,9 +41,14 @@
 #include "hub/gameExplainLayer.h"
 #include "hub/renameLayer.h"
 #include "hub/sysSetting.h"
+#include "items/CardEvolveChipLayer.h"
 #include "items/CardInHouse.h"
 #include "items/CardOutHouse.h"
+#include "items/ChipResource.h"
+#include "items/ComposeChip.h"
+#include "items/DeComposeChip.h"
 #include "items/EquGodLayer.h"
+#include "items/SellCardEvolveChip.h"
 #include "items/SelWeaponLayer.h"
 #include "items/UpWeapon.h"
 #include "items/WeaponDetailLayer.h"
@@ -125,14 +130,14 @@ const MapRow kMap[PanelId::kCount] = {
     panel<GameLevelLayer>("GameLevelLayer", kBack, nullptr),
     panel<AssistFriendListView>("AssistFriendListView", kBack, "chooseAssistStr", "skipBtnStr"),
     panel<ConfirmArmy>("ConfirmArmy", kBack, "confirmArmystr"),
-    placeholder("CardEvolveChipLayer"),
-    placeholder("ComposeChip"),
-    placeholder("DeComposeChip"),
+    panel<CardEvolveChipLayer>("CardEvolveChipLayer", kBack, "cardEvolveChipStr", "sellBtnStr"),
+    panel<ComposeChip>("ComposeChip", kBack, "composeChipStr", "decomposeBtnStr"),
+    panel<DeComposeChip>("DeComposeChip", kBack, "resolveChipStr", "CardSplitBtn"),
     panel<BalanceUILayer>("BalanceUILayer", "SweepStr", nullptr),
     panel<TaskMoneyLayer>("TaskMoneyLayer", kBack, "TaskMoneyTitleStr"),
     panel<LotteryLayer>("LotteryLayer", kBack, "lotteryStr"),
-    placeholder("SellCardEvolveChip"),
-    placeholder("ChipResource"),
+    panel<SellCardEvolveChip>("SellCardEvolveChip", kBack, "sellChipStr"),
+    panel<ChipResource>("ChipResource", kBack, "cardEvolveChipSourceStr"),
     panel<BuyMaxLayer>("BuyMaxLayer", kBack, "shopTopStr"),
     panel<MaketLayer>("MaketLayer", kBack, "ChargeStr"),
     plainPanel<AddFriendLayer>("AddFriendLayer"),
