@@ -21,6 +21,7 @@ class CardChipCell : public trestle::Sprite {
   int btn(trestle::Point viewPoint) const;
 
   int set() const { return m_set; }
+  const std::array<trestle::Sprite*, 5>& icons() const { return m_icons; }
 
   // The five icons of set `set` with their counts, on `parent` (of width
   // `width`) at height `y`, in position order (an icon without its image is
