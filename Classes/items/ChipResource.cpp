@@ -329,10 +329,14 @@ void ChipResource::tapStage(int index) {
                                 ? g->gameCopyData->getGameCopyById(m_chapters[static_cast<size_t>(m_chapterIndex)])
                                 : nullptr;
   const GameLevel* stage = chapter ? chapter->getGameLevelByID(sceneId) : nullptr;
+  if (!stage) {
+    // A stage reply replaced the chapter's stages since the list was built.
+    trestle::log("ChipResource: scene %d is no longer listed", sceneId);
+    return;
+  }
 
   chipsource::Facts f;
-  f.hasStage = stage != nullptr;
-  f.triesLeft = stage ? stage->record.nLeftTimes.get() : 0;
+  f.triesLeft = stage->record.nLeftTimes.get();
   f.staminaCost = scene->tiredPoint;
   f.leadershipUsed = leadershipUsed();
   f.leadershipLimit = record->nLeader.get();

@@ -75,6 +75,7 @@ class ChipResource : public MainUi, public MenuDeleGate, public TableViewDeleGat
   int rowCount() const { return m_rows; }
   PageTableView* table() const { return m_table; }
   trestle::Sprite* frame() const { return m_frame; }
+  const std::array<trestle::Sprite*, 5>& icons() const { return m_icons; }
   ToastLayer* toast() const { return m_toast.current(); }
 
  private:

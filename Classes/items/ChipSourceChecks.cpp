@@ -43,7 +43,7 @@ Step bagStep(bool cards, int owned, int limit, bool hasPrices) {
 
 Step check(const Facts& f) {
   if (f.leadershipUsed > f.leadershipLimit) return step(Verdict::Leadership, kLeadershipText);
-  if (f.hasStage && f.triesLeft == 0) return step(Verdict::Refuse, kNoTriesText);
+  if (f.triesLeft == 0) return step(Verdict::Refuse, kNoTriesText);
   const bool staminaShort = f.staminaCost > f.stamina;
   if (staminaShort && f.staminaBuysLeft != 0) {
     if (!f.hasPrices) return step(Verdict::AskPrices);

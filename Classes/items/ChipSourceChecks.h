@@ -15,7 +15,6 @@ namespace chipsource {
 
 struct Facts {
   // The stage.
-  bool hasStage = true;  // the player's chapter still has it
   int triesLeft = 0;
   int staminaCost = 0;
   // The player; missing holders read as zeros.

@@ -50,12 +50,6 @@ TEST(ChipSourceChecksTest, TheFirstFailingCheckInOrderDecides) {
          f.stamina = 0;
        },
        Verdict::Refuse, "今日当前关卡次数已用完"},
-      {"no tries of a stage no longer listed are not checked",
-       [](Facts& f) {
-         f.hasStage = false;
-         f.triesLeft = 0;
-       },
-       Verdict::Pass, ""},
       {"stamina short, purchases left, enough gold: buy",
        [](Facts& f) { f.stamina = 5; }, Verdict::BuyStamina,
        "你的体力不足,现在花费50元宝即可在现有体力基础上再获得100体力。\n今天剩余购买次数 2"},
