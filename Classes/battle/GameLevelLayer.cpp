@@ -95,22 +95,11 @@ GlobalUserData* user() {
   return GlobalUserData::getInstance();
 }
 
-int leadershipUsed() {
-  const GlobalUserData* g = user();
-  if (!g->battleCardId || !g->ownCardData) return 0;  // no line-up yet: six empty slots
-  int sum = 0;
-  for (int32_t id : g->battleCardId->battleCard) {
-    if (id == -1) continue;
-    if (const UserCard_V5* card = g->ownCardData->getUserCardById(id)) sum += card->cbLeader;
-  }
-  return sum;
-}
-
 // What every stage's checks read of the player.
 stageentry::Facts playerFacts(const tagUserInfo& record) {
   const GlobalUserData* g = user();
   stageentry::Facts f;
-  f.leadershipUsed = leadershipUsed();
+  f.leadershipUsed = g->battleCardId ? g->battleCardId->leadershipUsed(g->ownCardData) : 0;
   f.leadershipLimit = record.nLeader.get();
   f.stamina = record.nTired.get();
   f.gold = record.nGold.get();

@@ -23,6 +23,14 @@ bool BattleCardID::bInBattle(int itemId) const {
   return false;
 }
 
+int BattleCardID::leadershipUsed(const OwnCardData* own) const {
+  if (!own) return 0;
+  int sum = 0;
+  for (int32_t id : battleCard)
+    if (const UserCard_V5* card = id == -1 ? nullptr : own->getUserCardById(id)) sum += card->cbLeader;
+  return sum;
+}
+
 void BattleCardID::replaceCard(int oldId, int newId) {
   for (int32_t& slot : battleCard) {
     if (slot == oldId) {

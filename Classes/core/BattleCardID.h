@@ -25,6 +25,10 @@ class BattleCardID {
   // The operations below tell the player's cards from a helper's by the card holder
   // (own cards, then the warehouse). A missing holder holds no cards.
 
+  // The leadership the slots' cards cost together: the player's cards only (empty slots and
+  // a helper's card count 0; a missing holder holds no cards).
+  int leadershipUsed(const OwnCardData* own) const;
+
   // The helper card: the first slot that is neither -1 nor one of the player's cards; -1.
   int getAssistCardIteamID(const OwnCardData* own) const;
   // Puts a helper card where the current one is, or into the first empty slot.

@@ -82,15 +82,6 @@ int tagOf(trestle::Ref* sender) {
   return item ? item->tag() : trestle::kNoTag;
 }
 
-int leadershipUsed() {
-  const GlobalUserData* g = user();
-  if (!g->battleCardId || !g->ownCardData) return 0;
-  int sum = 0;
-  for (int32_t id : g->battleCardId->battleCard)
-    if (const UserCard_V5* card = id == -1 ? nullptr : g->ownCardData->getUserCardById(id)) sum += card->cbLeader;
-  return sum;
-}
-
 }  // namespace
 
 ChipResource::ChipResource() : MainUi(PanelId::ChipResource) {
@@ -338,7 +329,7 @@ void ChipResource::tapStage(int index) {
   chipsource::Facts f;
   f.triesLeft = stage->record.nLeftTimes.get();
   f.staminaCost = scene->tiredPoint;
-  f.leadershipUsed = leadershipUsed();
+  f.leadershipUsed = g->battleCardId ? g->battleCardId->leadershipUsed(g->ownCardData) : 0;
   f.leadershipLimit = record->nLeader.get();
   f.stamina = record->nTired.get();
   f.gold = record->nGold.get();

@@ -56,7 +56,10 @@ std::string composeConfirmText(int silver, int usable, const std::string& name, 
   return format("是否消耗%d银两合成%s？", silver, name.c_str());
 }
 
-Reply composeReply(int code) {
+namespace {
+
+// The two panels' replies differ in codes 13 and 14 only.
+Reply fragmentReply(int code, const char* text13, const char* text14) {
   switch (code) {
     case 1:
       return {false, kDoneText};
@@ -65,27 +68,22 @@ Reply composeReply(int code) {
     case 12:
       return {true, kNoSilverText};
     case 13:
-      return {false, "万能碎片不够 "};
+      return {false, text13};
     case 14:
-      return {false, "碎片不够 "};
+      return {false, text14};
     default:
       return {false, kServerErrorText};
   }
 }
 
+}  // namespace
+
+Reply composeReply(int code) {
+  return fragmentReply(code, "万能碎片不够 ", "碎片不够 ");
+}
+
 Reply decomposeReply(int code) {
-  switch (code) {
-    case 1:
-      return {false, kDoneText};
-    case 11:
-      return {false, kHalfText};
-    case 12:
-      return {true, kNoSilverText};
-    case 13:
-      return {false, "碎片不够 "};
-    default:
-      return {false, kServerErrorText};
-  }
+  return fragmentReply(code, "碎片不够 ", kServerErrorText);
 }
 
 // --- decomposing ----------------------------------------------------------------

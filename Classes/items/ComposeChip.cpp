@@ -3,7 +3,6 @@
 #include <string>
 
 #include "control/CardUI.h"
-#include "control/MessageBoxLayer.h"
 #include "control/PageTableView.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
@@ -19,6 +18,7 @@
 #include "core/WireField.h"
 #include "items/BaseChipCell.h"
 #include "items/ChipRules.h"
+#include "items/FragmentReplies.h"
 #include "items/PagedList.h"
 #include "items/WeaponRules.h"
 #include "net/seams/CardDetailScreens.h"
@@ -53,8 +53,6 @@ const trestle::Color3 kEmptyColour(120, 120, 120);
 const char* const kNoCardFrags = "您目前没有卡牌碎片！";
 const char* const kNoWeaponFrags = "您目前没有法宝碎片！";
 const char* const kIncompleteText = "该碎片未收集完成，无法合成！";
-const char* const kAffirm = "affirmBtnStr.png";
-const char* const kCancel = "cancelBtnStr.png";
 
 const Frag* fragOf(bool card, int fragId) {
   LMMemData* tables = LMMemData::GetInstance();
@@ -249,7 +247,7 @@ void ComposeChip::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCe
   const std::string text = chiprules::composeConfirmText(frag->silver, row->usable(),
                                                          std::string(wire::textOf(frag->name)), m_universalFirst);
   m_buySilverBox = false;
-  (new MessageBoxLayer)->showMessage(this, text.c_str(), LMMESSAGEMENU_TWO, kAffirm, kCancel);
+  fragmentreplies::ask(this, text);
 }
 
 void ComposeChip::touchEnded(trestle::Touch* touch) {
@@ -265,12 +263,7 @@ void ComposeChip::touchEnded(trestle::Touch* touch) {
 
 void ComposeChip::MessageCallBak(int tag) {
   trestle::log("tag=%d, selID=%d, bCardChip=%d", tag, m_selId, m_card ? 1 : 0);
-  if (tag != 0) return;
-  if (m_buySilverBox) {
-    switchPanel(PanelId::BuyMaxLayer);
-    return;
-  }
-  if (m_selId == -1) return;
+  if (tag != 0 || fragmentreplies::takeSilverOffer(m_buySilverBox) || m_selId == -1) return;
   const uint8_t first = m_universalFirst ? 1 : 0;
   if (m_card)
     fragComposeUp(m_selId, first);
@@ -283,12 +276,7 @@ void ComposeChip::MessageCallBak(int tag) {
 void ComposeChip::getResult(int8_t result) {
   trestle::log("ComposeChip::cbRetCode=%d", result);
   const chiprules::Reply reply = chiprules::composeReply(result);
-  if (!reply.buySilver) {
-    m_toast.showToast(reply.text);
-    return;
-  }
-  m_buySilverBox = true;
-  (new MessageBoxLayer)->showMessage(this, reply.text, LMMESSAGEMENU_TWO, kAffirm, kCancel);
+  m_buySilverBox = fragmentreplies::show(this, m_toast, reply);
 }
 
 void ComposeChip::refreshData() {

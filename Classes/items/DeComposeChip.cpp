@@ -1,6 +1,5 @@
 #include "items/DeComposeChip.h"
 
-#include "control/MessageBoxLayer.h"
 #include "control/PageTableView.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
@@ -16,6 +15,7 @@
 #include "core/UserInfoRecords.h"
 #include "items/CardDecomposeCell.h"
 #include "items/ChipRules.h"
+#include "items/FragmentReplies.h"
 #include "items/PagedList.h"
 #include "items/WeaponDecomposeCell.h"
 #include "items/WeaponRules.h"
@@ -44,8 +44,6 @@ const PanelRegistration kRegistration({PanelId::DeComposeChip,
 constexpr float kTableHeightLess = 160;
 constexpr float kTableY = 80;
 constexpr float kTextSize = 22;
-const char* const kAffirm = "affirmBtnStr.png";
-const char* const kCancel = "cancelBtnStr.png";
 
 int universalCount() {
   const tagUserExtraInfo* extra = GlobalUserData::getInstance()->userExtraInfo;
@@ -196,17 +194,12 @@ void DeComposeChip::tableCellTouchedCallBack(trestle::TablePane*, trestle::Table
   }
   m_buySilverBox = false;
   const std::string text = chiprules::decomposeConfirmText(name, value);
-  (new MessageBoxLayer)->showMessage(this, text.c_str(), LMMESSAGEMENU_TWO, kAffirm, kCancel);
+  fragmentreplies::ask(this, text);
 }
 
 void DeComposeChip::MessageCallBak(int tag) {
   trestle::log("tag=%d, selID=%d, bCardChip=%d", tag, m_selId, m_card ? 1 : 0);
-  if (tag != 0) return;
-  if (m_buySilverBox) {
-    switchPanel(PanelId::BuyMaxLayer);
-    return;
-  }
-  if (m_selId == -1) return;
+  if (tag != 0 || fragmentreplies::takeSilverOffer(m_buySilverBox) || m_selId == -1) return;
   if (m_card)
     CardResolveUp(m_selId);
   else
@@ -218,12 +211,7 @@ void DeComposeChip::MessageCallBak(int tag) {
 void DeComposeChip::getResult(int8_t result) {
   trestle::log("DeComposeChip::cbRetCode=%d", result);
   const chiprules::Reply reply = chiprules::decomposeReply(result);
-  if (!reply.buySilver) {
-    m_toast.showToast(reply.text);
-    return;
-  }
-  m_buySilverBox = true;
-  (new MessageBoxLayer)->showMessage(this, reply.text, LMMESSAGEMENU_TWO, kAffirm, kCancel);
+  m_buySilverBox = fragmentreplies::show(this, m_toast, reply);
 }
 
 void DeComposeChip::refreshData() {
