@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "battle/BagFullPrompt.h"
+#include "control/BagFullPrompt.h"
 #include "battle/ConfirmArmyRules.h"
 #include "battle/StageEntryChecks.h"
 #include "control/ArmyFormation.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "battle/BagFullPrompt.h"
+#include "control/BagFullPrompt.h"
 #include "battle/BtnUseCopy.h"
 #include "battle/ChapterChoice.h"
 #include "battle/StageEntryChecks.h"

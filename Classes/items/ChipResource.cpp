@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "control/BagExpandOffer.h"
+#include "control/BagFullPrompt.h"
 #include "control/CampaignRowSeams.h"
 #include "control/EvolveMaterialChoice.h"
 #include "control/PageTableView.h"
@@ -57,19 +57,12 @@ constexpr int kStaminaPrice = 3;  // entry of the price record
 constexpr int kBuyCardBag = 1;
 constexpr int kBuyWeaponBag = 2;
 constexpr int kBuyStamina = 4;
-// The bag prompts' buttons, by their tag on the prompt.
-constexpr int kBagListButton = 1;
-constexpr int kBagExpandButton = 2;
-constexpr int kBagSellButton = 3;
 constexpr int kPromptLineUpButton = 1;
 
 const char* const kAffirm = "affirmBtnStr.png";
 const char* const kCancel = "cancelBtnStr.png";
 const char* const kBuy = "buyBtnStr.png";
 const char* const kCharge = "ChargeStr.png";
-const char* const kBagList = "upGradeBtnStr.png";
-const char* const kBagExpand = "augmentBtnStr.png";
-const char* const kBagSell = "sellBtnStr.png";
 const char* const kRechargeText = "你当前元宝不足,是否充值元宝?";
 const char* const kLevelFormat = "需要玩家等级到达%d级开启！";
 
@@ -392,17 +385,14 @@ void ChipResource::act(const chipsource::Step& step) {
       return;
     case Verdict::CardBagFull:
     case Verdict::CardBagAtCap:
-    case Verdict::WeaponBagFull:
-    case Verdict::WeaponBagAtCap: {
-      const bool cards = step.verdict == Verdict::CardBagFull || step.verdict == Verdict::CardBagAtCap;
-      const bool expandable = step.verdict == Verdict::CardBagFull || step.verdict == Verdict::WeaponBagFull;
-      const trestle::ItemFn handler =
-          cards ? item(&ChipResource::callBackCardCapacity) : item(&ChipResource::callBackWeaponCapacity);
-      if ((prompt = showPrompt(step.text)))
-        prompt->showThreeBnt(this, handler, kBagList, expandable ? handler : nullptr, expandable ? kBagExpand : "",
-                             handler, kBagSell);
+      bagfull::offer(m_toast, this, item(&ChipResource::callBackCardCapacity), step.text,
+                     step.verdict == Verdict::CardBagFull);
       return;
-    }
+    case Verdict::WeaponBagFull:
+    case Verdict::WeaponBagAtCap:
+      bagfull::offer(m_toast, this, item(&ChipResource::callBackWeaponCapacity), step.text,
+                     step.verdict == Verdict::WeaponBagFull);
+      return;
   }
 }
 
@@ -443,30 +433,10 @@ void ChipResource::callBackWeaponCapacity(trestle::Ref* sender) {
 }
 
 void ChipResource::capacityChoice(trestle::Ref* sender, bool cards) {
-  const int tag = tagOf(sender);
-  m_toast.closePrompt();
-  if (tag == kBagListButton) {
-    switchPanel(cards ? PanelId::GodsLayer : PanelId::WeaponLayer);
-    return;
-  }
-  if (tag == kBagSellButton) {
-    switchPanel(cards ? PanelId::SellGodsLayer : PanelId::SelWeaponLayer);
-    return;
-  }
-  if (tag != kBagExpandButton) return;
-  const GlobalUserData* g = user();
-  const int price = bagExpandPrice(g->capacityInfo, cards);
-  const int gold = g->userData ? g->userData->nGold.get() : 0;
-  ToastLayer* prompt = nullptr;
-  if (g->capacityInfo && gold >= price) {
-    if ((prompt = showPrompt(bagExpandText(cards, price))))
-      prompt->showTwoBnt(this,
-                         cards ? trestle::item(&ChipResource::callBackBuyCardCapacity)
-                               : trestle::item(&ChipResource::callBackBuyWeaponCapacity),
-                         kAffirm, nullptr, nullptr, kCancel);
-  } else if ((prompt = showPrompt(bagExpandNoGoldText(cards)))) {
-    prompt->showTwoBnt(this, trestle::item(&ChipResource::callBackRecharge), kCharge, nullptr, nullptr, kCancel);
-  }
+  bagfull::choose(m_toast, this, sender, cards,
+                  cards ? trestle::item(&ChipResource::callBackBuyCardCapacity)
+                        : trestle::item(&ChipResource::callBackBuyWeaponCapacity),
+                  trestle::item(&ChipResource::callBackRecharge));
 }
 
 // --- the purchase result ------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "control/CardUI.h"
 #include "control/PageTableView.h"
+#include "control/PagedList.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
@@ -19,8 +20,6 @@
 #include "items/BaseChipCell.h"
 #include "items/ChipRules.h"
 #include "items/FragmentReplies.h"
-#include "items/PagedList.h"
-#include "items/WeaponRules.h"
 #include "net/seams/CardDetailScreens.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefArray.h"
@@ -187,8 +186,8 @@ void ComposeChip::createCellForTable(trestle::RefArray* rows, int page) {
   const int count = listSize();
   const int universal = universalCount();
   LMMemData* tables = LMMemData::GetInstance();
-  for (int cell = 0; cell < weaponrules::rowsOnPage(count, page); ++cell) {
-    const tagFragInfo* entry = entryAt(weaponrules::itemIndex(count, page, cell));
+  for (int cell = 0; cell < pagedlist::rowsOnPage(count, page); ++cell) {
+    const tagFragInfo* entry = entryAt(pagedlist::itemIndex(count, page, cell));
     if (!entry) break;
     const Frag* frag = fragOf(m_card, entry->nCardFragID.get());
     auto* row = new BaseChipCell();

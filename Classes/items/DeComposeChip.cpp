@@ -1,6 +1,7 @@
 #include "items/DeComposeChip.h"
 
 #include "control/PageTableView.h"
+#include "control/PagedList.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
@@ -16,9 +17,7 @@
 #include "items/CardDecomposeCell.h"
 #include "items/ChipRules.h"
 #include "items/FragmentReplies.h"
-#include "items/PagedList.h"
 #include "items/WeaponDecomposeCell.h"
-#include "items/WeaponRules.h"
 #include "net/seams/CardDetailScreens.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefArray.h"
@@ -141,8 +140,8 @@ void DeComposeChip::createCellForTable(trestle::RefArray* rows, int page) {
   m_currentPage = page;
   const GlobalUserData* g = GlobalUserData::getInstance();
   const int count = static_cast<int>(m_listed.size());
-  for (int cell = 0; cell < weaponrules::rowsOnPage(count, page); ++cell) {
-    const int id = m_listed[static_cast<size_t>(weaponrules::itemIndex(count, page, cell))];
+  for (int cell = 0; cell < pagedlist::rowsOnPage(count, page); ++cell) {
+    const int id = m_listed[static_cast<size_t>(pagedlist::itemIndex(count, page, cell))];
     trestle::Sprite* row = nullptr;
     if (m_card) {
       auto* cardRow = new CardDecomposeCell();

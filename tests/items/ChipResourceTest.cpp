@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ChipWorld.h"
+#include "battle/AssistFriendListView.h"
 #include "control/EvolveMaterialChoice.h"
 #include "control/PageTableView.h"
 #include "control/PanelIds.h"
@@ -37,6 +38,7 @@ class ChipResourceTest : public ChipWorld {
     addChapter(9, {901});
   }
   ChipResource* source() const { return panel<ChipResource>(PanelId::ChipResource); }
+  AssistFriendListView* helperChoice() const { return panel<AssistFriendListView>(PanelId::AssistFriendListView); }
   trestle::Node* row(unsigned i) const {
     trestle::RefArray* rows = source()->table() ? source()->table()->rows() : nullptr;
     return rows && i < rows->count() ? dynamic_cast<trestle::Node*>(rows->at(i)) : nullptr;
@@ -112,9 +114,9 @@ TEST_F(ChipResourceTest, APassingStageGoesToTheHelperChoiceAsACampaignStage) {
   g->fightMode = 3;
   tapRow(1);  // the last row: scene 501
   ASSERT_EQ(showing(), PanelId::AssistFriendListView);
-  EXPECT_TRUE(placeholder(PanelId::AssistFriendListView)->hadRecord());
-  EXPECT_EQ(placeholder(PanelId::AssistFriendListView)->recordFrom(), PanelId::ChipResource);
-  EXPECT_EQ(placeholder(PanelId::AssistFriendListView)->recordPayload(), 501);
+  ASSERT_NE(helperChoice(), nullptr);
+  EXPECT_EQ(helperChoice()->returnPanel(), PanelId::ChipResource);  // the record {33, scene}
+  EXPECT_EQ(helperChoice()->sceneId(), 501);
   EXPECT_EQ(g->m_nFightID, -1);
   EXPECT_EQ(g->fightMode, 0);
 }
@@ -218,7 +220,8 @@ TEST_F(ChipResourceTest, AStageReplyWhileTheStagesShowLeavesNoDanglingRow) {
   ASSERT_EQ(source()->stages().size(), 1u);
   tapRow(0);
   EXPECT_EQ(showing(), PanelId::AssistFriendListView);
-  EXPECT_EQ(placeholder(PanelId::AssistFriendListView)->recordPayload(), 501);
+  ASSERT_NE(helperChoice(), nullptr);
+  EXPECT_EQ(helperChoice()->sceneId(), 501);
 }
 
 TEST_F(ChipResourceTest, TappingAnotherMaterialOfTheSetChoosesIt) {

@@ -1,9 +1,9 @@
 #pragma once
-// The full-bag prompt of the stage list and the line-up confirmation, and
-// what its buttons do: tag 1 opens the card or weapon list, tag 3 the
-// selling panel, tag 2 (shown only for a bag that can still grow) offers
-// five more places for gold, or recharging when the gold does not reach
-// the price. The prompt and the offers are the panel's kept toast.
+// The full-bag prompt of the stage list, the line-up confirmation and the
+// material sources, and what its buttons do: tag 1 opens the card or
+// weapon list, tag 3 the selling panel, tag 2 (shown only for a bag that
+// can still grow) offers five more places for gold, or recharging when the
+// gold does not reach the price. The prompt and the offers are the panel's kept toast.
 #include <string>
 
 #include "trestle/base/Ref.h"

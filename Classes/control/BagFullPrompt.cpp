@@ -1,4 +1,4 @@
-#include "battle/BagFullPrompt.h"
+#include "control/BagFullPrompt.h"
 
 #include "control/BagExpandOffer.h"
 #include "control/PanelSwitch.h"
