@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "control/BagFullPrompt.h"
 #include "battle/ConfirmArmyRules.h"
 #include "battle/StageEntryChecks.h"
 #include "control/ArmyFormation.h"
+#include "control/BagFullPrompt.h"
 #include "control/CMenuUi.h"
 #include "control/CardUI.h"
 #include "control/IGuideOverlay.h"

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "control/BagFullPrompt.h"
 #include "battle/BtnUseCopy.h"
 #include "battle/ChapterChoice.h"
 #include "battle/StageEntryChecks.h"
 #include "control/BagExpandOffer.h"
+#include "control/BagFullPrompt.h"
 #include "control/IGuideOverlay.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"

@@ -19,9 +19,9 @@ struct CampaignRow {
   std::string staminaText;  // stage rows: "体力:n"
   bool showCount = false;   // stage rows: the tries left today
   int triesLeft = 0;
-  int levelRequired = 0;    // chapter rows: 0 shows no level
+  int levelRequired = 0;  // chapter rows: 0 shows no level
   int playerLevel = 0;
-  int id = 0;               // chapter id or scene id
+  int id = 0;  // chapter id or scene id
   std::string background;
 };
 

@@ -65,7 +65,8 @@ void BaseChipCell::create() {
 
   m_usable = chiprules::usableUniversal(m_universal, m_frag.ExchangeNum);
   trestle::log("this->count=%d, FragData->ExchangeNum/2=%d", m_universal, m_frag.ExchangeNum / 2);
-  addLeft(this, std::to_string(owned) + "/" + std::to_string(m_frag.ExchangeNum), Point(w * 8 / 24, h * 14 / 24));
+  addLeft(this, std::to_string(owned) + "/" + std::to_string(m_frag.ExchangeNum),
+          Point(w * 8 / 24, h * 14 / 24));
   addLeft(this, std::to_string(m_frag.silver), Point(w * 18 / 24, h * 14 / 24));
   addLeft(this, std::to_string(m_usable), Point(w * 15 / 24, h * 9 / 24));
 

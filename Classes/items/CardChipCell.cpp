@@ -48,7 +48,8 @@ std::array<trestle::Sprite*, 5> CardChipCell::addIcons(trestle::Node* parent, in
     const float gap = static_cast<float>(static_cast<int>((width - 5 * s) / 6));
     icon->setPosition((position + 1) * gap + (position + 0.5f) * s, y);
     parent->addChild(icon);
-    trestle::TextLabel* count = coloured(std::to_string(chiprules::ownedCount(goods, id)), kCountSize, kGreen);
+    trestle::TextLabel* count =
+        coloured(std::to_string(chiprules::ownedCount(goods, id)), kCountSize, kGreen);
     count->setPosition(0.8f * icon->contentSize().width, 0.65f * count->contentSize().height);
     icon->addChild(count);
     icons[static_cast<size_t>(position)] = icon;

@@ -70,7 +70,9 @@ void CardDecomposeCell::createCardSplit() {
   m_value = 0;
   if (!createCommon()) return;
   const LMCard* base = LMMemData::GetInstance()->findBaseCardById(m_card.nCardID.get());
-  const CardSplit split = LMMemData::GetInstance()->findCardSplitBystarGrade(m_card.cbStarLevel, m_card.cbExtraUpgrade);
+  const CardSplit split =
+      LMMemData::GetInstance()->findCardSplitBystarGrade(m_card.cbStarLevel, m_card.cbExtraUpgrade);
   m_value = split.cardCount;
-  addValueText(chiprules::splitText(m_card.cbStarLevel, split.cardLevel, base->name, split.cardCount).c_str());
+  addValueText(
+      chiprules::splitText(m_card.cbStarLevel, split.cardLevel, base->name, split.cardCount).c_str());
 }

@@ -46,7 +46,8 @@ void CardEvolveChipLayer::onEnter() {
   MainUi::onEnter();
   if (!m_bg) return;
   const Size bg = m_bg->contentSize();
-  auto* table = new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - kTableHeightLess));
+  auto* table =
+      new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - kTableHeightLess));
   table->setTableViewDelegate(this);
   table->setTableViewScrollPage(chiprules::kSets, chiprules::kSets, 0);
   table->setPosition(0, kTableY);

@@ -45,8 +45,9 @@ const PanelRegistration kRegistration({PanelId::ChipResource,
                                        "cardEvolveChipSourceStr",
                                        nullptr,
                                        {ChipResource::kFrameImage, ChipResource::kRowImage},
-                                       {"affirmBtnStr.png", "cancelBtnStr.png", "buyBtnStr.png", "ChargeStr.png",
-                                        "upGradeBtnStr.png", "augmentBtnStr.png", "sellBtnStr.png"}});
+                                       {"affirmBtnStr.png", "cancelBtnStr.png", "buyBtnStr.png",
+                                        "ChargeStr.png", "upGradeBtnStr.png", "augmentBtnStr.png",
+                                        "sellBtnStr.png"}});
 
 constexpr float kIconRow = 0.8f;  // of the background's height
 constexpr float kRateSize = 25;
@@ -190,7 +191,8 @@ void ChipResource::buildList() {
     return;
   }
   const Size bg = m_bg->contentSize();
-  auto* table = new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - kTableHeightLess));
+  auto* table =
+      new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - kTableHeightLess));
   table->setTableViewDelegate(this);
   table->setTableViewScrollPage(m_rows, m_rows, 0);  // all on one page
   table->setPosition(0, kTableY);
@@ -230,9 +232,10 @@ void ChipResource::createCellForTable(trestle::RefArray* rows, int) {
     }
     return;
   }
-  const GameCopy* chapter = m_chapterIndex >= 0 && m_chapterIndex < static_cast<int>(m_chapters.size()) && copies
-                                ? copies->getGameCopyById(m_chapters[static_cast<size_t>(m_chapterIndex)])
-                                : nullptr;
+  const GameCopy* chapter =
+      m_chapterIndex >= 0 && m_chapterIndex < static_cast<int>(m_chapters.size()) && copies
+          ? copies->getGameCopyById(m_chapters[static_cast<size_t>(m_chapterIndex)])
+          : nullptr;
   // Drawn from the end of the list to its start.
   for (auto it = m_stages.rbegin(); it != m_stages.rend(); ++it) {
     const GameLevel* stage = chapter ? chapter->getGameLevelByID(it->sceneId) : nullptr;
@@ -308,10 +311,10 @@ void ChipResource::tapStage(int index) {
   const tagUserInfo* record = g->userData;
   const GameScene* scene = LMMemData::GetInstance()->findSceneById(sceneId);
   if (!record || !scene) return;
-  const GameCopy* chapter = g->gameCopyData && m_chapterIndex >= 0 &&
-                                    m_chapterIndex < static_cast<int>(m_chapters.size())
-                                ? g->gameCopyData->getGameCopyById(m_chapters[static_cast<size_t>(m_chapterIndex)])
-                                : nullptr;
+  const GameCopy* chapter =
+      g->gameCopyData && m_chapterIndex >= 0 && m_chapterIndex < static_cast<int>(m_chapters.size())
+          ? g->gameCopyData->getGameCopyById(m_chapters[static_cast<size_t>(m_chapterIndex)])
+          : nullptr;
   const GameLevel* stage = chapter ? chapter->getGameLevelByID(sceneId) : nullptr;
   if (!stage) {
     // A stage reply replaced the chapter's stages since the list was built.
@@ -448,7 +451,8 @@ void ChipResource::showMessageBox(int result) {
   }
   if (result == 11) {
     if (ToastLayer* prompt = showPrompt(kRechargeText)) {
-      prompt->showTwoBnt(this, trestle::item(&ChipResource::callBackRecharge), kCharge, nullptr, nullptr, kCancel);
+      prompt->showTwoBnt(this, trestle::item(&ChipResource::callBackRecharge), kCharge, nullptr, nullptr,
+                         kCancel);
       prompt->setClickRemove(false);
     }
     return;

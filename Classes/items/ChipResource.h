@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "control/MainUi.h"
-#include "control/PanelIds.h"
 #include "control/MenuDeleGate.h"
+#include "control/PanelIds.h"
 #include "control/PanelToast.h"
 #include "control/TableViewDeleGate.h"
 #include "items/ChipRules.h"
@@ -31,7 +31,10 @@
 class PageTableView;
 class ToastLayer;
 
-class ChipResource : public MainUi, public MenuDeleGate, public TableViewDeleGate, public ChipResourceReplies {
+class ChipResource : public MainUi,
+                     public MenuDeleGate,
+                     public TableViewDeleGate,
+                     public ChipResourceReplies {
  public:
   static constexpr int kTableTag = 100;
   static constexpr int kToastZ = 100;

@@ -52,7 +52,8 @@ bool composable(const Frag* frag, int owned, int universal) {
 }
 
 std::string composeConfirmText(int silver, int usable, const std::string& name, bool universalFirst) {
-  if (universalFirst && usable > 0) return format("是否消耗%d银两和%d万能碎片合成%s？", silver, usable, name.c_str());
+  if (universalFirst && usable > 0)
+    return format("是否消耗%d银两和%d万能碎片合成%s？", silver, usable, name.c_str());
   return format("是否消耗%d银两合成%s？", silver, name.c_str());
 }
 

@@ -32,17 +32,17 @@ using trestle::Size;
 
 namespace {
 
-const PanelRegistration kRegistration({PanelId::ComposeChip,
-                                       "ComposeChip",
-                                       makePanel<ComposeChip>,
-                                       false,
-                                       "returnBtnStr",
-                                       "composeChipStr",
-                                       "decomposeBtnStr",
-                                       {BaseChipCell::kRowImage, BaseChipCell::kNamePlate, BaseChipCell::kCanImage,
-                                        BaseChipCell::kCannotImage, ComposeChip::kCheckFrame, ComposeChip::kTick,
-                                        PageTableView::kBadgeImage},
-                                       {"affirmBtnStr.png", "cancelBtnStr.png"}});
+const PanelRegistration kRegistration(
+    {PanelId::ComposeChip,
+     "ComposeChip",
+     makePanel<ComposeChip>,
+     false,
+     "returnBtnStr",
+     "composeChipStr",
+     "decomposeBtnStr",
+     {BaseChipCell::kRowImage, BaseChipCell::kNamePlate, BaseChipCell::kCanImage, BaseChipCell::kCannotImage,
+      ComposeChip::kCheckFrame, ComposeChip::kTick, PageTableView::kBadgeImage},
+     {"affirmBtnStr.png", "cancelBtnStr.png"}});
 
 constexpr float kTableHeightLess = 160;
 constexpr float kTableY = 80;
@@ -93,7 +93,8 @@ const tagFragInfo* ComposeChip::entryAt(int index) const {
 
 void ComposeChip::onEnterTransitionStart(void* data) {
   if (const TransitionRecord* record = transitionRecordOf(data)) {
-    if (record->id == PanelId::ArticleLayer || record->id == PanelId::ComposeChip) m_card = record->payload != 0;
+    if (record->id == PanelId::ArticleLayer || record->id == PanelId::ComposeChip)
+      m_card = record->payload != 0;
   }
   MainUi::onEnterTransitionStart(data);  // frees the record
 }
@@ -219,7 +220,8 @@ void ComposeChip::createCellForTable(trestle::RefArray* rows, int page) {
 
 // --- taps ---------------------------------------------------------------------------
 
-void ComposeChip::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point, int page) {
+void ComposeChip::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point,
+                                           int page) {
   const int index = pagedlist::tappedIndex(cell, listSize(), page);
   const tagFragInfo* found = entryAt(index);
   if (!found || !m_table || !m_table->rows()) return;
@@ -243,8 +245,8 @@ void ComposeChip::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCe
     m_toast.showToast(kIncompleteText);
     return;
   }
-  const std::string text = chiprules::composeConfirmText(frag->silver, row->usable(),
-                                                         std::string(wire::textOf(frag->name)), m_universalFirst);
+  const std::string text = chiprules::composeConfirmText(
+      frag->silver, row->usable(), std::string(wire::textOf(frag->name)), m_universalFirst);
   m_buySilverBox = false;
   fragmentreplies::ask(this, text);
 }
@@ -254,7 +256,8 @@ void ComposeChip::touchEnded(trestle::Touch* touch) {
   bool inside = false;
   if (trestle::Node* parent = m_checkFrame->parent())
     inside = m_checkFrame->boundingBox().containsPoint(parent->convertTouchToNodeSpace(touch));
-  if (!inside && m_tick) inside = m_tick->boundingBox().containsPoint(m_checkFrame->convertTouchToNodeSpace(touch));
+  if (!inside && m_tick)
+    inside = m_tick->boundingBox().containsPoint(m_checkFrame->convertTouchToNodeSpace(touch));
   if (!inside) return;
   m_universalFirst = !m_universalFirst;
   if (m_tick) m_tick->setVisible(m_universalFirst);

@@ -151,7 +151,8 @@ void DeComposeChip::createCellForTable(trestle::RefArray* rows, int page) {
       row = cardRow;
     } else {
       auto* weaponRow = new WeaponDecomposeCell();
-      if (const tagNetUserWeapon* weapon = g->ownWeaponData ? g->ownWeaponData->getUserWeaponById(id) : nullptr)
+      if (const tagNetUserWeapon* weapon =
+              g->ownWeaponData ? g->ownWeaponData->getUserWeaponById(id) : nullptr)
         weaponRow->setData(*weapon);
       weaponRow->create();
       row = weaponRow;
@@ -163,7 +164,8 @@ void DeComposeChip::createCellForTable(trestle::RefArray* rows, int page) {
 
 // --- taps ---------------------------------------------------------------------------
 
-void DeComposeChip::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point, int page) {
+void DeComposeChip::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point,
+                                             int page) {
   const int index = pagedlist::tappedIndex(cell, static_cast<int>(m_listed.size()), page);
   if (index < 0) return;
   const int id = m_listed[static_cast<size_t>(index)];

@@ -27,7 +27,10 @@ namespace trestle {
 class TextLabel;
 }
 
-class DeComposeChip : public MainUi, public MenuDeleGate, public TableViewDeleGate, public DeComposeChipReplies {
+class DeComposeChip : public MainUi,
+                      public MenuDeleGate,
+                      public TableViewDeleGate,
+                      public DeComposeChipReplies {
  public:
   static constexpr int kTableTag = 100;
   static constexpr int kToastZ = 100;

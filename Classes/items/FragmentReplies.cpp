@@ -8,7 +8,8 @@
 namespace fragmentreplies {
 
 void ask(MainUi* panel, const std::string& text) {
-  (new MessageBoxLayer)->showMessage(panel, text.c_str(), LMMESSAGEMENU_TWO, "affirmBtnStr.png", "cancelBtnStr.png");
+  (new MessageBoxLayer)
+      ->showMessage(panel, text.c_str(), LMMESSAGEMENU_TWO, "affirmBtnStr.png", "cancelBtnStr.png");
 }
 
 bool show(MainUi* panel, PanelToast& toast, const chiprules::Reply& reply) {

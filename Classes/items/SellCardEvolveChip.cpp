@@ -28,9 +28,9 @@ const PanelRegistration kRegistration({PanelId::SellCardEvolveChip,
                                        "returnBtnStr",
                                        "sellChipStr",
                                        nullptr,
-                                       {SellGoodCell::kRowImage, SellGoodCell::kFrameImage, SellGoodCell::kButtonImage,
-                                        SellGoodCell::kCountPlate, SellCardEvolveChip::kButtonImage,
-                                        SellCardEvolveChip::kPlate},
+                                       {SellGoodCell::kRowImage, SellGoodCell::kFrameImage,
+                                        SellGoodCell::kButtonImage, SellGoodCell::kCountPlate,
+                                        SellCardEvolveChip::kButtonImage, SellCardEvolveChip::kPlate},
                                        {SellCardEvolveChip::kSellCaption}});
 
 constexpr float kTableHeightLess = 160;
@@ -95,7 +95,8 @@ void SellCardEvolveChip::onEnter() {
   m_bg->addChild(menu);
   if (trestle::MenuItem* item = menu->getItemByTag(kSellTag)) {
     item->setPosition(0.65f * bg.width, 0.7f * item->contentSize().height);
-    if (trestle::Sprite* sell = trestle::Sprite::createWithFrameName(kSellCaption)) menu->AddSprite(kSellTag, sell);
+    if (trestle::Sprite* sell = trestle::Sprite::createWithFrameName(kSellCaption))
+      menu->AddSprite(kSellTag, sell);
   }
 }
 
@@ -108,7 +109,8 @@ void SellCardEvolveChip::onExit() {
 void SellCardEvolveChip::addTable() {
   const Size bg = m_bg->contentSize();
   const int count = goodsCount();
-  auto* table = new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - kTableHeightLess));
+  auto* table =
+      new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - kTableHeightLess));
   table->setTableViewDelegate(this);
   table->setTableViewScrollPage(count, count, 0);  // every entry on one page
   table->setPosition(0, kTableY);

@@ -22,7 +22,8 @@ namespace {
 constexpr float kTextSize = 30;
 
 bool hit(const trestle::Sprite* button, Point gl) {
-  return button && button->parent() && button->boundingBox().containsPoint(button->parent()->convertToNodeSpace(gl));
+  return button && button->parent() &&
+         button->boundingBox().containsPoint(button->parent()->convertToNodeSpace(gl));
 }
 
 }  // namespace

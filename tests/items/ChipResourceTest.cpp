@@ -38,7 +38,9 @@ class ChipResourceTest : public ChipWorld {
     addChapter(9, {901});
   }
   ChipResource* source() const { return panel<ChipResource>(PanelId::ChipResource); }
-  AssistFriendListView* helperChoice() const { return panel<AssistFriendListView>(PanelId::AssistFriendListView); }
+  AssistFriendListView* helperChoice() const {
+    return panel<AssistFriendListView>(PanelId::AssistFriendListView);
+  }
   trestle::Node* row(unsigned i) const {
     trestle::RefArray* rows = source()->table() ? source()->table()->rows() : nullptr;
     return rows && i < rows->count() ? dynamic_cast<trestle::Node*>(rows->at(i)) : nullptr;

@@ -2,8 +2,6 @@
 // the usable universal fragments, the confirmation and reply texts, which
 // cards and weapons may be decomposed, the split text, complete sets, the
 // drop chapters and stages, and the sale choice's bounds.
-#include "items/ChipRules.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +11,7 @@
 #include "core/ItemRecords.h"
 #include "core/OwnCardData.h"
 #include "core/UserGoodsData.h"
+#include "items/ChipRules.h"
 
 namespace itemstest {
 namespace {
@@ -29,15 +28,14 @@ TEST(ChipRulesTest, ComposableNeedsHalfOwnedAndTheWholeWithUniversals) {
       {5, 3, 2, true, 2},    // 3 >= 2.5 and 3 + 2 >= 5
       {4, 2, 2, true, 2},    // an even need: exactly half owned
       {4, 2, 1, false, 1},   // half owned, the whole not reached
-      {4, 1, 9, false, 2},
-      {6, 6, 0, true, 0},
-      {7, 3, 9, false, 3},   // an odd need of 7 asks for 4
+      {4, 1, 9, false, 2},  {6, 6, 0, true, 0}, {7, 3, 9, false, 3},  // an odd need of 7 asks for 4
       {7, 4, 3, true, 3},
   };
   for (const Case& c : cases) {
     Frag frag;
     frag.ExchangeNum = c.need;
-    EXPECT_EQ(composable(&frag, c.owned, c.universal), c.composable) << c.owned << "+" << c.universal << "/" << c.need;
+    EXPECT_EQ(composable(&frag, c.owned, c.universal), c.composable)
+        << c.owned << "+" << c.universal << "/" << c.need;
     EXPECT_EQ(usableUniversal(c.universal, c.need), c.usable) << c.universal << " for " << c.need;
   }
   EXPECT_FALSE(composable(nullptr, 100, 100));  // a fragment the tables lack

@@ -1,9 +1,9 @@
 // The entry checks of a stage on the material-source panel, in their
 // order: each case breaks one more rule than the ones the earlier checks
 // let through, and the first broken one decides.
-#include "items/ChipSourceChecks.h"
-
 #include <gtest/gtest.h>
+
+#include "items/ChipSourceChecks.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ TEST(ChipSourceChecksTest, TheFirstFailingCheckInOrderDecides) {
          f.stamina = 0;
        },
        Verdict::Refuse, "今日当前关卡次数已用完"},
-      {"stamina short, purchases left, enough gold: buy",
-       [](Facts& f) { f.stamina = 5; }, Verdict::BuyStamina,
+      {"stamina short, purchases left, enough gold: buy", [](Facts& f) { f.stamina = 5; },
+       Verdict::BuyStamina,
        "你的体力不足,现在花费50元宝即可在现有体力基础上再获得100体力。\n今天剩余购买次数 2"},
       {"stamina short, purchases left, gold short: recharge",
        [](Facts& f) {

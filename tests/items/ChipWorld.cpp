@@ -43,22 +43,25 @@ void ChipWorld::SetUp() {
   std::string goods;
   for (int id = 1; id <= 31; ++id) {
     assets().image("Goods/good_1_" + std::to_string(id) + ".png", 120, 120);
-    goods += "<g id='" + std::to_string(id) + "'><n>料" + std::to_string(id) + "</n><p>" + std::to_string(10 * id) +
-             "</p></g>";
+    goods += "<g id='" + std::to_string(id) + "'><n>料" + std::to_string(id) + "</n><p>" +
+             std::to_string(10 * id) + "</p></g>";
   }
   assets().file("data/Goods.xml", doc(goods));
-  assets().file("data/CardFrag.xml", doc(frag(501, 5, 100, 1001) + frag(502, 4, 200, 1002) + frag(503, 6, 300, 1001)));
+  assets().file("data/CardFrag.xml",
+                doc(frag(501, 5, 100, 1001) + frag(502, 4, 200, 1002) + frag(503, 6, 300, 1001)));
   assets().file("data/WeaponFrag.xml", doc(frag(601, 6, 150, 101)));
   assets().file("data/GoodsFromInfo.xml",
                 doc("<g id='1'><c id='3'><s id='301'>1234</s></c>"
                     "<c id='5'><s id='501'>500</s><s id='502'>2500</s><s id='509'>100</s></c>"
                     "<c id='9'><s id='901'>100</s></c></g>"
                     "<g id='2'><c id='7'><s id='701'>100</s></c></g>"));
-  assets().file("data/Copy.xml", doc("<c id='3'><n>第三章</n><m>1</m><l>1</l></c><c id='5'><n>第五章</n><m>2</m><l>1</l></c>"
-                                     "<c id='7'><n>第七章</n><m>1</m><l>40</l></c>"));
-  assets().file("data/Scene.xml", doc("<s id='301'><n>关301</n><t>6</t><d>0</d></s><s id='501'><n>关501</n><t>6</t>"
-                                      "<d>0</d></s><s id='502'><n>关502</n><t>6</t><d>0</d></s>"
-                                      "<s id='701'><n>关701</n><t>6</t><d>0</d></s>"));
+  assets().file("data/Copy.xml",
+                doc("<c id='3'><n>第三章</n><m>1</m><l>1</l></c><c id='5'><n>第五章</n><m>2</m><l>1</l></c>"
+                    "<c id='7'><n>第七章</n><m>1</m><l>40</l></c>"));
+  assets().file("data/Scene.xml",
+                doc("<s id='301'><n>关301</n><t>6</t><d>0</d></s><s id='501'><n>关501</n><t>6</t>"
+                    "<d>0</d></s><s id='502'><n>关502</n><t>6</t><d>0</d></s>"
+                    "<s id='701'><n>关701</n><t>6</t><d>0</d></s>"));
   assets().file("data/CardResolveInfo.xml", doc("<r a='20' b='0'><n>3</n></r><r a='60' b='0'><n>8</n></r>"));
   assets().file("data/WeaponResolveInfo.xml", doc("<r s='1'><n>2</n></r><r s='4'><n>6</n></r>"));
   assets().file("data/CardSplit.xml", doc("<s a='20' b='0'><v>2</v><v>5</v><v>0</v><v>30</v></s>"

@@ -151,8 +151,10 @@ TEST_F(FragmentPanelsTest, ComposeRepliesAndTheSilverOffer) {
   struct Case {
     int command, code;
     const char* text;
-  } toasts[] = {{20029, 1, "操作成功"},       {20031, 11, "使用万能碎片的数量不能超过一半"},
-                {20029, 13, "万能碎片不够 "}, {20029, 14, "碎片不够 "},
+  } toasts[] = {{20029, 1, "操作成功"},
+                {20031, 11, "使用万能碎片的数量不能超过一半"},
+                {20029, 13, "万能碎片不够 "},
+                {20029, 14, "碎片不够 "},
                 {20029, 2, "服务器运行出错"}};
   for (const Case& c : toasts) {
     ASSERT_TRUE(deliver(PayloadWriter(c.command).u8(static_cast<unsigned>(c.code))));
