@@ -24,6 +24,10 @@
 #include "battle/ConfirmArmy.h"
 #include "battle/GameCopyLayer.h"
 #include "battle/GameLevelLayer.h"
+#include "cards/GodsLayer.h"
+#include "cards/SelUpCardLayer.h"
+#include "cards/SellGodsLayer.h"
+#include "cards/TeamLayer.h"
 #include "control/PanelDesc.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
@@ -108,9 +112,9 @@ constexpr PanelSlot kPanels[] = {
     PANEL(GMLayer),
     PANEL(renameLayer),
     PANEL(sysSetting),
-    PLACEHOLDER(TeamLayer),
-    PLACEHOLDER(GodsLayer),
-    PLACEHOLDER(SellGodsLayer),
+    PANEL(TeamLayer),
+    PANEL(GodsLayer),
+    PANEL(SellGodsLayer),
     PANEL(WeaponLayer),
     PANEL(SelWeaponLayer),
     PANEL(UpWeapon),
@@ -118,7 +122,7 @@ constexpr PanelSlot kPanels[] = {
     PANEL(EquGodLayer),
     PLACEHOLDER(UpLVLayer),
     PLACEHOLDER(EvolveLayer),
-    PLACEHOLDER(SelUpCardLayer),
+    PANEL(SelUpCardLayer),
     PANEL(GameLevelLayer),
     PANEL(AssistFriendListView),
     PANEL(ConfirmArmy),

@@ -17,9 +17,13 @@
 #include "battle/GameLevelLayer.h"
 #include "cards/CardDetailPopups.h"
 #include "cards/CardFlyLayer.h"
+#include "cards/GodsLayer.h"
 #include "cards/SelReplaceLayer.h"
+#include "cards/SelUpCardLayer.h"
+#include "cards/SellGodsLayer.h"
 #include "cards/SkillReplaceLayer.h"
 #include "cards/SuccinctLayer.h"
+#include "cards/TeamLayer.h"
 #include "control/MainUi.h"
 #include "control/PanelIds.h"
 #include "control/PanelMap.h"
@@ -116,9 +120,9 @@ const MapRow kMap[PanelId::kCount] = {
     panel<GMLayer>("GMLayer", kBack, "messageBoardStr"),
     panel<renameLayer>("renameLayer", kBack, "renameStr"),
     panel<sysSetting>("sysSetting", kBack, "systemSetStr"),
-    placeholder("TeamLayer"),
-    placeholder("GodsLayer"),
-    placeholder("SellGodsLayer"),
+    panel<TeamLayer>("TeamLayer", kBack, "teamStr", "skill"),
+    panel<GodsLayer>("GodsLayer", kBack, "tidyCardStr", "sellBtnStr"),
+    panel<SellGodsLayer>("SellGodsLayer", kBack, "sellCardStr", "filtrateStr"),
     panel<WeaponLayer>("WeaponLayer", kBack, "useMagicWeapon", "sellBtnStr"),
     panel<SelWeaponLayer>("SelWeaponLayer", kBack, "sellWeaponStr", "filtrateStr"),
     panel<UpWeapon>("UpWeapon", kBack, "weaponUpGradeStr"),
@@ -126,7 +130,7 @@ const MapRow kMap[PanelId::kCount] = {
     panel<EquGodLayer>("EquGodLayer", kBack, "SelEquCardStr"),
     placeholder("UpLVLayer"),
     placeholder("EvolveLayer"),
-    placeholder("SelUpCardLayer"),
+    panel<SelUpCardLayer>("SelUpCardLayer", kBack, "tidyCardStr"),
     panel<GameLevelLayer>("GameLevelLayer", kBack, nullptr),
     panel<AssistFriendListView>("AssistFriendListView", kBack, "chooseAssistStr", "skipBtnStr"),
     panel<ConfirmArmy>("ConfirmArmy", kBack, "confirmArmystr"),
