@@ -290,8 +290,9 @@ void TeamLayer::createLeadership() {
 
 void TeamLayer::selCardState(int slot) {
   if (!m_marker) return;
-  if (!cardAt(slot)) slot = 0;
-  m_selected = slot;
+  // The marker shows where the labels' card sits; it moves the selection
+  // only off an empty slot.
+  if (!cardAt(slot)) m_selected = slot = 0;
   m_marker->stopAllActions();
   m_marker->runAction(trestle::Forever::create(trestle::Blink::create(kMarkerBlinkSeconds, kMarkerBlinks)));
   if (m_portraits[slot]) m_marker->setPosition(m_portraits[slot]->position() + kMarkerOffset);
@@ -476,7 +477,7 @@ void TeamLayer::destroyStar() {
 
 void TeamLayer::showSlot(int slot) {
   selCardState(slot);
-  const UserCard_V5* card = cardAt(m_selected);
+  const UserCard_V5* card = cardAt(slot);
   setLableData(card);
   destroyStar();
   if (card) createStar(card->cbStarLevel);
@@ -578,6 +579,7 @@ void TeamLayer::touchEnded(trestle::Touch* touch) {
       return;
     }
     sortData(m_dragStart, drop);
+    m_selected = drop;
     createCard();
     showSlot(drop);
     if (state()->effectOn) trestle::AudioPlayer::instance().playEffect(kMoveSound);
@@ -605,6 +607,7 @@ void TeamLayer::tapAt(Point p) {
     } else if (!card) {
       switchPanel(PanelId::SelUpCardLayer, newTransitionRecord(PanelId::TeamLayer, 0));
     } else {
+      m_selected = i;
       showSlot(i);
     }
     return;
