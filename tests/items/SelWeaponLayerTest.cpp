@@ -177,19 +177,21 @@ TEST_F(PickerTest, ReturnGoesToTheBagWhenSellingAndToTheSenderWhenEquipping) {
   open(PanelId::SelWeaponLayer);
   pressTag(0);
   EXPECT_EQ(showing(), PanelId::WeaponLayer);
-  open(PanelId::SelWeaponLayer, PanelId::TeamLayer, 50);
+  // Any sender but 15 and 17 equips; one standing as a placeholder shows
+  // what it was handed.
+  open(PanelId::SelWeaponLayer, PanelId::CardDivision, 50);
   pressTag(0);
-  ASSERT_EQ(showing(), PanelId::TeamLayer);
-  EXPECT_FALSE(placeholder(PanelId::TeamLayer)->hadRecord());
+  ASSERT_EQ(showing(), PanelId::CardDivision);
+  EXPECT_FALSE(placeholder(PanelId::CardDivision)->hadRecord());
   EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(PickerTest, EquippingSendsOneRequestAndReturnsToTheSender) {
-  open(PanelId::SelWeaponLayer, PanelId::TeamLayer, 50);
+  open(PanelId::SelWeaponLayer, PanelId::CardDivision, 50);
   tapRows({1});
   EXPECT_EQ(sent(), std::vector<Bytes>{PayloadWriter(20018).i32(50).i32(2).bytes()});
-  ASSERT_EQ(showing(), PanelId::TeamLayer);
-  EXPECT_FALSE(placeholder(PanelId::TeamLayer)->hadRecord());
+  ASSERT_EQ(showing(), PanelId::CardDivision);
+  EXPECT_FALSE(placeholder(PanelId::CardDivision)->hadRecord());
   EXPECT_EQ(g->ownCardData->getUserCardByWeaponID(2), nullptr) << "the card-list push brings the carrier";
 }
 
