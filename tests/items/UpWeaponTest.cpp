@@ -122,11 +122,12 @@ TEST_F(UpgradeTest, EntryRecordsSetTheTargetTheSlotsAndTheReturnPanel) {
 
   press(UpWeapon::kBackTag);
   ASSERT_EQ(showing(), PanelId::WeaponDetailLayer);
-  open(PanelId::UpWeapon, PanelId::GodsLayer, 1);
+  // Another sender, standing as a placeholder to show what it was handed.
+  open(PanelId::UpWeapon, PanelId::CardDivision, 1);
   press(UpWeapon::kBackTag);
-  ASSERT_EQ(showing(), PanelId::GodsLayer);
-  EXPECT_EQ(placeholder(PanelId::GodsLayer)->recordFrom(), PanelId::UpWeapon);
-  EXPECT_EQ(placeholder(PanelId::GodsLayer)->recordPayload(), 1);
+  ASSERT_EQ(showing(), PanelId::CardDivision);
+  EXPECT_EQ(placeholder(PanelId::CardDivision)->recordFrom(), PanelId::UpWeapon);
+  EXPECT_EQ(placeholder(PanelId::CardDivision)->recordPayload(), 1);
 }
 
 // --- the preview on the screen -------------------------------------------------------
