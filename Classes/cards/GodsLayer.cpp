@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/CardRules.h"
+#include "cards/CardTable.h"
 #include "control/CMenuUi.h"
 #include "control/GodsCard.h"
 #include "control/PageTableView.h"
@@ -33,9 +34,9 @@ const PanelRegistration kRegistration({PanelId::GodsLayer,
                                        "tidyCardStr",
                                        "sellBtnStr",
                                        {LMSelCard::kRowImage, LMSelCard::kTickImage, BtnWithSel::kCheckBox,
-                                        LMSelCard::kNamePlate, LMSelCard::kInBattleBadge, GodsCard::kLeaderBadge,
-                                        GodsLayer::kButtonImage, GodsLayer::kCountPlate,
-                                        PageTableView::kBadgeImage},
+                                        LMSelCard::kNamePlate, LMSelCard::kInBattleBadge,
+                                        GodsCard::kLeaderBadge, GodsLayer::kButtonImage,
+                                        GodsLayer::kCountPlate, PageTableView::kBadgeImage},
                                        {"upGradeBtnStr.png", "evolveBtnStr.png"}});
 
 constexpr int kBackTag = 0;
@@ -95,14 +96,9 @@ void GodsLayer::onEnter() {
   }
 
   const int count = cardCount();
-  if (count > 0) {
-    m_table = new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - kTableHeightLess));
-    m_table->setTableViewDelegate(this);
-    m_table->setTableViewScrollPage(cardrules::kRowsPerPage, count, cardrules::startPage(m_rememberedPage, count));
-    m_table->setPosition(0, kTableY);
-    m_bg->addChild(m_table, 0, kTableTag);
-    m_table->release();
-  }
+  if (count > 0)
+    m_table = cardtable::add(m_bg, this, kTableHeightLess, kTableY, count,
+                             cardrules::startPage(m_rememberedPage, count), kTableTag);
 
   trestle::Sprite* plate = trestle::Sprite::create(kCountPlate);
   if (!plate) plate = trestle::Sprite::createEmpty();
@@ -154,20 +150,15 @@ void GodsLayer::createCellForTable(trestle::RefArray* rows, int page) {
 
 void GodsLayer::RecallBackBTN(void*) {}
 
-void GodsLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point, int page) {
-  if (!cell || cell->index() == trestle::TableCell::kNoIndex || !cards()) return;
-  const int cellIndex = static_cast<int>(cell->index());
+void GodsLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point,
+                                         int page) {
+  const int cellIndex = cardtable::cellIndexOf(cell);
+  if (cellIndex < 0 || !cards()) return;
   const int index = cardrules::itemIndex(cardCount(), page, cellIndex);
   m_rememberedPage = page;
   const UserCard_V5* card = index < 0 ? nullptr : cards()->at(index);
   if (!card || !LMMemData::GetInstance()->findBaseCardById(card->nCardID)) return;
-  trestle::RefArray* rows = m_table ? m_table->rows() : nullptr;
-  auto rowAt = [rows](int i) -> GodsCard* {
-    return rows && i >= 0 && static_cast<unsigned>(i) < rows->count()
-               ? dynamic_cast<GodsCard*>(rows->at(static_cast<unsigned>(i)))
-               : nullptr;
-  };
-  GodsCard* row = rowAt(cellIndex);
+  GodsCard* row = cardtable::rowAt(m_table, cellIndex);
   if (!row) return;
   const int id = card->nItemID;
 
@@ -175,7 +166,8 @@ void GodsLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell
     // Only a row of this page can be unticked; one on another page stays
     // the selection until a new row is ticked.
     const int onPage = m_selectedRow - (page - 1) * cardrules::kRowsPerPage;
-    if (GodsCard* old = onPage >= 0 && onPage < cardrules::kRowsPerPage ? rowAt(onPage) : nullptr) {
+    if (GodsCard* old =
+            onPage >= 0 && onPage < cardrules::kRowsPerPage ? cardtable::rowAt(m_table, onPage) : nullptr) {
       old->unSelect();
       m_selectedCard = -1;
     }

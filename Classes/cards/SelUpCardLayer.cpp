@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cards/CardTable.h"
 #include "control/CMenuUi.h"
 #include "control/GodsCard.h"
 #include "control/IGuideOverlay.h"
@@ -33,18 +34,18 @@ using trestle::Size;
 
 namespace {
 
-const PanelRegistration kRegistration({PanelId::SelUpCardLayer,
-                                       "SelUpCardLayer",
-                                       makePanel<SelUpCardLayer>,
-                                       false,
-                                       "returnBtnStr",
-                                       "tidyCardStr",
-                                       nullptr,
-                                       {LMSelCard::kRowImage, LMSelCard::kTickImage, BtnWithSel::kCheckBox,
-                                        LMSelCard::kNamePlate, LMSelCard::kInBattleBadge, GodsCard::kLeaderBadge,
-                                        SelUpCardLayer::kButtonImage, PageTableView::kBadgeImage},
-                                       {SelUpCardLayer::kResetCaption, SelUpCardLayer::kConfirmCaption,
-                                        "cardDepleteStr.png"}});
+const PanelRegistration kRegistration(
+    {PanelId::SelUpCardLayer,
+     "SelUpCardLayer",
+     makePanel<SelUpCardLayer>,
+     false,
+     "returnBtnStr",
+     "tidyCardStr",
+     nullptr,
+     {LMSelCard::kRowImage, LMSelCard::kTickImage, BtnWithSel::kCheckBox, LMSelCard::kNamePlate,
+      LMSelCard::kInBattleBadge, GodsCard::kLeaderBadge, SelUpCardLayer::kButtonImage,
+      PageTableView::kBadgeImage},
+     {SelUpCardLayer::kResetCaption, SelUpCardLayer::kConfirmCaption, "cardDepleteStr.png"}});
 
 const char* const kMaterialCaption = "cardDepleteStr";
 const char* const kLeaderCaption = "领导力";
@@ -119,14 +120,9 @@ void SelUpCardLayer::onEnter() {
   if (!m_bg) return;
   const Size bg = m_bg->contentSize();
 
-  if (!m_candidates.empty()) {
-    m_table = new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - kTableHeightLess));
-    m_table->setTableViewDelegate(this);
-    m_table->setTableViewScrollPage(cardrules::kRowsPerPage, static_cast<int>(m_candidates.size()), 0);
-    m_table->setPosition(0, kTableY);
-    m_bg->addChild(m_table, 0, kTableTag);
-    m_table->release();
-  }
+  if (!m_candidates.empty())
+    m_table = cardtable::add(m_bg, this, kTableHeightLess, kTableY, static_cast<int>(m_candidates.size()), 0,
+                             kTableTag);
 
   const char* images[2] = {kButtonImage, kButtonImage};
   m_menu = CMenuUi::create();
@@ -189,7 +185,8 @@ void SelUpCardLayer::getAllCard() {
 void SelUpCardLayer::UpDateLeaderPower() {
   if (!m_leaderLabel) return;
   char text[32];
-  std::snprintf(text, sizeof text, "%d/%d", cardrules::leadershipSum(m_selection, cards()), leadershipLimit());
+  std::snprintf(text, sizeof text, "%d/%d", cardrules::leadershipSum(m_selection, cards()),
+                leadershipLimit());
   m_leaderLabel->setString(text);
 }
 
@@ -215,16 +212,13 @@ void SelUpCardLayer::createCellForTable(trestle::RefArray* rows, int page) {
 
 void SelUpCardLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point,
                                               int page) {
-  if (!cell || cell->index() == trestle::TableCell::kNoIndex) return;
-  const int cellIndex = static_cast<int>(cell->index());
+  const int cellIndex = cardtable::cellIndexOf(cell);
   const int index = cardrules::itemIndex(static_cast<int>(m_candidates.size()), page, cellIndex);
   if (index < 0) return;
   const int32_t id = m_candidates[static_cast<size_t>(index)];
   const UserCard_V5* card = cards() ? cards()->getUserCardById(id) : nullptr;
   if (!card || !LMMemData::GetInstance()->findBaseCardById(card->nCardID)) return;
-  GodsCard* row = nullptr;
-  if (m_table && m_table->rows() && static_cast<unsigned>(cellIndex) < m_table->rows()->count())
-    row = dynamic_cast<GodsCard*>(m_table->rows()->at(static_cast<unsigned>(cellIndex)));
+  GodsCard* row = cardtable::rowAt(m_table, cellIndex);
   if (!row) return;
 
   if (point.x < kPictureWidth) {
@@ -337,7 +331,5 @@ void SelUpCardLayer::showMessage(const char* text) {
 
 void SelUpCardLayer::UpdateList() {
   getAllCard();
-  if (!m_table) return;
-  m_table->setTableViewScrollPage(cardrules::kRowsPerPage, static_cast<int>(m_candidates.size()), 0);
-  m_table->setFresh(true);
+  cardtable::refill(m_table, static_cast<int>(m_candidates.size()));
 }

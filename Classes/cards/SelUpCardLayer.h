@@ -91,8 +91,8 @@ class SelUpCardLayer : public MainUi,
   void guideAfterTick();
 
   cardrules::PickerMode m_mode = cardrules::PickerMode::Team;
-  int m_openerId = 0;   // team: 12 or 0; feeding 20; evolution 21
-  int m_target = -1;    // feeding: the fed card; evolution: the record's card
+  int m_openerId = 0;  // team: 12 or 0; feeding 20; evolution 21
+  int m_target = -1;   // feeding: the fed card; evolution: the record's card
   std::vector<int32_t> m_candidates;
   PickedCards m_selection;
   int m_currentPage = 1;

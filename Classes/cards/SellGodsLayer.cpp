@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/CardRules.h"
+#include "cards/CardTable.h"
 #include "control/CMenuUi.h"
 #include "control/GodsCard.h"
 #include "control/MessageBoxLayer.h"
@@ -35,9 +36,9 @@ const PanelRegistration kRegistration({PanelId::SellGodsLayer,
                                        "sellCardStr",
                                        "filtrateStr",
                                        {LMSelCard::kRowImage, LMSelCard::kTickImage, BtnWithSel::kCheckBox,
-                                        LMSelCard::kNamePlate, LMSelCard::kInBattleBadge, GodsCard::kLeaderBadge,
-                                        SellGodsLayer::kButtonImage, SellGodsLayer::kPricePlate,
-                                        SellGodsLayer::kPagePlate},
+                                        LMSelCard::kNamePlate, LMSelCard::kInBattleBadge,
+                                        GodsCard::kLeaderBadge, SellGodsLayer::kButtonImage,
+                                        SellGodsLayer::kPricePlate, SellGodsLayer::kPagePlate},
                                        {SellGodsLayer::kResetCaption, SellGodsLayer::kConfirmCaption}});
 
 constexpr int kBackTag = 0;
@@ -83,13 +84,9 @@ void SellGodsLayer::onEnter() {
   }
 
   if (!m_candidates.empty()) {
-    m_table = new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - kTableHeightLess));
-    m_table->setTableViewDelegate(this);
-    m_pageCount =
-        m_table->setTableViewScrollPage(cardrules::kRowsPerPage, static_cast<int>(m_candidates.size()), 0);
-    m_table->setPosition(0, kTableY);
-    m_bg->addChild(m_table, 0, kTableTag);
-    m_table->release();
+    m_table = cardtable::add(m_bg, this, kTableHeightLess, kTableY, static_cast<int>(m_candidates.size()), 0,
+                             kTableTag);
+    m_pageCount = m_table->pageCount();
   }
 
   const char* images[2] = {kButtonImage, kButtonImage};
@@ -153,8 +150,8 @@ void SellGodsLayer::createCellForTable(trestle::RefArray* rows, int page) {
   for (int cell = 0; cell < cardrules::rowsOnPage(count, page); ++cell) {
     const int32_t id = m_candidates[static_cast<size_t>(cardrules::itemIndex(count, page, cell))];
     const bool ticked = std::find(m_selection.begin(), m_selection.end(), id) != m_selection.end();
-    auto* row =
-        new GodsCard(LMSelCard::kTickImage, LMSelCard::kRowImage, btnCall(&SellGodsLayer::RecallBackBTN), ticked);
+    auto* row = new GodsCard(LMSelCard::kTickImage, LMSelCard::kRowImage,
+                             btnCall(&SellGodsLayer::RecallBackBTN), ticked);
     // The row reads the record only while it is built; taps look it up again.
     if (UserCard_V5* card = cards() ? cards()->getUserCardById(id) : nullptr) {
       row->setUserCard(card);
@@ -171,16 +168,13 @@ void SellGodsLayer::RecallBackBTN(void*) {}
 
 void SellGodsLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point,
                                              int page) {
-  if (!cell || cell->index() == trestle::TableCell::kNoIndex) return;
-  const int cellIndex = static_cast<int>(cell->index());
+  const int cellIndex = cardtable::cellIndexOf(cell);
   const int index = cardrules::itemIndex(static_cast<int>(m_candidates.size()), page, cellIndex);
   if (index < 0) return;
   const int32_t id = m_candidates[static_cast<size_t>(index)];
   const UserCard_V5* card = cards() ? cards()->getUserCardById(id) : nullptr;
   if (!card || !LMMemData::GetInstance()->findBaseCardById(card->nCardID)) return;
-  GodsCard* row = nullptr;
-  if (m_table && m_table->rows() && static_cast<unsigned>(cellIndex) < m_table->rows()->count())
-    row = dynamic_cast<GodsCard*>(m_table->rows()->at(static_cast<unsigned>(cellIndex)));
+  GodsCard* row = cardtable::rowAt(m_table, cellIndex);
   if (!row) return;
 
   if (point.x < kPictureWidth) {
@@ -263,10 +257,6 @@ void SellGodsLayer::freshData() {
   m_currentPage = 1;
   initSellCard();
   m_selection.clear();
-  if (m_table) {
-    m_pageCount =
-        m_table->setTableViewScrollPage(cardrules::kRowsPerPage, static_cast<int>(m_candidates.size()), 0);
-    m_table->setFresh(true);
-  }
+  m_pageCount = cardtable::refill(m_table, static_cast<int>(m_candidates.size()));
   UpDataPage();
 }

@@ -40,8 +40,8 @@
 #include "trestle/base/Log.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Sprite.h"
-#include "trestle/services/AudioPlayer.h"
 #include "trestle/runtime/Touch.h"
+#include "trestle/services/AudioPlayer.h"
 
 using trestle::Color3;
 using trestle::Point;
@@ -164,7 +164,8 @@ void TeamLayer::onEnter() {
     const float w = item->contentSize().width;
     const float gap = (bg.width - 4 * w) / 5;
     item->setPosition(gap * (i + 1) + w * i + w / 2, 0.11f * bg.height);
-    if (Sprite* caption = Sprite::createWithFrameName(captions[i])) m_menu->AddSprite(kUpgradeTag + i, caption);
+    if (Sprite* caption = Sprite::createWithFrameName(captions[i]))
+      m_menu->AddSprite(kUpgradeTag + i, caption);
   }
 
   m_area = Sprite::create(kArea);
@@ -391,7 +392,8 @@ void TeamLayer::setLableData(const UserCard_V5* card) {
   m_weaponLevel->setString("");
   if (card->nEquipWeaponID != -1) {
     const OwnWeaponData* weapons = state()->ownWeaponData;
-    if (const tagNetUserWeapon* owned = weapons ? weapons->getUserWeaponById(card->nEquipWeaponID) : nullptr) {
+    if (const tagNetUserWeapon* owned =
+            weapons ? weapons->getUserWeaponById(card->nEquipWeaponID) : nullptr) {
       weaponId = owned->nWeaponID;
       if (const LMWeapon* row = tables->findLMWeaponById(weaponId)) {
         m_weaponName->setString(row->getName());
@@ -413,7 +415,8 @@ void TeamLayer::setLableData(const UserCard_V5* card) {
     for (TextLabel* line : m_skillLines) {
       if (from > skill.description.size()) break;
       const size_t comma = skill.description.find(',', from);
-      line->setString(skill.description.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+      line->setString(
+          skill.description.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
       from = comma == std::string::npos ? skill.description.size() + 1 : comma + 1;
     }
   }
@@ -528,7 +531,8 @@ void TeamLayer::openGrowth(int panelId, const char* (*refusal)(const UserCard_V5
 
 int TeamLayer::slotAt(Point inBg, int except) const {
   for (int i = 0; i < kSlots; ++i)
-    if (i != except && m_portraits[i] && cardAt(i) && m_portraits[i]->boundingBox().containsPoint(inBg)) return i;
+    if (i != except && m_portraits[i] && cardAt(i) && m_portraits[i]->boundingBox().containsPoint(inBg))
+      return i;
   return -1;
 }
 
@@ -590,7 +594,8 @@ void TeamLayer::touchEnded(trestle::Touch* touch) {
 }
 
 void TeamLayer::tapAt(Point p) {
-  if (m_refine && m_area && m_refine->boundingBox().containsPoint(m_area->convertToNodeSpace(m_bg->convertToWorldSpace(p)))) {
+  if (m_refine && m_area &&
+      m_refine->boundingBox().containsPoint(m_area->convertToNodeSpace(m_bg->convertToWorldSpace(p)))) {
     const UserCard_V5* card = cardAt(m_selected);
     if (userLevel() >= kRefineLevel) {
       if (card) switchPanel(PanelId::SuccinctLayer, newTransitionRecord(PanelId::TeamLayer, card->nItemID));

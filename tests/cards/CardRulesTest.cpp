@@ -102,12 +102,9 @@ TEST(CardRules, PickerModesFromTheSender) {
     bool taken;
     PickerMode mode;
     int most;
-  } cases[] = {{12, true, PickerMode::Team, 5},
-               {0, true, PickerMode::Team, 5},
-               {20, true, PickerMode::Feed, 5},
-               {21, true, PickerMode::Evolve, 1},
-               {13, false, PickerMode::Team, 0},
-               {22, false, PickerMode::Team, 0}};
+  } cases[] = {{12, true, PickerMode::Team, 5},  {0, true, PickerMode::Team, 5},
+               {20, true, PickerMode::Feed, 5},  {21, true, PickerMode::Evolve, 1},
+               {13, false, PickerMode::Team, 0}, {22, false, PickerMode::Team, 0}};
   for (const Case& c : cases) {
     PickerMode mode = PickerMode::Team;
     EXPECT_EQ(pickerModeOf(c.from, &mode), c.taken) << c.from;

@@ -58,10 +58,11 @@ void CardScreensWorld::SetUp() {
       .image("ui/MainMid.png", 700, 1000)
       .image("ui/CommMenu.png", 150, 70)
       .image("ui/CommMenuMid.png", 300, 60)
-      .frames({"returnBtnStr.png", "tidyCardStr.png", "cardDepleteStr.png", "teamStr.png", "skill.png",
-               "sellBtnStr.png", "sellCardStr.png", "filtrateStr.png", "upGradeBtnStr.png", "evolveBtnStr.png",
-               "watchBtnStr.png", "tramBtnStr.png", "resetBtnStr.png", "affirmBtnStr.png", "cancelBtnStr.png"},
-              100, 40)
+      .frames(
+          {"returnBtnStr.png", "tidyCardStr.png", "cardDepleteStr.png", "teamStr.png", "skill.png",
+           "sellBtnStr.png", "sellCardStr.png", "filtrateStr.png", "upGradeBtnStr.png", "evolveBtnStr.png",
+           "watchBtnStr.png", "tramBtnStr.png", "resetBtnStr.png", "affirmBtnStr.png", "cancelBtnStr.png"},
+          100, 40)
       .image("ui/PageBG.png", 80, 40)
       .image("ui/Message.png", 600, 400)
       .image("ui/listBG.png", 680, 120)
@@ -85,9 +86,9 @@ void CardScreensWorld::SetUp() {
       .images({"card/ka_4_11.png", "card/ka_4_0.png"}, 160, 230)
       .images({"card/jy.png", "card/li.png", "card/shu.png", "card/xiu.png"}, 20, 20)
       .images({"ui/ConnetIcon.png", "ui/BottomNetIcon.png"}, 60, 60);
-  assets().file("data/Card.xml", doc(cardRow(1001, 20) + cardRow(1002, 20) + cardRow(1040, 40) +
-                                     cardRow(10101, 10) + cardRow(30204, 10) + cardRow(30205, 10) +
-                                     cardRow(30206, 10)));
+  assets().file("data/Card.xml",
+                doc(cardRow(1001, 20) + cardRow(1002, 20) + cardRow(1040, 40) + cardRow(10101, 10) +
+                    cardRow(30204, 10) + cardRow(30205, 10) + cardRow(30206, 10)));
   assets().file("data/CardProperty.xml", doc(propertyRow(10) + propertyRow(20)));
   assets().file("data/CardGrade.xml", doc(gradeRows()));
   LMMemData* tables = LMMemData::GetInstance();

@@ -26,7 +26,8 @@ class CardsPanelTest : public CardScreensWorld {
   static std::vector<int> rowIds(PageTableView* table) {
     std::vector<int> ids;
     for (unsigned i = 0; rowOf(table, i); ++i)
-      ids.push_back(rowOf(table, i)->userCard() ? static_cast<int>(rowOf(table, i)->userCard()->nItemID) : -1);
+      ids.push_back(rowOf(table, i)->userCard() ? static_cast<int>(rowOf(table, i)->userCard()->nItemID)
+                                                : -1);
     return ids;
   }
   void tapRow(PageTableView* table, unsigned i) {
@@ -50,11 +51,13 @@ class CardsPanelTest : public CardScreensWorld {
   // The texts of the message boxes on the scene, oldest first.
   std::vector<std::string> messages() const {
     std::vector<std::string> out;
-    for (MessageBoxLayer* box : trestle::NodeQuery::findAll<MessageBoxLayer>(scene)) out.push_back(box->text());
+    for (MessageBoxLayer* box : trestle::NodeQuery::findAll<MessageBoxLayer>(scene))
+      out.push_back(box->text());
     return out;
   }
   static std::string textOf(ToastLayer* toast) {
-    const std::vector<std::string> texts = toast ? trestle::NodeQuery::texts(toast) : std::vector<std::string>{};
+    const std::vector<std::string> texts =
+        toast ? trestle::NodeQuery::texts(toast) : std::vector<std::string>{};
     return texts.empty() ? "" : texts.front();
   }
 };

@@ -45,13 +45,12 @@ class TeamTest : public CardsPanelTest {
   int litStars() const {
     int n = 0;
     for (int i = 0; i < TeamLayer::kStars; ++i)
-      if (team()->star(i) && team()->star(i)->texture() && team()->star(i)->texture()->name() == TeamLayer::kStar)
+      if (team()->star(i) && team()->star(i)->texture() &&
+          team()->star(i)->texture()->name() == TeamLayer::kStar)
         ++n;
     return n;
   }
-  const PanelPlaceholder* opened(int id) const {
-    return showing() == id ? placeholder(id) : nullptr;
-  }
+  const PanelPlaceholder* opened(int id) const { return showing() == id ? placeholder(id) : nullptr; }
 };
 
 TEST_F(TeamTest, DraggingTheCaptainOntoSlot3SwapsAndSendsTheNewCaptain) {
@@ -121,8 +120,8 @@ TEST_F(TeamTest, LeadershipStrengthAndStars) {
   }
 
   user().nBattlePower = 5000;
-  ASSERT_TRUE(deliver(PayloadWriter(20001).raw(Bytes(reinterpret_cast<const uint8_t*>(&user()),
-                                                     reinterpret_cast<const uint8_t*>(&user()) + 85))));
+  ASSERT_TRUE(deliver(PayloadWriter(20001).raw(
+      Bytes(reinterpret_cast<const uint8_t*>(&user()), reinterpret_cast<const uint8_t*>(&user()) + 85))));
   EXPECT_EQ(team()->strengthLabel()->string(), "5000");
 }
 

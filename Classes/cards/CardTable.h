@@ -1,0 +1,28 @@
+#pragma once
+// The paged card table of the card screens (list, selling, picker): ten
+// GodsCard rows a page over a list the panel keeps, and the row a tapped
+// cell shows.
+namespace trestle {
+class Node;
+class TableCell;
+}  // namespace trestle
+
+class GodsCard;
+class PageTableView;
+class TableViewDeleGate;
+
+namespace cardtable {
+
+// A table of `count` rows on `background` at (0, y), as wide as it and
+// `heightLess` points shorter, opening on page `startPage` (0-based); the
+// background holds the only reference. Its rows come from `delegate`.
+PageTableView* add(trestle::Node* background, TableViewDeleGate* delegate, float heightLess, float y,
+                   int count, int startPage, int tag);
+// Back to page 1 over `count` rows, reloaded; the page count, 1 without a table.
+int refill(PageTableView* table, int count);
+// The row node of the page showing at `cellIndex`, or null.
+GodsCard* rowAt(const PageTableView* table, int cellIndex);
+// The index of a tapped cell on its page; -1 for a cell that shows no row.
+int cellIndexOf(const trestle::TableCell* cell);
+
+}  // namespace cardtable
