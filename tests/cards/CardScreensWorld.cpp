@@ -1,20 +1,15 @@
 #include "CardScreensWorld.h"
 
-#include <memory>
-
 #include "control/PanelMap.h"
-#include "control/TransitionRecord.h"
 #include "core/BattleCardID.h"
 #include "core/LMMemData.h"
 #include "core/LMTeam.h"
 #include "core/OwnCardData.h"
 #include "core/UserInfoRecords.h"
 #include "net/commands/SessionFlags.h"
-#include "net/link/TcpClient.h"
-#include "net/link/TcpRequest.h"
-#include "net/link/TcpResponse.h"
-#include "net/protocol/ReplyIndex.h"
 #include "net/seams/FightFlag.h"
+#include "support/GameWorldReset.h"
+#include "support/PanelWorldParts.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/testing/AssetFixture.h"
@@ -112,10 +107,7 @@ void CardScreensWorld::SetUp() {
 
 void CardScreensWorld::TearDown() {
   CardDetailScreens::install(nullptr);
-  NetDialogs::install(nullptr);
-  CCTcpClient::destroyInstance();
-  GlobalUserData::distroyInstance();
-  LMMemData::destroyInstance();
+  testsupport::resetGameWorld();
   HeadlessTest::TearDown();
 }
 
@@ -159,16 +151,12 @@ void CardScreensWorld::open(int id) {
 }
 
 void CardScreensWorld::open(int id, int fromId, intptr_t payload) {
-  trestle::Node* current = panels->getNodeById(panels->getCurrentLayerId());
-  clearTransitionRecord(current);
-  current->setOnEnterTransitionData(newTransitionRecord(fromId, payload));
-  open(id);
+  testsupport::switchWithRecord(panels, id, fromId, payload);
+  frames.step();
 }
 
 bool CardScreensWorld::deliver(const Bytes& payload) {
-  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
-      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-  return ReplyIndex::game().dispatch(*response);
+  return testsupport::deliverReply(payload);
 }
 
 bool CardScreensWorld::pushCards(const std::vector<UserCard_V5>& cards) {
@@ -181,12 +169,7 @@ bool CardScreensWorld::pushCards(const std::vector<UserCard_V5>& cards) {
 }
 
 std::vector<Bytes> CardScreensWorld::sent() {
-  std::vector<Bytes> out;
-  while (CCTcpRequest* r = CCTcpClient::getInstance()->takeRequest()) {
-    if (r->data && r->size > 0) out.emplace_back(r->data, r->data + r->size);
-    delete r;
-  }
-  return out;
+  return testsupport::takeSentRequests();
 }
 
 Bytes captainRequest(int id) {
