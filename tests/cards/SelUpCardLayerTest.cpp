@@ -9,12 +9,14 @@
 #include "CardsPanelTest.h"
 #include "cards/SelUpCardLayer.h"
 #include "control/CMenuUi.h"
+#include "control/IGuideOverlay.h"
 #include "control/PanelIds.h"
 #include "control/PickedCards.h"
 #include "core/BattleCardID.h"
 #include "core/LMTeam.h"
 #include "core/OwnCardData.h"
 #include "core/UserInfoRecords.h"
+#include "support/RecordingGuide.h"
 #include "trestle/nodes/MenuItem.h"
 
 namespace cardstest {
@@ -250,6 +252,42 @@ TEST_F(PickerTest, ACardListPushRebuildsTheListOnPageOne) {
   tapRow(table(), 2);
   EXPECT_EQ(picker()->selection(), (Ids{1, 2, 3, 4, 22}));
   EXPECT_EQ(picker()->leaderLabel()->string(), "30/45") << "gone cards cost nothing: 15 + 15";
+}
+
+TEST_F(PickerTest, TheTutorialPointsAtTheListThenAtConfirmAndStep5CommitsStep6) {
+  std::vector<testsupport::RecordingGuide*> made;
+  setGuideOverlayMaker([&made]() -> IGuideOverlay* {
+    auto* guide = new testsupport::RecordingGuide;
+    guide->init();
+    guide->autorelease();
+    made.push_back(guide);
+    return guide;
+  });
+  g->bGuideOver = false;
+  user().nLeader = 100;
+  struct Case {
+    int step;
+    std::vector<int> rect;
+    std::vector<Bytes> sent;
+  } cases[] = {{3, {160, 1000 - 150, 530, 165}, {}},
+               {5, {160, 166, 530, 170}, {PayloadWriter(10011).u8(6).bytes()}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    made.clear();
+    g->newStep = c.step;
+    open(PanelId::TeamLayer);
+    open(PanelId::SelUpCardLayer, PanelId::TeamLayer, 0);
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(made.back()->rect, c.rect);
+    EXPECT_EQ(made.back()->key, (std::vector<int>{PanelId::SelUpCardLayer, 0}));
+    const size_t before = made.size();
+    tapRow(table(), c.step == 3 ? 4u : 5u);
+    ASSERT_EQ(made.size(), before + 1) << "the tick points at confirm";
+    EXPECT_EQ(scene->getChildByTag(IGuideOverlay::kSceneTag), made.back());
+    EXPECT_EQ(sent(), c.sent);
+    setTeam({1, 2, 3, 4});
+  }
+  setGuideOverlayMaker(nullptr);
 }
 
 }  // namespace
