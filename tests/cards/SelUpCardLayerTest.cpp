@@ -25,7 +25,7 @@ namespace {
 using cardrules::PickerMode;
 using Ids = std::vector<int32_t>;
 
-class PickerTest : public CardsPanelTest {
+class CardPickerTest : public CardsPanelTest {
  protected:
   void SetUp() override {
     CardsPanelTest::SetUp();
@@ -56,7 +56,7 @@ class PickerTest : public CardsPanelTest {
   }
 };
 
-TEST_F(PickerTest, ModesFromTheRecord) {
+TEST_F(CardPickerTest, ModesFromTheRecord) {
   struct Case {
     const char* name;
     int from, payload;
@@ -113,7 +113,7 @@ TEST_F(PickerTest, ModesFromTheRecord) {
   }
 }
 
-TEST_F(PickerTest, NoRecordKeepsTheModeAndAnotherSenderChangesNothing) {
+TEST_F(CardPickerTest, NoRecordKeepsTheModeAndAnotherSenderChangesNothing) {
   open(PanelId::SelUpCardLayer, PanelId::UpLVLayer, 5);
   open(PanelId::GodsLayer);
   open(PanelId::SelUpCardLayer);
@@ -125,7 +125,7 @@ TEST_F(PickerTest, NoRecordKeepsTheModeAndAnotherSenderChangesNothing) {
   EXPECT_EQ(picker()->openerId(), PanelId::UpLVLayer);
 }
 
-TEST_F(PickerTest, TeamRules) {
+TEST_F(CardPickerTest, TeamRules) {
   open(PanelId::SelUpCardLayer, PanelId::TeamLayer, 0);
   // 30 of 45 used: 5 (15) fits exactly, then 6 (16) is above the limit.
   tapRow(table(), 4);
@@ -154,7 +154,7 @@ TEST_F(PickerTest, TeamRules) {
   EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(PickerTest, ConfirmSavesTheLineUpWithTheFirstTickedCardAsCaptain) {
+TEST_F(CardPickerTest, ConfirmSavesTheLineUpWithTheFirstTickedCardAsCaptain) {
   open(PanelId::TeamLayer);
   open(PanelId::SelUpCardLayer, PanelId::TeamLayer, 0);
   tapRow(table(), 0);  // the captain leaves
@@ -167,7 +167,7 @@ TEST_F(PickerTest, ConfirmSavesTheLineUpWithTheFirstTickedCardAsCaptain) {
   EXPECT_EQ(g->team->id[4], -1);
 }
 
-TEST_F(PickerTest, TeamReturnGoesBackToTheOpenerUnchanged) {
+TEST_F(CardPickerTest, TeamReturnGoesBackToTheOpenerUnchanged) {
   open(PanelId::MainPageLayer);
   open(PanelId::SelUpCardLayer, PanelId::MainPageLayer, 0);
   tapRow(table(), 4);
@@ -177,7 +177,7 @@ TEST_F(PickerTest, TeamReturnGoesBackToTheOpenerUnchanged) {
   EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(PickerTest, FeedingHandsBackAtTheFifthTickAndReturnHandsAnEmptyList) {
+TEST_F(CardPickerTest, FeedingHandsBackAtTheFifthTickAndReturnHandsAnEmptyList) {
   open(PanelId::SelUpCardLayer, PanelId::UpLVLayer, 5);
   for (unsigned row : {3u, 0u, 1u, 6u}) tapRow(table(), row);
   EXPECT_EQ(showing(), PanelId::SelUpCardLayer);
@@ -195,7 +195,7 @@ TEST_F(PickerTest, FeedingHandsBackAtTheFifthTickAndReturnHandsAnEmptyList) {
   EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(PickerTest, EvolutionHandsBackAtTheFirstTick) {
+TEST_F(CardPickerTest, EvolutionHandsBackAtTheFirstTick) {
   open(PanelId::SelUpCardLayer, PanelId::EvolveLayer, 7);
   press(picker(), SelUpCardLayer::kConfirmTag);
   EXPECT_EQ(messages(), std::vector<std::string>{"至少要选择一张卡牌"});
@@ -212,7 +212,7 @@ TEST_F(PickerTest, EvolutionHandsBackAtTheFirstTick) {
   EXPECT_TRUE(handedTo(PanelId::EvolveLayer)->empty());
 }
 
-TEST_F(PickerTest, ThePictureOpensThePopupOfTheModeAndLeavesTheTicks) {
+TEST_F(CardPickerTest, ThePictureOpensThePopupOfTheModeAndLeavesTheTicks) {
   g->ownCardData->getUserCardById(8)->nEquipWeaponID = 44;
   open(PanelId::SelUpCardLayer, PanelId::EvolveLayer, 7);
   tapPicture(table(), 0);
@@ -232,7 +232,7 @@ TEST_F(PickerTest, ThePictureOpensThePopupOfTheModeAndLeavesTheTicks) {
   EXPECT_EQ(picker()->selection(), (Ids{1, 2, 3, 4}));
 }
 
-TEST_F(PickerTest, ACardListPushRebuildsTheListOnPageOne) {
+TEST_F(CardPickerTest, ACardListPushRebuildsTheListOnPageOne) {
   open(PanelId::SelUpCardLayer, PanelId::TeamLayer, 0);
   touch.drag(trestle::Point(600, 600), trestle::Point(300, 600), 6, 0.2);
   frames.step();
@@ -254,7 +254,7 @@ TEST_F(PickerTest, ACardListPushRebuildsTheListOnPageOne) {
   EXPECT_EQ(picker()->leaderLabel()->string(), "30/45") << "gone cards cost nothing: 15 + 15";
 }
 
-TEST_F(PickerTest, TheTutorialPointsAtTheListThenAtConfirmAndStep5CommitsStep6) {
+TEST_F(CardPickerTest, TheTutorialPointsAtTheListThenAtConfirmAndStep5CommitsStep6) {
   std::vector<testsupport::RecordingGuide*> made;
   setGuideOverlayMaker([&made]() -> IGuideOverlay* {
     auto* guide = new testsupport::RecordingGuide;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "CardsPanelTest.h"
+#include "cards/SkillReplaceLayer.h"
+#include "cards/SuccinctLayer.h"
 #include "cards/TeamLayer.h"
 #include "control/CardUI.h"
 #include "control/PanelIds.h"
@@ -168,8 +170,8 @@ TEST_F(TeamTest, ButtonsRefuseOrOpenTheirPanelsWithTheCard) {
   ASSERT_EQ(showing(), PanelId::SelUpCardLayer);
   open(PanelId::TeamLayer);
   press(team(), 2);
-  ASSERT_NE(opened(PanelId::SkillReplaceLayer), nullptr);
-  EXPECT_FALSE(opened(PanelId::SkillReplaceLayer)->hadRecord());
+  ASSERT_EQ(showing(), PanelId::SkillReplaceLayer);
+  EXPECT_EQ(panel<SkillReplaceLayer>(PanelId::SkillReplaceLayer)->cardItemId(), -1) << "no card handed";
   EXPECT_TRUE(sent().empty());
 }
 
@@ -210,9 +212,10 @@ TEST_F(TeamTest, RefiningOpensFromLevel50) {
   EXPECT_EQ(team()->refineButton()->color(), trestle::Color3(255, 255, 255));
   touch.tapNode(team()->refineButton());
   frames.step();
-  ASSERT_NE(opened(PanelId::SuccinctLayer), nullptr);
-  EXPECT_EQ(opened(PanelId::SuccinctLayer)->recordFrom(), PanelId::TeamLayer);
-  EXPECT_EQ(opened(PanelId::SuccinctLayer)->recordPayload(), 1);
+  ASSERT_EQ(showing(), PanelId::SuccinctLayer);
+  auto* refine = panel<SuccinctLayer>(PanelId::SuccinctLayer);
+  EXPECT_EQ(refine->returnPanel(), PanelId::TeamLayer);
+  EXPECT_EQ(refine->cardItemId(), 1);
 }
 
 TEST_F(TeamTest, ACardListPushRefreshesTheSelectedCardFromTheNewRecords) {
