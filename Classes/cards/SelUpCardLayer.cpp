@@ -18,6 +18,7 @@
 #include "core/LMMemData.h"
 #include "core/LMTeam.h"
 #include "core/OwnCardData.h"
+#include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
 #include "net/commands/LoginCommands.h"
 #include "net/seams/CardDetailScreens.h"
@@ -73,6 +74,16 @@ int leadershipLimit() {
 
 OwnCardData* cards() {
   return GlobalUserData::getInstance()->ownCardData;
+}
+
+// The table id of the weapon a card carries, -1 for none: the read-only
+// popup shows weapons of the table, so the card's weapon item id is turned
+// into the weapon's id here (an item id would show another weapon or none).
+int carriedWeaponId(const UserCard_V5& card) {
+  const OwnWeaponData* weapons = GlobalUserData::getInstance()->ownWeaponData;
+  const tagNetUserWeapon* weapon =
+      weapons && card.nEquipWeaponID != -1 ? weapons->getUserWeaponById(card.nEquipWeaponID) : nullptr;
+  return weapon ? static_cast<int>(weapon->nWeaponID) : -1;
 }
 
 }  // namespace
@@ -226,7 +237,7 @@ void SelUpCardLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::Tabl
       CardDetailScreens::current().getShowID(id);
     else
       CardDetailScreens::current().showBaseCard(card->nCardID, card->cbExtraUpgrade, card->cbLevel,
-                                                card->nEquipWeaponID, -1);
+                                                carriedWeaponId(*card), -1);
     return;
   }
 

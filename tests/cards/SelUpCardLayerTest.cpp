@@ -15,6 +15,7 @@
 #include "core/BattleCardID.h"
 #include "core/LMTeam.h"
 #include "core/OwnCardData.h"
+#include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
 #include "support/RecordingGuide.h"
 #include "trestle/nodes/MenuItem.h"
@@ -213,6 +214,12 @@ TEST_F(CardPickerTest, EvolutionHandsBackAtTheFirstTick) {
 }
 
 TEST_F(CardPickerTest, ThePictureOpensThePopupOfTheModeAndLeavesTheTicks) {
+  // The popup shows table weapons: the carried weapon goes as its table id.
+  g->ownWeaponData = new OwnWeaponData(&g->wareHouse);
+  tagNetUserWeapon weapon;
+  weapon.nWeaponItemID = 44;
+  weapon.nWeaponID = 301;
+  g->ownWeaponData->addUserWeapon(weapon);
   g->ownCardData->getUserCardById(8)->nEquipWeaponID = 44;
   open(PanelId::SelUpCardLayer, PanelId::EvolveLayer, 7);
   tapPicture(table(), 0);
@@ -220,7 +227,7 @@ TEST_F(CardPickerTest, ThePictureOpensThePopupOfTheModeAndLeavesTheTicks) {
   EXPECT_EQ(details.lastBaseCard.cardId, 1001);
   EXPECT_EQ(details.lastBaseCard.level, 5);
   EXPECT_EQ(details.lastBaseCard.upgradeLevel, 0);
-  EXPECT_EQ(details.lastBaseCard.weaponId, 44);
+  EXPECT_EQ(details.lastBaseCard.weaponId, 301);
   EXPECT_EQ(details.lastBaseCard.orderSkillId, -1);
   EXPECT_TRUE(picker()->selection().empty());
   EXPECT_EQ(showing(), PanelId::SelUpCardLayer);
