@@ -76,7 +76,8 @@ void GodsLayer::onEnter() {
   m_selectedRow = -1;
   m_selectedCard = -1;
   m_currentPage = 1;
-  if (!m_bg) return;
+  // The card capacity comes with the user record: no list before it.
+  if (!m_bg || !GlobalUserData::getInstance()->userData) return;
   const Size bg = m_bg->contentSize();
 
   const char* images[2] = {kButtonImage, kButtonImage};

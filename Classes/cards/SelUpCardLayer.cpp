@@ -128,7 +128,9 @@ void SelUpCardLayer::onEnter() {
   MainUi::onEnter();
   m_currentPage = 1;
   getAllCard();
-  if (!m_bg) return;
+  // The team's leadership limit comes with the user record: no team list
+  // before it.
+  if (!m_bg || (teamMode() && !GlobalUserData::getInstance()->userData)) return;
   const Size bg = m_bg->contentSize();
 
   if (!m_candidates.empty())

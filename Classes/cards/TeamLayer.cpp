@@ -144,7 +144,9 @@ void TeamLayer::onEnter() {
   std::fill(std::begin(m_portraits), std::end(m_portraits), nullptr);
   std::fill(std::begin(m_stars), std::end(m_stars), nullptr);
   if (LMTeam* team = state()->team) team->UpData();
-  if (!m_bg) return;
+  // The leadership limit and the strength come with the user record: no
+  // screen before it has arrived.
+  if (!m_bg || !state()->userData) return;
   const Size bg = m_bg->contentSize();
 
   m_marker = Sprite::create(kMarker);

@@ -8,7 +8,9 @@
 
 #include "CardsPanelTest.h"
 #include "cards/GodsLayer.h"
+#include "cards/SelUpCardLayer.h"
 #include "cards/SellGodsLayer.h"
+#include "cards/TeamLayer.h"
 #include "control/PanelIds.h"
 #include "core/OwnCardData.h"
 #include "core/UserInfoRecords.h"
@@ -28,6 +30,10 @@ Bytes sellRequest(const Ids& ids) {
 
 class CardListTest : public CardsPanelTest {
  protected:
+  void SetUp() override {
+    CardsPanelTest::SetUp();
+    user().nMaxCard = 300;
+  }
   GodsLayer* list() const { return panel<GodsLayer>(PanelId::GodsLayer); }
   SellGodsLayer* sale() const { return panel<SellGodsLayer>(PanelId::SellGodsLayer); }
   void turnPage() {
@@ -217,6 +223,33 @@ TEST_F(SaleTest, ACardListPushStartsOver) {
   EXPECT_EQ(rowIds(sale()->table()), (std::vector<int>{2, 3}));
   press(sale(), 0);
   EXPECT_EQ(showing(), PanelId::GodsLayer);
+}
+
+}  // namespace
+}  // namespace cardstest
+
+namespace cardstest {
+namespace {
+
+// The screens that show numbers of the user record build nothing before
+// it has arrived; the picker's feeding list does not need it.
+TEST_F(CardListTest, NothingIsBuiltBeforeTheUserRecord) {
+  for (int id = 1; id <= 3; ++id) addCard(id, 1001);
+  setTeam({1});
+  delete g->userData;
+  g->userData = nullptr;
+  open(PanelId::TeamLayer);
+  EXPECT_EQ(panel<TeamLayer>(PanelId::TeamLayer)->leaderLabel(), nullptr);
+  EXPECT_EQ(panel<TeamLayer>(PanelId::TeamLayer)->portrait(0), nullptr);
+  open(PanelId::GodsLayer);
+  EXPECT_EQ(list()->table(), nullptr);
+  EXPECT_EQ(list()->countLabel(), nullptr);
+  open(PanelId::SelUpCardLayer, PanelId::TeamLayer, 0);
+  EXPECT_EQ(panel<SelUpCardLayer>(PanelId::SelUpCardLayer)->table(), nullptr);
+  open(PanelId::SelUpCardLayer, PanelId::UpLVLayer, 1);
+  EXPECT_NE(panel<SelUpCardLayer>(PanelId::SelUpCardLayer)->table(), nullptr);
+  press(panel<SelUpCardLayer>(PanelId::SelUpCardLayer), 0);
+  EXPECT_EQ(showing(), PanelId::UpLVLayer);
 }
 
 }  // namespace
