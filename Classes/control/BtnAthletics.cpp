@@ -9,6 +9,7 @@
 #include "core/GlobalUserData.h"
 #include "core/LMCard.h"
 #include "core/LMMemData.h"
+#include "core/WireField.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/Menu.h"
 
@@ -84,7 +85,7 @@ void BtnAthletics::createStru() {
   caption->setPosition(w / 2, 5 * h / 6);
   addChild(caption);
 
-  TextLabel* name = rowparts::leftLabel(rowparts::fieldText(m_record->szName, sizeof m_record->szName), 22,
+  TextLabel* name = rowparts::leftLabel(std::string(wire::textOf(m_record->szName)), 22,
                                         GlobalUserData::ColorTransformTo3B(m_record->nNameColor));
   name->setPosition(card.width + 22, h / 2);
   addChild(name);

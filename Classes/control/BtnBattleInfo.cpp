@@ -8,6 +8,7 @@
 #include "core/GlobalUserData.h"
 #include "core/LMCard.h"
 #include "core/LMMemData.h"
+#include "core/WireField.h"
 
 using trestle::Color3;
 using trestle::Point;
@@ -44,14 +45,14 @@ void BtnBattleInfo::createStru() {
   m_cardPicture->release();
 
   TextLabel* date = rowparts::leftLabel(
-      "对战日期:" + rowparts::fieldText(m_record->szDate, sizeof m_record->szDate), 22, kWon);
+      "对战日期:" + std::string(wire::textOf(m_record->szDate)), 22, kWon);
   date->setPosition(w / 4, 5 * h / 6);
   addChild(date);
 
   // One line at 0.4 h from w / 4: each piece starts where the previous ends.
   const bool firstWon = m_record->cbWin != 0;
-  const std::string name1 = rowparts::fieldText(m_record->szName1, sizeof m_record->szName1);
-  const std::string name2 = rowparts::fieldText(m_record->szName2, sizeof m_record->szName2);
+  const std::string name1 = std::string(wire::textOf(m_record->szName1));
+  const std::string name2 = std::string(wire::textOf(m_record->szName2));
   struct Piece {
     std::string text;
     Color3 color;

@@ -1,7 +1,5 @@
 #include "control/RowParts.h"
 
-#include <cstring>
-
 #include "control/CardUI.h"
 #include "core/LabelHelpers.h"
 #include "trestle/actions/CompositeActions.h"
@@ -29,11 +27,6 @@ TextLabel* leftLabel(const std::string& text, float size, trestle::Color3 color)
   TextLabel* l = leftLabel(text, size);
   l->setColor(color);
   return l;
-}
-
-std::string fieldText(const char* field, std::size_t capacity) {
-  if (!field) return std::string();
-  return std::string(field, strnlen(field, capacity));
 }
 
 CardUI* newRowCard(int cardId, int upGrade) {

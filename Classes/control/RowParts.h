@@ -2,7 +2,6 @@
 // Pieces the list rows (card, assist, ranking and battle-record rows) are
 // built from: their labels, their card picture and their touch tests.
 #include <string>
-#include <string_view>
 
 #include "trestle/base/Geometry.h"
 #include "trestle/nodes/TextLabel.h"
@@ -19,10 +18,6 @@ trestle::TextLabel* label(const std::string& text, float size);
 // The same, anchored at its left middle with left-aligned text.
 trestle::TextLabel* leftLabel(const std::string& text, float size);
 trestle::TextLabel* leftLabel(const std::string& text, float size, trestle::Color3 color);
-
-// A player name of a fixed wire field: the bytes before the first 0, never
-// more than `capacity` (a name filling its field has no closing 0).
-std::string fieldText(const char* field, std::size_t capacity);
 
 // A new card portrait of the base card (creation reference held by the
 // caller) with its evolve-grade mark, scaled for a row (0.55), placed at

@@ -104,6 +104,7 @@ GlobalUserData::~GlobalUserData() {
   freeAndClear(ringBattleList);
   freeAndClear(commonRingBattleList);
   freeAndClear(crossDistRankList);
+  freeAndClear(battleListPage);
   delete[] channelCode;
   channelCode = nullptr;
   setSelCopy(nullptr, false);

@@ -104,8 +104,8 @@ class GlobalUserData {
   AttackResult* attackResult = nullptr;
   CrossRankList* crossRankList = nullptr;
   CrossRivalUsersList* crossRivalUserList = nullptr;
-  RingBattleInfoList* ringBattleList = nullptr;        // arena records (reply 160017)
-  RingBattleInfoList* commonRingBattleList = nullptr;  // cross-server records (reply 160011)
+  RingBattleInfoList* ringBattleList = nullptr;        // cross-server records (reply 160017)
+  RingBattleInfoList* commonRingBattleList = nullptr;  // arena records (reply 160011)
   CrossDistRankList* crossDistRankList = nullptr;
   tagUserExtraInfo* userExtraInfo = nullptr;
   _UserCardStatus* userCardStatus = nullptr;
@@ -150,8 +150,8 @@ class GlobalUserData {
   SaveCopyVaule saveCopyVaule;
   uint8_t bFormationTip = 0;
   WareHouse wareHouse;
-  RankInfo* battleListPage = nullptr;    // the battle-record list's own page state:
-  int32_t battleListPageFrom = 0;        //   its record (owned by that list) and source panel
+  RankInfo* battleListPage = nullptr;    // whose battle records the record list shows (owned here,
+  int32_t battleListPageFrom = 0;        //   replaced by the list) and the panel it came from
   bool bLoginUI = true;
   int32_t totalDamage = 0;
   int32_t freeChatCount = 0;

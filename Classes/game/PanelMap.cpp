@@ -71,11 +71,15 @@
 #include "items/WeaponLayer.h"
 #include "items/WeaponOutHouse.h"
 #include "social/AddFriendLayer.h"
+#include "social/AthleticsListView.h"
+#include "social/BattleInfoListLayer.h"
 #include "social/FriendAddLayer.h"
 #include "social/FriendDetailInfoLayer.h"
 #include "social/FriendInviteLayer.h"
 #include "social/FriendLayer.h"
 #include "social/GMLayer.h"
+#include "social/RankingListView.h"
+#include "social/TitleUpGradeView.h"
 #include "social/detailMail.h"
 #include "social/mailLayer.h"
 #include "social/sendMail.h"
@@ -137,9 +141,9 @@ constexpr PanelSlot kPanels[] = {
     PANEL(BuyMaxLayer),
     PANEL(MaketLayer),
     PANEL(AddFriendLayer),
-    PLACEHOLDER(AthleticsListView),
-    PLACEHOLDER(RankingListView),
-    PLACEHOLDER(TitleUpGradeView),
+    PANEL(AthleticsListView),
+    PANEL(RankingListView),
+    PANEL(TitleUpGradeView),
     PANEL(FriendLayer),
     PANEL(FriendAddLayer),
     PANEL(FriendInviteLayer),
@@ -157,7 +161,7 @@ constexpr PanelSlot kPanels[] = {
     PLACEHOLDER(ListVisitLayer),
     PLACEHOLDER(CrossRank),
     PLACEHOLDER(CrossRival),
-    PLACEHOLDER(BattleInfoListLayer),
+    PANEL(BattleInfoListLayer),
     PLACEHOLDER(RankHeroLayer),
     PLACEHOLDER(ReplayceLayer),
     PANEL(SelReplaceLayer),

@@ -61,11 +61,15 @@
 #include "items/WeaponOutHouse.h"
 #include "net/seams/CardDetailScreens.h"
 #include "social/AddFriendLayer.h"
+#include "social/AthleticsListView.h"
+#include "social/BattleInfoListLayer.h"
 #include "social/FriendAddLayer.h"
 #include "social/FriendDetailInfoLayer.h"
 #include "social/FriendInviteLayer.h"
 #include "social/FriendLayer.h"
 #include "social/GMLayer.h"
+#include "social/RankingListView.h"
+#include "social/TitleUpGradeView.h"
 #include "social/detailMail.h"
 #include "social/mailLayer.h"
 #include "social/sendMail.h"
@@ -145,9 +149,9 @@ const MapRow kMap[PanelId::kCount] = {
     panel<BuyMaxLayer>("BuyMaxLayer", kBack, "shopTopStr"),
     panel<MaketLayer>("MaketLayer", kBack, "ChargeStr"),
     plainPanel<AddFriendLayer>("AddFriendLayer"),
-    placeholder("AthleticsListView"),
-    placeholder("RankingListView"),
-    placeholder("TitleUpGradeView"),
+    panel<AthleticsListView>("AthleticsListView", kBack, "coliseumStr", "designationBtnStr"),
+    panel<RankingListView>("RankingListView", kBack, "rankStr", "explainStrBtn"),
+    panel<TitleUpGradeView>("TitleUpGradeView", kBack, "ringStr"),
     panel<FriendLayer>("FriendLayer", kBack, "friendStr", "addFriendBtnStr"),
     panel<FriendAddLayer>("FriendAddLayer", kBack, "addFriendBtnStr"),
     panel<FriendInviteLayer>("FriendInviteLayer", kBack, "addFriendBtnStr"),
@@ -165,7 +169,7 @@ const MapRow kMap[PanelId::kCount] = {
     placeholder("ListVisitLayer"),
     placeholder("CrossRank"),
     placeholder("CrossRival"),
-    placeholder("BattleInfoListLayer"),
+    panel<BattleInfoListLayer>("BattleInfoListLayer", kBack, "c_checkBattleInfoStr2"),
     placeholder("RankHeroLayer"),
     placeholder("ReplayceLayer"),
     panel<SelReplaceLayer>("SelReplaceLayer", kBack, "SelectCardMenu"),

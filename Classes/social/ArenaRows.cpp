@@ -1,0 +1,100 @@
+#include "social/ArenaRows.h"
+
+#include "control/BtnAthletics.h"
+#include "control/MainUi.h"
+#include "control/PageTableView.h"
+#include "core/GlobalUserData.h"
+#include "core/LabelHelpers.h"
+#include "core/OwnCardData.h"
+#include "core/UserCard_V5.h"
+#include "core/UserInfoRecords.h"
+#include "core/WireField.h"
+#include "net/commands/DetailInfo.h"
+#include "net/seams/CardDetailScreens.h"
+#include "social/ArenaRules.h"
+#include "trestle/base/RefArray.h"
+#include "trestle/nodes/Sprite.h"
+
+using trestle::Point;
+using trestle::Size;
+
+namespace arena {
+
+void addRankRows(trestle::RefArray* rows, std::vector<RankInfo_V5>& records, int page,
+                 bool (*challenge)(const RankInfo& record),
+                 const std::function<trestle::Menu*()>& makeMenu) {
+  if (!rows) return;
+  const int count = static_cast<int>(records.size());
+  const int onPage = rowsOnPage(count, page);
+  for (int i = 0; i < onPage; ++i) {
+    RankInfo& record = records[static_cast<size_t>(listIndex(count, page, i))];
+    auto* row = new BtnAthletics(nullptr, kRowImage, nullptr, false, nullptr);
+    row->setUserCard(&record, challenge && challenge(record), makeMenu ? makeMenu() : nullptr, false);
+    row->setTag(kRowTag);
+    rows->add(row);
+    row->release();
+  }
+}
+
+PageTableView* replaceTable(trestle::Node* background, TableViewDeleGate* delegate, float heightLess, float y,
+                            int count) {
+  if (!background) return nullptr;
+  if (trestle::Node* old = background->getChildByTag(kRowTag)) old->removeFromParent(true);
+  const Size bg = background->contentSize();
+  // Both axes, as every paged list: the horizontal swipe turns the pages.
+  auto* table = new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - heightLess));
+  table->setTableViewDelegate(delegate);
+  table->setTableViewScrollPage(kRowsPerPage, count, 0);
+  table->setPosition(0, y);
+  background->addChild(table, 0, kRowTag);
+  table->release();
+  return table;
+}
+
+BtnAthletics* rankRowOf(trestle::Node* cell) {
+  return cell ? dynamic_cast<BtnAthletics*>(cell->getChildByTag(kRowTag)) : nullptr;
+}
+
+void setNewInfoDot(trestle::Node* button, bool shown) {
+  if (!button) return;
+  trestle::Node* dot = button->getChildByTag(kDotTag);
+  if (!shown) {
+    if (dot) dot->removeFromParent(true);
+    return;
+  }
+  if (dot) return;
+  trestle::Sprite* badge = trestle::Sprite::create(MainUi::kNewInfoImage);
+  if (!badge) return;
+  const Size b = button->contentSize();
+  const Size d = badge->contentSize();
+  badge->setPosition(b.width - d.width / 2, b.height - d.height / 2);
+  button->addChild(badge, 1, kDotTag);
+  runNewInfoAction(badge);
+}
+
+void greyOut(trestle::Node* button) {
+  if (!button) return;
+  button->setColor(kGrey);
+  setNewInfoDot(button, false);
+}
+
+RankInfo* newOwnRankRow() {
+  GlobalUserData* g = GlobalUserData::getInstance();
+  auto* row = new RankInfo;
+  if (const tagUserInfo* user = g->userData) {
+    row->nUserID = user->nUserID.get();
+    wire::copyUtf8(row->szName, wire::textOf(user->szName));
+  }
+  // No captain card (the card list not in yet): the row shows no captain.
+  if (const UserCard_V5* captain = g->ownCardData ? g->ownCardData->getCaptainCard() : nullptr) {
+    row->nCardID = captain->nCardID.get();
+    row->cbUpGrade = captain->cbExtraUpgrade;
+  }
+  return row;
+}
+
+void openCaptainDetail() {
+  CardDetailScreens::current().openCardDetail(DetailInfo::fromCard(GlobalUserData::getInstance()->captainDetail));
+}
+
+}  // namespace arena
