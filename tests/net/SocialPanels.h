@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "PanelScene.h"
+#include "support/ServerRecordBytes.h"
 #include "core/GlobalUserData.h"
 #include "net/commands/ArenaCommands.h"
 #include "net/commands/BattleCommands.h"
@@ -179,16 +180,10 @@ Bytes bytesOf(const T& record) {
   return Bytes(p, p + sizeof record);
 }
 
-// A 28-byte GBK name field filled to the last byte, without a closing 0:
-// fourteen two-byte characters "测" (0xB2 0xE2).
-Bytes fullGbkName();
-// The UTF-8 of fullGbkName() cut to 27 bytes at a character boundary:
-// nine "测" (3 bytes each).
-std::string fullNameAsUtf8();
-
-// A minimal battle record the reader accepts: wave 1 of 1, no cards, no
-// rounds, `gold` gold. Its wire size is kBattleRecordBytes.
-constexpr int kBattleRecordBytes = 4 + 24 + 1 + 32;
-Bytes battleRecord(int gold = 0);
+// Shared with the other suites.
+using testsupport::battleRecord;
+using testsupport::fullGbkName;
+using testsupport::fullNameAsUtf8;
+using testsupport::kBattleRecordBytes;
 
 }  // namespace socialtest
