@@ -3,6 +3,7 @@
 #include "control/BtnAthletics.h"
 #include "control/MainUi.h"
 #include "control/PageTableView.h"
+#include "core/ArenaLists.h"
 #include "core/GlobalUserData.h"
 #include "core/LabelHelpers.h"
 #include "core/OwnCardData.h"
@@ -13,12 +14,25 @@
 #include "net/seams/CardDetailScreens.h"
 #include "social/ArenaRules.h"
 #include "trestle/base/RefArray.h"
+#include "trestle/nodes/Layer.h"
 #include "trestle/nodes/Sprite.h"
 
 using trestle::Point;
 using trestle::Size;
 
 namespace arena {
+
+const userRingInfo& ringInfo() {
+  static const userRingInfo kNone;
+  const RivalUsersList* rivals = GlobalUserData::getInstance()->rivalUsersList;
+  return rivals ? rivals->ringInfo : kNone;
+}
+
+void takeEveryTouch(trestle::Layer* panel) {
+  panel->setTouchPriority(0);
+  panel->setSwallowsTouches(true);
+  panel->setTouchEnabled(true);
+}
 
 void addRankRows(trestle::RefArray* rows, std::vector<RankInfo_V5>& records, int page,
                  bool (*challenge)(const RankInfo& record),

@@ -15,8 +15,10 @@
 
 class BtnAthletics;
 class PageTableView;
+struct userRingInfo;
 class TableViewDeleGate;
 namespace trestle {
+class Layer;
 class Menu;
 class Node;
 class RefArray;
@@ -28,6 +30,13 @@ constexpr const char* kRowImage = "ui/listBG.png";
 constexpr int kRowTag = 100;
 constexpr int kDotTag = 10;  // the red dot's tag on its button
 const trestle::Color3 kGrey(166, 166, 166);
+
+// The player's ring record (reply 80003), or zeros while none has come.
+const userRingInfo& ringInfo();
+
+// The arena panels take every touch that reaches them, at priority 0,
+// swallowing: their tables, headers, menus and toasts are asked first.
+void takeEveryTouch(trestle::Layer* panel);
 
 // Appends the rows of page `page` of `records` to `rows`: each a ranking
 // row with the challenge button when `challenge` says so for that record,

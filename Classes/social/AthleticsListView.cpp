@@ -49,12 +49,6 @@ constexpr float kBarFontSize = 30;
 constexpr const char* kConfirmCaption = "确定";
 constexpr const char* kCancelCaption = "取消";
 
-const userRingInfo& ringInfo() {
-  static const userRingInfo kNone;
-  const RivalUsersList* rivals = GlobalUserData::getInstance()->rivalUsersList;
-  return rivals ? rivals->ringInfo : kNone;
-}
-
 bool notOwnRow(const RankInfo& row) {
   const tagUserInfo* user = GlobalUserData::getInstance()->userData;
   return !user || row.nUserID.get() != user->nUserID.get();
@@ -73,11 +67,7 @@ AthleticsListView::AthleticsListView() : MainUi(PanelId::AthleticsListView) {
 bool AthleticsListView::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  // Every touch that reaches the panel stops here; the table, the header
-  // and the toasts are asked before it.
-  setTouchPriority(0);
-  setSwallowsTouches(true);
-  setTouchEnabled(true);
+  arena::takeEveryTouch(this);
   return true;
 }
 
@@ -140,7 +130,7 @@ void AthleticsListView::addAthleticsList() {
     return;
   }
   m_table = arena::replaceTable(m_bg, this, kTableHeightLess, kTableY, static_cast<int>(m_rivals.size()));
-  buildBottomBar(ringInfo());
+  buildBottomBar(arena::ringInfo());
 }
 
 void AthleticsListView::buildBottomBar(const userRingInfo& ring) {
@@ -207,7 +197,7 @@ void AthleticsListView::tableCellTouchedCallBack(trestle::TablePane*, trestle::T
     return;
   }
   if (!row->isTouchAttackBtn(point)) return;
-  if (ringInfo().cbLeftTimes == 0) {
+  if (arena::ringInfo().cbLeftTimes == 0) {
     showMessageBox(arena::kBuyPrompt);
     return;
   }
@@ -231,7 +221,7 @@ void AthleticsListView::challenge(const RankInfo& rival) {
 // --- messages -------------------------------------------------------------------------
 
 void AthleticsListView::showMessageBox(int code) {
-  const userRingInfo& ring = ringInfo();
+  const userRingInfo& ring = arena::ringInfo();
   if (code == arena::kBuyPrompt) {
     const tagUserExtraInfo* extra = GlobalUserData::getInstance()->userExtraInfo;
     // Byte 12 of the extra record marks a member.

@@ -44,9 +44,7 @@ BattleInfoListLayer::BattleInfoListLayer() : MainUi(PanelId::BattleInfoListLayer
 bool BattleInfoListLayer::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  setTouchPriority(0);
-  setSwallowsTouches(true);
-  setTouchEnabled(true);
+  arena::takeEveryTouch(this);
   return true;
 }
 

@@ -47,12 +47,6 @@ constexpr const char* kFont = "Arial";
 constexpr float kFontSize = 30;
 const trestle::Color3 kNoteColour(255, 189, 86);
 
-const userRingInfo& ringInfo() {
-  static const userRingInfo kNone;
-  const RivalUsersList* rivals = GlobalUserData::getInstance()->rivalUsersList;
-  return rivals ? rivals->ringInfo : kNone;
-}
-
 }  // namespace
 
 RankingListView::RankingListView() : MainUi(PanelId::RankingListView) {
@@ -62,9 +56,7 @@ RankingListView::RankingListView() : MainUi(PanelId::RankingListView) {
 bool RankingListView::init() {
   if (!MainUi::init()) return false;
   m_headDelegate = this;
-  setTouchPriority(0);
-  setSwallowsTouches(true);
-  setTouchEnabled(true);
+  arena::takeEveryTouch(this);
   return true;
 }
 
@@ -121,7 +113,7 @@ void RankingListView::buildRewardBar() {
   m_bg->addChild(bar, 1, kBarTag);
   const Size win = trestle::Director::instance().winSize();
   const float y = win.height / 20;
-  const userRingInfo& ring = ringInfo();
+  const userRingInfo& ring = arena::ringInfo();
 
   auto text = [&](const std::string& s, float x) {
     TextLabel* label = CreateText(s, kFont, kFontSize);
@@ -212,7 +204,7 @@ void RankingListView::showMessageBox(int code) {
     if (!claim) return;
     arena::greyOut(claim);
   }
-  const userRingInfo& ring = ringInfo();
+  const userRingInfo& ring = arena::ringInfo();
   m_toast.showToast(arena::rankClaimText(code, ring.nRewardScore.get(), ring.nRewardFrag.get()).c_str());
 }
 

@@ -53,13 +53,6 @@ constexpr float kCardYLess = 21;
 constexpr float kCurrentX = 0.275f;
 constexpr float kNextX = 0.725f;
 
-// The ring record, or zeros while the rival list has not brought one.
-const userRingInfo& ringInfo() {
-  static const userRingInfo kNone;
-  const RivalUsersList* rivals = GlobalUserData::getInstance()->rivalUsersList;
-  return rivals ? rivals->ringInfo : kNone;
-}
-
 int currentTitleId() {
   const tagUserInfo* user = GlobalUserData::getInstance()->userData;
   return user ? user->cbCaption : 0;
@@ -247,7 +240,7 @@ void TitleUpGradeView::createTitleUI() {
     if (caption) menu->AddSprite(b.tag, caption);
   }
   trestle::MenuItem* payButton = menu->getItemByTag(kPayTag);
-  if (ringInfo().cbGiftEveryDay != 0)
+  if (arena::ringInfo().cbGiftEveryDay != 0)
     arena::greyOut(payButton);
   else
     arena::setNewInfoDot(payButton, true);
@@ -255,7 +248,7 @@ void TitleUpGradeView::createTitleUI() {
 
 void TitleUpGradeView::fillCardsAndValues() {
   const int t = currentTitleId();
-  const userRingInfo& ring = ringInfo();
+  const userRingInfo& ring = arena::ringInfo();
   const CaptionInfo current = titleRow(t);
   const int n = arena::nextTitleId(t);
   const CaptionInfo next = titleRow(n);

@@ -1,7 +1,6 @@
 #include "ArenaWorld.h"
 
 #include <cstring>
-#include <memory>
 
 #include "control/PageTableView.h"
 #include "control/PanelIds.h"
@@ -12,9 +11,6 @@
 #include "core/UserInfoRecords.h"
 #include "net/commands/ArenaCommands.h"
 #include "net/commands/CrossArenaCommands.h"
-#include "net/link/TcpClient.h"
-#include "net/link/TcpRequest.h"
-#include "net/link/TcpResponse.h"
 #include "net/protocol/ReplyIndex.h"
 #include "net/seams/FightFlag.h"
 #include "social/AthleticsListView.h"
@@ -22,6 +18,7 @@
 #include "social/RankingListView.h"
 #include "social/TitleUpGradeView.h"
 #include "support/GameWorldReset.h"
+#include "support/WireTraffic.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/Sprite.h"
 #include "trestle/assets/Texture.h"
@@ -251,21 +248,13 @@ int ArenaWorld::current() const {
 
 bool ArenaWorld::deliver(const Bytes& payload) {
   static const ReplyIndex families({&arenaReplies(), &crossArenaReplies()});
-  std::unique_ptr<CCTcpResponse> response(
-      CCTcpResponse::makeRecv(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-  const bool ran = families.dispatch(*response);
+  const bool ran = testsupport::dispatchPayload(families, payload);
   frames.step();
   return ran;
 }
 
 std::vector<Bytes> ArenaWorld::sent() {
-  std::vector<Bytes> out;
-  while (CCTcpRequest* r = CCTcpClient::getInstance()->takeRequest()) {
-    if (r->type == CCTcpRequest::SEND_DATA_REQ && r->data && r->size > 0)
-      out.emplace_back(r->data, r->data + r->size);
-    delete r;
-  }
-  return out;
+  return testsupport::takeSentPayloads();
 }
 
 std::vector<trestle::Node*> ArenaWorld::rowsOf(PageTableView* table) {

@@ -20,6 +20,7 @@
 #include "social/sendMail.h"
 #include "support/GameWorldReset.h"
 #include "support/SmallItemTables.h"
+#include "support/WireTraffic.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/testing/AssetFixture.h"
@@ -158,21 +159,13 @@ int MailWorld::current() const {
 }
 
 bool MailWorld::deliver(const Bytes& payload) {
-  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
-      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-  const bool ran = replyIndex().dispatch(*response);
+  const bool ran = testsupport::dispatchPayload(replyIndex(), payload);
   frames.step();
   return ran;
 }
 
 std::vector<Bytes> MailWorld::sent() {
-  std::vector<Bytes> out;
-  while (CCTcpRequest* r = CCTcpClient::getInstance()->takeRequest()) {
-    if (r->type == CCTcpRequest::SEND_DATA_REQ && r->data && r->size > 0)
-      out.emplace_back(r->data, r->data + r->size);
-    delete r;
-  }
-  return out;
+  return testsupport::takeSentPayloads();
 }
 
 ToastLayer* MailWorld::sceneToast() const {
