@@ -4,6 +4,7 @@
 // owner again, and the back button's rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "control/CMenuUi.h"
 #include "control/PageTableView.h"
 #include "control/PanelIds.h"
+#include "control/PanelSwitch.h"
 #include "core/ArenaRecords.h"
+#include "hub/InGameScene.h"
 #include "net/commands/CrossArenaCommands.h"
 #include "social/BattleInfoListLayer.h"
 #include "support/ServerRecordBytes.h"
@@ -91,6 +94,30 @@ INSTANTIATE_TEST_SUITE_P(
                       SourceCase{"crossRank", PanelId::CrossRank, 160016, 160017, 160018, 160019, 4},
                       SourceCase{"crossRival", PanelId::CrossRival, 160016, 160017, 160018, 160019, 4}),
     [](const ::testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.what); });
+
+TEST_F(BattleInfoListLayerTest, TheHubSceneBuiltAfterAReplayShowsTheRecordsOfTheKeptOwner) {
+  openFrom(PanelId::RankingListView);
+  sent();
+  ASSERT_TRUE(deliver(PayloadWriter(160013).raw(testsupport::battleRecord())));
+  ASSERT_EQ(fights.openCount, 1);
+  // What the fight's end does for modes 4 and 5: the game's own panels
+  // anew, on the records panel, without a record.
+  InGameScene::openAt(PanelId::BattleInfoListLayer);
+  frames.step();
+  frames.advance(1);
+  EXPECT_EQ(currentPanelId(), PanelId::BattleInfoListLayer);
+  // The new scene asks its own things as well (its bars' state).
+  const std::vector<Bytes> asked = sent();
+  const Bytes list = PayloadWriter(160010).i32(kOwner);
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), list), 1);
+  ASSERT_TRUE(deliver(recordList(160011, {Fought()})));
+  auto* rebuilt = dynamic_cast<BattleInfoListLayer*>(currentPanel());
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_EQ(rebuilt->recordCount(), 1);
+  tap(rebuilt->headMenu()->getItemByTag(0));
+  EXPECT_EQ(currentPanelId(), PanelId::AthleticsListView);
+  sent();
+}
 
 TEST_F(BattleInfoListLayerTest, BackLeadsToTheSourceAndBothArenaSourcesToTheRivals) {
   const struct {
