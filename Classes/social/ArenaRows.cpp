@@ -35,8 +35,7 @@ void takeEveryTouch(trestle::Layer* panel) {
 }
 
 void addRankRows(trestle::RefArray* rows, std::vector<RankInfo_V5>& records, int page,
-                 bool (*challenge)(const RankInfo& record),
-                 const std::function<trestle::Menu*()>& makeMenu) {
+                 bool (*challenge)(const RankInfo& record), const std::function<trestle::Menu*()>& makeMenu) {
   if (!rows) return;
   const int count = static_cast<int>(records.size());
   const int onPage = rowsOnPage(count, page);
@@ -108,7 +107,8 @@ RankInfo* newOwnRankRow() {
 }
 
 void openCaptainDetail() {
-  CardDetailScreens::current().openCardDetail(DetailInfo::fromCard(GlobalUserData::getInstance()->captainDetail));
+  CardDetailScreens::current().openCardDetail(
+      DetailInfo::fromCard(GlobalUserData::getInstance()->captainDetail));
 }
 
 }  // namespace arena

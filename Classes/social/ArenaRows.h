@@ -42,8 +42,7 @@ void takeEveryTouch(trestle::Layer* panel);
 // row with the challenge button when `challenge` says so for that record,
 // and the menu `makeMenu` gives it (null for none).
 void addRankRows(trestle::RefArray* rows, std::vector<RankInfo_V5>& records, int page,
-                 bool (*challenge)(const RankInfo& record),
-                 const std::function<trestle::Menu*()>& makeMenu);
+                 bool (*challenge)(const RankInfo& record), const std::function<trestle::Menu*()>& makeMenu);
 // Replaces the background's kRowTag table by a new paged table of `count`
 // rows, 10 a page from page 1, as wide as the background and `heightLess`
 // shorter, at (0, y); the background holds the only reference.

@@ -44,8 +44,8 @@ std::string settlementText(int hour);
 
 // --- the titles -------------------------------------------------------------------
 
-constexpr int kDailyPayCollected = 14;   // the daily-pay reply's 1, shifted by 13
-constexpr int kNoDailyPay = 100;         // local: the title pays nothing
+constexpr int kDailyPayCollected = 14;  // the daily-pay reply's 1, shifted by 13
+constexpr int kNoDailyPay = 100;        // local: the title pays nothing
 // min(title + 1, 30).
 int nextTitleId(int titleId);
 // The title ladder's message; `dailyPay` fills the collected text.

@@ -30,17 +30,17 @@ using trestle::TextLabel;
 
 namespace {
 
-const PanelRegistration kRegistration({PanelId::AthleticsListView,
-                                       "AthleticsListView",
-                                       makePanel<AthleticsListView>,
-                                       false,
-                                       "returnBtnStr",
-                                       "coliseumStr",
-                                       "designationBtnStr",
-                                       {arena::kRowImage, AthleticsListView::kBoxImage,
-                                        AthleticsListView::kButtonImage, BtnAthletics::kChallengeButton,
-                                        MainUi::kNewInfoImage, PageTableView::kBadgeImage},
-                                       {AthleticsListView::kRankCaption, AthleticsListView::kRecordsCaption}});
+const PanelRegistration kRegistration(
+    {PanelId::AthleticsListView,
+     "AthleticsListView",
+     makePanel<AthleticsListView>,
+     false,
+     "returnBtnStr",
+     "coliseumStr",
+     "designationBtnStr",
+     {arena::kRowImage, AthleticsListView::kBoxImage, AthleticsListView::kButtonImage,
+      BtnAthletics::kChallengeButton, MainUi::kNewInfoImage, PageTableView::kBadgeImage},
+     {AthleticsListView::kRankCaption, AthleticsListView::kRecordsCaption}});
 
 constexpr int kBackTag = 0;
 constexpr int kTitlesTag = 2;  // the header's right button
@@ -99,7 +99,8 @@ void AthleticsListView::menuCallBack(trestle::Node*, void* tag) {
     case kRecordsTag:
       // The records panel owns the row and keeps it across fights.
       switchPanel(PanelId::BattleInfoListLayer,
-                  newTransitionRecord(PanelId::AthleticsListView, reinterpret_cast<intptr_t>(arena::newOwnRankRow())));
+                  newTransitionRecord(PanelId::AthleticsListView,
+                                      reinterpret_cast<intptr_t>(arena::newOwnRankRow())));
       break;
     default:
       break;
@@ -189,7 +190,8 @@ void AthleticsListView::createCellForTable(trestle::RefArray* rows, int page) {
   arena::addRankRows(rows, m_rivals, page, notOwnRow, {});
 }
 
-void AthleticsListView::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point, int) {
+void AthleticsListView::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point,
+                                                 int) {
   BtnAthletics* row = arena::rankRowOf(cell);
   if (!row || !row->record()) return;
   if (row->isTouchCard(point)) {

@@ -25,8 +25,8 @@ const PanelRegistration kRegistration({PanelId::BattleInfoListLayer,
                                        "returnBtnStr",
                                        "c_checkBattleInfoStr2",
                                        nullptr,
-                                       {arena::kRowImage, BtnBattleInfo::kWonButton, BtnBattleInfo::kLostButton,
-                                        PageTableView::kBadgeImage},
+                                       {arena::kRowImage, BtnBattleInfo::kWonButton,
+                                        BtnBattleInfo::kLostButton, PageTableView::kBadgeImage},
                                        {}});
 
 constexpr int kBackTag = 0;

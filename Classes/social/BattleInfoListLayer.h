@@ -50,7 +50,7 @@ class BattleInfoListLayer : public MainUi,
   int recordCount() const { return static_cast<int>(m_records.size()); }
 
  private:
-  RingBattleInfoList* m_list = nullptr;  // the holder list last shown; null after exit
+  RingBattleInfoList* m_list = nullptr;   // the holder list last shown; null after exit
   std::vector<RingBattleInfo> m_records;  // the rows the table shows (a copy of that list)
   int m_source = 0;                       // the panel the kept owner came from
   PageTableView* m_table = nullptr;

@@ -36,9 +36,9 @@ const PanelRegistration kRegistration({PanelId::RankingListView,
                                        "returnBtnStr",
                                        "rankStr",
                                        "explainStrBtn",
-                                       {arena::kRowImage, RankingListView::kBoxImage, RankingListView::kClaimImage,
-                                        RankingListView::kRecordsImage, MainUi::kNewInfoImage,
-                                        PageTableView::kBadgeImage},
+                                       {arena::kRowImage, RankingListView::kBoxImage,
+                                        RankingListView::kClaimImage, RankingListView::kRecordsImage,
+                                        MainUi::kNewInfoImage, PageTableView::kBadgeImage},
                                        {RankingListView::kClaimCaption, RankingListView::kRecordsCaption}});
 
 constexpr int kBackTag = 0;
@@ -155,7 +155,8 @@ void RankingListView::buildRewardBar() {
       arena::setNewInfoDot(claim, true);
   }
 
-  TextLabel* note = CreateText(arena::settlementText(GlobalUserData::getInstance()->refreshTime), kFont, kFontSize);
+  TextLabel* note =
+      CreateText(arena::settlementText(GlobalUserData::getInstance()->refreshTime), kFont, kFontSize);
   note->setColor(kNoteColour);
   setLabelAliment(note);
   note->setPosition(20, 0.6f * note->contentSize().height);
@@ -181,7 +182,8 @@ void RankingListView::createCellForTable(trestle::RefArray* rows, int page) {
   arena::addRankRows(rows, m_ranking, page, nullptr, [this] { return newRecordsMenu(); });
 }
 
-void RankingListView::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point, int) {
+void RankingListView::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point,
+                                               int) {
   BtnAthletics* row = arena::rankRowOf(cell);
   if (!row || !row->record()) return;
   if (row->isTouchCard(point)) {

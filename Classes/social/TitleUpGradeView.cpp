@@ -26,18 +26,18 @@ using trestle::TextLabel;
 
 namespace {
 
-const PanelRegistration kRegistration(
-    {PanelId::TitleUpGradeView,
-     "TitleUpGradeView",
-     makePanel<TitleUpGradeView>,
-     false,
-     "returnBtnStr",
-     "ringStr",
-     nullptr,
-     {TitleUpGradeView::kCardImage, TitleUpGradeView::kCurrentHeader, TitleUpGradeView::kNextHeader,
-      TitleUpGradeView::kPayBox, TitleUpGradeView::kCostBox, TitleUpGradeView::kPayImage,
-      TitleUpGradeView::kRaiseImage, MainUi::kNewInfoImage},
-     {TitleUpGradeView::kPayCaption, TitleUpGradeView::kRaiseCaption}});
+const PanelRegistration kRegistration({PanelId::TitleUpGradeView,
+                                       "TitleUpGradeView",
+                                       makePanel<TitleUpGradeView>,
+                                       false,
+                                       "returnBtnStr",
+                                       "ringStr",
+                                       nullptr,
+                                       {TitleUpGradeView::kCardImage, TitleUpGradeView::kCurrentHeader,
+                                        TitleUpGradeView::kNextHeader, TitleUpGradeView::kPayBox,
+                                        TitleUpGradeView::kCostBox, TitleUpGradeView::kPayImage,
+                                        TitleUpGradeView::kRaiseImage, MainUi::kNewInfoImage},
+                                       {TitleUpGradeView::kPayCaption, TitleUpGradeView::kRaiseCaption}});
 
 constexpr int kBackTag = 0;
 constexpr const char* kFont = "Arial";
@@ -69,8 +69,8 @@ TextLabel* text(const std::string& s, float size, Color3 colour) {
 }
 
 // A caption anchored at its left middle with its value right after it.
-TextLabel* captionWithValue(const std::string& caption, float size, const std::string& value, Color3 valueColour,
-                            TextLabel** valueOut = nullptr) {
+TextLabel* captionWithValue(const std::string& caption, float size, const std::string& value,
+                            Color3 valueColour, TextLabel** valueOut = nullptr) {
   TextLabel* c = text(caption, size, kWhite);
   setLabelAliment(c);
   TextLabel* v = text(value, size, valueColour);
@@ -145,8 +145,8 @@ Sprite* TitleUpGradeView::createTitleFect(int titleId, int, bool next) {
     std::string caption;
     std::string value;
   } lines[5] = {
-      {"攻击加成:", percent(row.attackAdd)},  {"生命加成:", percent(row.hpAdd)},
-      {"仙力加成:", percent(row.powerAdd)},   {"速度增加:", std::to_string(row.speedAdd)},
+      {"攻击加成:", percent(row.attackAdd)},       {"生命加成:", percent(row.hpAdd)},
+      {"仙力加成:", percent(row.powerAdd)},        {"速度增加:", std::to_string(row.speedAdd)},
       {"领导力增加:", std::to_string(row.value5)},  // the table's fifth value: leadership
   };
   TextLabel* name = captionWithValue("称号:", kNameSize, row.name, kYellow);

@@ -13,8 +13,8 @@ namespace {
 TEST(ArenaRules, PagesHoldTenRowsAndTheLastTheRest) {
   const struct {
     int count, page, rows;
-  } cases[] = {{23, 1, 10}, {23, 2, 10}, {23, 3, 3}, {23, 4, 0}, {23, 0, 0}, {20, 2, 10}, {20, 3, 0},
-               {50, 5, 10}, {5, 1, 5},   {0, 1, 0},  {-3, 1, 0}, {23, 7, 0}};
+  } cases[] = {{23, 1, 10}, {23, 2, 10}, {23, 3, 3}, {23, 4, 0}, {23, 0, 0}, {20, 2, 10},
+               {20, 3, 0},  {50, 5, 10}, {5, 1, 5},  {0, 1, 0},  {-3, 1, 0}, {23, 7, 0}};
   for (const auto& c : cases)
     EXPECT_EQ(arena::rowsOnPage(c.count, c.page), c.rows) << c.count << " rows, page " << c.page;
   EXPECT_EQ(arena::listIndex(23, 3, 2), 22);

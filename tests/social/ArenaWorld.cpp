@@ -19,9 +19,9 @@
 #include "social/TitleUpGradeView.h"
 #include "support/GameWorldReset.h"
 #include "support/WireTraffic.h"
+#include "trestle/assets/Texture.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/Sprite.h"
-#include "trestle/assets/Texture.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/testing/AssetFixture.h"
 #include "trestle/testing/NodeQuery.h"
@@ -43,8 +43,8 @@ std::string doc(const std::string& rows) {
   return "<?xml version=\"1.0\"?>\n<t>" + rows + "</t>";
 }
 
-std::string title(int id, const std::string& name, int hp, int attack, int magic, int leader, int pay, int silver,
-                  int points, int speed) {
+std::string title(int id, const std::string& name, int hp, int attack, int magic, int leader, int pay,
+                  int silver, int points, int speed) {
   auto v = [](int x) { return "<v>" + std::to_string(x) + "</v>"; };
   return "<t id='" + std::to_string(id) + "'><n>" + name + "</n>" + v(hp) + v(attack) + v(magic) + v(leader) +
          v(pay) + v(silver) + v(points) + "<v>1.5</v>" + v(speed) + "</t>";
@@ -150,10 +150,11 @@ void ArenaWorld::SetUp() {
       .image("ui/MainMid.png", kW, kH)
       .image("ui/CommMenu.png", 150, 70)
       .image("ui/CommMenuMid.png", 300, 60)
-      .frames({"returnBtnStr.png", "coliseumStr.png", "designationBtnStr.png", "rankStr.png", "explainStrBtn.png",
-               "ringStr.png", "c_checkBattleInfoStr2.png", "rankBtnStr.png", "c_checkBattleInfoStr.png",
-               "GetGiftBtnStr.png", "getSilverBtnStr.png", "ringUpGradeBtnStr.png"},
-              100, 40)
+      .frames(
+          {"returnBtnStr.png", "coliseumStr.png", "designationBtnStr.png", "rankStr.png", "explainStrBtn.png",
+           "ringStr.png", "c_checkBattleInfoStr2.png", "rankBtnStr.png", "c_checkBattleInfoStr.png",
+           "GetGiftBtnStr.png", "getSilverBtnStr.png", "ringUpGradeBtnStr.png"},
+          100, 40)
       .image("ui/PageBG.png", 80, 40)
       .image("ui/Message.png", 600, 400)
       .image("ui/listBG.png", kRowW, kRowH)
@@ -165,11 +166,13 @@ void ArenaWorld::SetUp() {
       .images({"ui/curTitle.png", "ui/nexTitle.png"}, 150, 40)
       .images({"ui/textBox.png", "ui/textBox2.png"}, 300, 80)
       // The row's card portrait.
-      .images({"card/Q1.png", "card/Q2.png", "card/Q3.png", "card/Q4.png", "card/Q5.png", "card/Q6.png"}, 100, 140)
+      .images({"card/Q1.png", "card/Q2.png", "card/Q3.png", "card/Q4.png", "card/Q5.png", "card/Q6.png"}, 100,
+              140)
       .images({"card/ka_4_0.png", "card/ka_4_13.png"}, 80, 120)
       .images({"card/jy.png", "card/li.png", "card/shu.png", "card/xiu.png"}, 20, 20);
-  assets().file("data/Card.xml", doc("<c id='1003'><n>卡1003</n><v>13</v><v>1</v><v>20</v><v>0</v><v>0</v><v>0</v>"
-                                     "<v>0</v><v>3</v></c>"));
+  assets().file("data/Card.xml",
+                doc("<c id='1003'><n>卡1003</n><v>13</v><v>1</v><v>20</v><v>0</v><v>0</v><v>0</v>"
+                    "<v>0</v><v>3</v></c>"));
   assets().file("data/CaptionInfo.xml", doc(title(1, "初出茅庐", 1, 2, 3, 1, 0, 1000, 100, 1) +
                                             title(2, "小有名气", 4, 5, 6, 2, 10, 20000, 1000, 3) +
                                             title(29, "威震天下", 40, 41, 42, 9, 90, 90000, 9000, 8) +
@@ -260,7 +263,8 @@ std::vector<Bytes> ArenaWorld::sent() {
 std::vector<trestle::Node*> ArenaWorld::rowsOf(PageTableView* table) {
   std::vector<trestle::Node*> out;
   if (!table || !table->rows()) return out;
-  for (size_t i = 0; i < table->rows()->count(); ++i) out.push_back(static_cast<trestle::Node*>(table->rows()->at(i)));
+  for (size_t i = 0; i < table->rows()->count(); ++i)
+    out.push_back(static_cast<trestle::Node*>(table->rows()->at(i)));
   return out;
 }
 

@@ -37,9 +37,9 @@ namespace arenatest {
 using testsupport::Bytes;
 using testsupport::PayloadWriter;
 
-constexpr int kMe = 1000;        // the player's user id
-constexpr int kCard = 1003;      // a base card of the table
-constexpr int kTitle = 2;        // titles 1, 2, 29 and 30 are in the table; 5 is not
+constexpr int kMe = 1000;    // the player's user id
+constexpr int kCard = 1003;  // a base card of the table
+constexpr int kTitle = 2;    // titles 1, 2, 29 and 30 are in the table; 5 is not
 constexpr int kMissingTitle = 5;
 
 // A ranking row (83 bytes on the wire), written at its documented offsets.

@@ -157,9 +157,11 @@ TEST_P(BuyPrompt, WithoutAttacksATapOffersOneAndConfirmSendsTheUnkeptPurchase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Members, BuyPrompt,
-    ::testing::Values(PromptCase{"member", 1, "挑战次数已用完!是否花费20元宝挑战？\n今天剩余购买次数     4"},
-                      PromptCase{"other", 0,
-                                 "挑战次数已用完!是否花费20元宝挑战？\n(会员增加每日5次购买次数上限)\n今天剩余购买次数     4"}),
+    ::testing::Values(
+        PromptCase{"member", 1, "挑战次数已用完!是否花费20元宝挑战？\n今天剩余购买次数     4"},
+        PromptCase{
+            "other", 0,
+            "挑战次数已用完!是否花费20元宝挑战？\n(会员增加每日5次购买次数上限)\n今天剩余购买次数     4"}),
     [](const ::testing::TestParamInfo<PromptCase>& info) { return std::string(info.param.what); });
 
 TEST_F(AthleticsListViewTest, PurchaseRepliesAreToldAndAPaidAttackShowsAtOnceAndAsksTheRingAgain) {
@@ -187,8 +189,8 @@ TEST_F(AthleticsListViewTest, PurchaseRepliesAreToldAndAPaidAttackShowsAtOnceAnd
 
 TEST_F(AthleticsListViewTest, BadgesFollowTheRingFlagsAtEachList) {
   open(ranked(2));
-  EXPECT_TRUE(hasDot(headerRight()));     // the title's daily pay waits
-  EXPECT_TRUE(hasDot(barItem(100)));      // the rank reward waits
+  EXPECT_TRUE(hasDot(headerRight()));  // the title's daily pay waits
+  EXPECT_TRUE(hasDot(barItem(100)));   // the rank reward waits
   EXPECT_FALSE(hasDot(barItem(101)));
 
   Ring taken;
@@ -226,8 +228,8 @@ TEST_F(AthleticsListViewTest, ACardTapAsksTheCaptainAndTheReplyOpensItsPopupFrom
   ASSERT_TRUE(deliver(PayloadWriter(80017).raw(card)));
   ASSERT_EQ(cardPopups.cardDetails, 1);
   const DetailInfo& d = cardPopups.lastCard;
-  const int got[13] = {d.nCardID, d.nLevel,  d.nUpGrade,       d.nOrderSkillID,  d.nHP,
-                       d.nAttack, d.nPower,  d.nSpeed,         d.nWeaponID,      d.nExtAttrID[0],
+  const int got[13] = {d.nCardID,       d.nLevel,        d.nUpGrade,     d.nOrderSkillID, d.nHP,
+                       d.nAttack,       d.nPower,        d.nSpeed,       d.nWeaponID,     d.nExtAttrID[0],
                        d.nExtAttrID[1], d.nExtAttrID[2], d.nExtAttrID[3]};
   const int want[13] = {kCard, 45, 3, 6100, 1400, 1800, 2200, 5700, 2600, 6500, 6501, 6502, 6503};
   for (int i = 0; i < 13; ++i) EXPECT_EQ(got[i], want[i]) << "value " << i;

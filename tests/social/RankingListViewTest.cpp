@@ -46,7 +46,9 @@ class RankingListViewTest : public ArenaWorld {
     std::vector<trestle::Node*> rows = rowsOf(ranking()->table());
     return i < rows.size() ? dynamic_cast<BtnAthletics*>(rows[i]) : nullptr;
   }
-  trestle::MenuItem* claim() const { return ranking()->claimMenu()->getItemByTag(RankingListView::kClaimTag); }
+  trestle::MenuItem* claim() const {
+    return ranking()->claimMenu()->getItemByTag(RankingListView::kClaimTag);
+  }
 };
 
 TEST_F(RankingListViewTest, FiftyPlacesMakeFivePagesOfRowsWithTheRecordButtonAndNoChallenge) {

@@ -51,7 +51,8 @@ TEST_F(TitleUpGradeViewTest, CardsShowTheCurrentAndNextTitleWithTheirValues) {
   trestle::Sprite* current = titles()->currentCard();
   ASSERT_NE(current, nullptr);
   EXPECT_NE(NodeQuery::findText(current, "小有名气"), nullptr);
-  for (const char* value : {"5%", "4%", "6%", "3", "2"}) EXPECT_NE(NodeQuery::findText(current, value), nullptr) << value;
+  for (const char* value : {"5%", "4%", "6%", "3", "2"})
+    EXPECT_NE(NodeQuery::findText(current, value), nullptr) << value;
   auto* attack = dynamic_cast<trestle::TextLabel*>(NodeQuery::findText(current, "5%"));
   EXPECT_EQ(attack->color(), trestle::Color3(255, 255, 255));
   EXPECT_EQ(titles()->currentPayLabel()->string(), "10");
@@ -115,9 +116,9 @@ TEST_F(TitleUpGradeViewTest, RepliesMapToTheirTexts) {
     int result;
     const char* text;
   } cases[] = {
-      {80011, 1, "升级成功"},        {80011, 11, "称号已到最高等级"}, {80011, 12, "您的积分不足!"},
-      {80011, 13, "您的银两不足!"},  {80011, 0, "服务器运行出错"},   {80013, 0, "您的银两不足!"},
-      {80013, 11, "奖励已经领取"},   {80013, 5, "服务器运行出错"},   {80013, 1, "领取成功!获得10元宝"},
+      {80011, 1, "升级成功"},       {80011, 11, "称号已到最高等级"}, {80011, 12, "您的积分不足!"},
+      {80011, 13, "您的银两不足!"}, {80011, 0, "服务器运行出错"},    {80013, 0, "您的银两不足!"},
+      {80013, 11, "奖励已经领取"},  {80013, 5, "服务器运行出错"},    {80013, 1, "领取成功!获得10元宝"},
   };
   open(kTitle);
   for (const auto& c : cases) {

@@ -20,8 +20,8 @@ std::vector<Bytes> takeSentPayloads() {
 }
 
 bool dispatchPayload(const ReplyIndex& families, const Bytes& payload) {
-  std::unique_ptr<CCTcpResponse> response(
-      CCTcpResponse::makeRecv(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
+  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
+      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
   return families.dispatch(*response);
 }
 
