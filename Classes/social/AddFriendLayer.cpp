@@ -19,6 +19,7 @@
 #include "core/LocalCard.h"
 #include "core/UserFriendData.h"
 #include "core/UserInfoRecords.h"
+#include "core/WireField.h"
 #include "net/commands/FriendCommands.h"
 #include "social/FriendRules.h"
 #include "trestle/nodes/MenuItem.h"
@@ -47,7 +48,6 @@ constexpr float kFontSize = 26;
 constexpr float kQuestionFontSize = 30;
 const trestle::Color3 kYellow(255, 255, 0);
 const trestle::Color3 kWhite(255, 255, 255);
-constexpr int kNameField = 28;
 // Fight modes of campaign and activity stages: only they return to the stage list.
 constexpr int kLastStageMode = 1;
 // The guide after leaving: the hub's campaign entry.
@@ -115,7 +115,7 @@ void AddFriendLayer::onEnter() {
   } else if (fr) {
     m_owner = Owner::Friend;
     helper = {fr->nCardID.get(), fr->cbCardLevel, fr->cbCardUpGrade,
-              rowparts::fieldText(fr->szName, kNameField)};
+              std::string(wire::textOf(fr->szName))};
     points = friendrules::helperPoints(true, fr->cbAssistTimes);
   }
 

@@ -17,6 +17,7 @@
 #include "core/LabelHelpers.h"
 #include "core/UserFriendData.h"
 #include "core/UserInfoRecords.h"
+#include "core/WireField.h"
 #include "net/protocol/AnalyPackange.h"
 #include "social/FriendLayer.h"
 #include "social/FriendRules.h"
@@ -48,7 +49,6 @@ const PanelRegistration kRegistration({PanelId::FriendDetailInfoLayer,
 constexpr const char* kFont = "Arial";
 constexpr float kFontSize = 25;
 constexpr float kCardScale = 0.7f;
-constexpr int kNameField = 28;
 const trestle::Color4 kShade(0, 0, 0, 210);
 const trestle::Color3 kWhite(255, 255, 255);
 constexpr int kItemCount = 7;
@@ -205,7 +205,7 @@ void FriendDetailInfoLayer::setAttributeValue(const UserFriendInfoEx& f) {
   std::snprintf(text, sizeof text, "LV:%d", f.cbCardLevel);
   if (m_cardLevel) m_cardLevel->setString(text);
   m_caption->setString(LMMemData::GetInstance()->findCaptionInfoMap(f.cbCaption).name);
-  m_name->setString(rowparts::fieldText(f.szName, kNameField));
+  m_name->setString(std::string(wire::textOf(f.szName)));
   m_name->setColor(GlobalUserData::ColorTransformTo3B(f.nNameColor.get()));
   std::snprintf(text, sizeof text, "%s%d%s", "等级:", f.cbLevel, "级");
   m_level->setString(text);
@@ -304,7 +304,7 @@ void FriendDetailInfoLayer::menuCallBack(trestle::Node*, void* tagArg) {
     case kDeleteTag: {
       char text[128];
       std::snprintf(text, sizeof text, "确定要删除好友'%s'吗?",
-                    rowparts::fieldText(f->szName, kNameField).c_str());
+                    std::string(wire::textOf(f->szName)).c_str());
       if (ToastLayer* prompt = m_toast.showPrompt(text))
         prompt->showTwoBnt(this, trestle::item(&FriendDetailInfoLayer::confirmDelete), "确定", nullptr,
                            nullptr, "取消");

@@ -10,6 +10,7 @@
 #include "core/LabelHelpers.h"
 #include "core/UserFriendData.h"
 #include "core/UserInfoRecords.h"
+#include "core/WireField.h"
 #include "social/FriendRules.h"
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/FadeActions.h"
@@ -67,7 +68,7 @@ TempFriendData viewOf(const Record& r, uint8_t gift) {
   d.rank = r.nRank.get();
   d.gift = gift;
   d.online = r.cbOnline == 1;
-  d.name = rowparts::fieldText(r.szName, sizeof r.szName);
+  d.name = std::string(wire::textOf(r.szName));
   d.nameColor = r.nNameColor.get();
   return d;
 }
