@@ -2,7 +2,7 @@
 
 #include "control/BtnAthletics.h"
 #include "control/MainUi.h"
-#include "control/PageTableView.h"
+#include "control/PagedList.h"
 #include "core/ArenaLists.h"
 #include "core/GlobalUserData.h"
 #include "core/LabelHelpers.h"
@@ -38,9 +38,9 @@ void addRankRows(trestle::RefArray* rows, std::vector<RankInfo_V5>& records, int
                  bool (*challenge)(const RankInfo& record), const std::function<trestle::Menu*()>& makeMenu) {
   if (!rows) return;
   const int count = static_cast<int>(records.size());
-  const int onPage = rowsOnPage(count, page);
+  const int onPage = pagedlist::rowsOnPage(count, page);
   for (int i = 0; i < onPage; ++i) {
-    RankInfo& record = records[static_cast<size_t>(listIndex(count, page, i))];
+    RankInfo& record = records[static_cast<size_t>(pagedlist::itemIndex(count, page, i))];
     auto* row = new BtnAthletics(nullptr, kRowImage, nullptr, false, nullptr);
     row->setUserCard(&record, challenge && challenge(record), makeMenu ? makeMenu() : nullptr, false);
     row->setTag(kRowTag);
@@ -53,15 +53,7 @@ PageTableView* replaceTable(trestle::Node* background, TableViewDeleGate* delega
                             int count) {
   if (!background) return nullptr;
   if (trestle::Node* old = background->getChildByTag(kRowTag)) old->removeFromParent(true);
-  const Size bg = background->contentSize();
-  // Both axes, as every paged list: the horizontal swipe turns the pages.
-  auto* table = new PageTableView(trestle::ScrollDirection::Both, Size(bg.width, bg.height - heightLess));
-  table->setTableViewDelegate(delegate);
-  table->setTableViewScrollPage(kRowsPerPage, count, 0);
-  table->setPosition(0, y);
-  background->addChild(table, 0, kRowTag);
-  table->release();
-  return table;
+  return pagedlist::add(background, delegate, heightLess, y, count, 1, kRowTag);
 }
 
 BtnAthletics* rankRowOf(trestle::Node* cell) {

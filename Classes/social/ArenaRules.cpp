@@ -27,18 +27,6 @@ const reply::ResultText kTitleTexts[] = {
 
 }  // namespace
 
-int rowsOnPage(int count, int page) {
-  if (count <= 0 || page < 1) return 0;
-  if (count / (kRowsPerPage * page) >= 1) return kRowsPerPage;
-  if ((page - 1) * kRowsPerPage >= count) return 0;
-  return count % kRowsPerPage;
-}
-
-int listIndex(int count, int page, int row) {
-  if (row < 0 || row >= rowsOnPage(count, page)) return -1;
-  return (page - 1) * kRowsPerPage + row;
-}
-
 std::string attacksText(int attacksLeft) {
   char text[32];
   std::snprintf(text, sizeof text, "%d/%d", attacksLeft, kAttacksPerDay);

@@ -1,24 +1,14 @@
 #pragma once
-// The arena screens' rules as plain functions: the rival and ranking pages,
-// the attacks-left label, the buy prompt, the message tables of the rival
+// The arena screens' rules as plain functions (their pages are the shared
+// paged list's, control/PagedList.h): the attacks-left label, the buy prompt, the message tables of the rival
 // list, the rank reward and the title ladder, the next title, and where the
 // battle-record list comes from and goes back to.
 #include <string>
 
 namespace arena {
 
-constexpr int kRowsPerPage = 10;
 constexpr int kAttacksPerDay = 5;
 constexpr int kTopTitle = 30;  // the client never shows a next title above it
-
-// --- pages ------------------------------------------------------------------
-
-// Rows on page `page` (from 1) of `count`: 10 while count / (10 * page) >= 1,
-// else count mod 10; 0 for a page before the first or past the last.
-int rowsOnPage(int count, int page);
-// The list index of row `row` on page `page`, or -1 when the page holds no
-// such row.
-int listIndex(int count, int page, int row);
 
 // --- the rival list -----------------------------------------------------------
 

@@ -4,6 +4,7 @@
 
 #include "control/BtnBattleInfo.h"
 #include "control/PageTableView.h"
+#include "control/PagedList.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
@@ -97,9 +98,9 @@ void BattleInfoListLayer::createCellForTable(trestle::RefArray* rows, int page) 
   if (!rows) return;
   const int count = static_cast<int>(m_records.size());
   RankInfo* who = GlobalUserData::getInstance()->battleListPage;
-  for (int i = 0; i < arena::rowsOnPage(count, page); ++i) {
+  for (int i = 0; i < pagedlist::rowsOnPage(count, page); ++i) {
     auto* row = new BtnBattleInfo(nullptr, arena::kRowImage, nullptr, false);
-    row->setUserCard(&m_records[static_cast<size_t>(arena::listIndex(count, page, i))], true, who);
+    row->setUserCard(&m_records[static_cast<size_t>(pagedlist::itemIndex(count, page, i))], true, who);
     row->setTag(arena::kRowTag);
     rows->add(row);
     row->release();

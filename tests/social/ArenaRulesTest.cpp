@@ -1,4 +1,4 @@
-// The arena rules: pages and list indices, the attacks label and the buy
+// The arena rules: the attacks label and the buy
 // prompt, the message tables of the rivals, the ranking reward and the
 // titles, the next title and where the battle records come from and lead.
 #include <gtest/gtest.h>
@@ -9,18 +9,6 @@
 #include "social/ArenaRules.h"
 
 namespace {
-
-TEST(ArenaRules, PagesHoldTenRowsAndTheLastTheRest) {
-  const struct {
-    int count, page, rows;
-  } cases[] = {{23, 1, 10}, {23, 2, 10}, {23, 3, 3}, {23, 4, 0}, {23, 0, 0}, {20, 2, 10},
-               {20, 3, 0},  {50, 5, 10}, {5, 1, 5},  {0, 1, 0},  {-3, 1, 0}, {23, 7, 0}};
-  for (const auto& c : cases)
-    EXPECT_EQ(arena::rowsOnPage(c.count, c.page), c.rows) << c.count << " rows, page " << c.page;
-  EXPECT_EQ(arena::listIndex(23, 3, 2), 22);
-  EXPECT_EQ(arena::listIndex(23, 3, 3), -1);
-  EXPECT_EQ(arena::listIndex(23, 1, -1), -1);
-}
 
 TEST(ArenaRules, AttacksAndTheBuyPrompt) {
   EXPECT_EQ(arena::attacksText(0), "0/5");
