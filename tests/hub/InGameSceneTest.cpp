@@ -4,6 +4,7 @@
 // it held.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -11,6 +12,7 @@
 
 #include "SceneWorld.h"
 #include "control/PanelRegistry.h"
+#include "core/ArenaRecords.h"
 #include "core/GameCopyData.h"
 #include "hub/EveryDayLayer.h"
 #include "hub/MainPageLayer.h"
@@ -96,9 +98,15 @@ TEST_F(InGameSceneTest, AFightsSceneShowsThePanelTheFightNamesAtOnce) {
     openAfterFight(panel);
     EXPECT_EQ(currentPanelId(), panel == 0 ? 65 : panel) << "panel " << panel;
   }
-  // The fight's panel was current before the scene entered: it entered once.
+  // The fight's panel was current before the scene entered: it entered once
+  // (the battle records ask their kept owner's list once per entry).
+  player().battleListPage = new RankInfo;
+  player().battleListPage->nUserID = 3003;
+  player().battleListPageFrom = 37;
+  sent();
   openAfterFight(57);
-  EXPECT_EQ(placeholder(57)->entries(), 1);
+  const std::vector<int> asked = commands(sent());
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), 160010), 1);
   EXPECT_EQ(placeholder(0), nullptr);
 }
 
