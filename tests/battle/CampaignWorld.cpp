@@ -17,10 +17,10 @@
 #include "net/commands/CampaignCommands.h"
 #include "net/commands/ShopCommands.h"
 #include "net/link/TcpClient.h"
-#include "net/link/TcpRequest.h"
-#include "net/link/TcpResponse.h"
 #include "net/protocol/ReplyIndex.h"
 #include "net/seams/FightFlag.h"
+#include "support/PanelWorldParts.h"
+#include "support/WireTraffic.h"
 #include "trestle/assets/Texture.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Sprite.h"
@@ -155,23 +155,15 @@ void CampaignWorld::open(int id, int from, intptr_t payload) {
 bool CampaignWorld::deliver(const Bytes& payload) {
   static const ReplyIndex families({&campaignReplies(), &activityReplies(), &shopReplies(), &friendReplies(),
                                     &battleReplies(), &arenaReplies(), &crossArenaReplies()});
-  std::unique_ptr<CCTcpResponse> response(
-      CCTcpResponse::makeRecv(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-  return families.dispatch(*response);
+  return testsupport::dispatchPayload(families, payload);
 }
 
 std::vector<Bytes> CampaignWorld::sent() {
-  std::vector<Bytes> out;
-  while (CCTcpRequest* r = CCTcpClient::getInstance()->takeRequest()) {
-    std::unique_ptr<CCTcpRequest> owned(r);
-    if (r->type == CCTcpRequest::SEND_DATA_REQ && r->data && r->size > 0) out.emplace_back(r->data, r->data + r->size);
-  }
-  return out;
+  return testsupport::takeSentPayloads();
 }
 
 tagUserInfo& CampaignWorld::userRecord() {
-  if (!g->userData) g->userData = new tagUserInfo;
-  return *g->userData;
+  return testsupport::userRecord(g);
 }
 
 void CampaignWorld::setUser(int level, int stamina, int gold) {

@@ -8,6 +8,7 @@
 #include "core/LMMemData.h"
 #include "core/OwnCardData.h"
 #include "core/UserCard_V5.h"
+#include "support/PanelWorldParts.h"
 
 namespace campaigntest {
 
@@ -122,9 +123,7 @@ ConfirmArmy* LineUpWorld::lineUp() const {
 }
 
 void LineUpWorld::setSlots(const std::vector<int>& ids) {
-  if (!g->battleCardId) g->battleCardId = new BattleCardID;
-  for (int i = 0; i < BattleCardID::kSlotCount; ++i)
-    g->battleCardId->battleCard[i] = i < static_cast<int>(ids.size()) ? ids[static_cast<size_t>(i)] : -1;
+  testsupport::setBattleSlots(g, ids);
 }
 
 std::vector<int> LineUpWorld::slots() const {

@@ -1,30 +1,18 @@
 #include "CardScreensWorld.h"
 
-#include "control/PanelMap.h"
-#include "core/BattleCardID.h"
 #include "core/LMMemData.h"
 #include "core/LMTeam.h"
 #include "core/OwnCardData.h"
 #include "core/UserInfoRecords.h"
-#include "net/commands/SessionFlags.h"
-#include "net/seams/FightFlag.h"
-#include "support/GameWorldReset.h"
 #include "support/PanelWorldParts.h"
-#include "trestle/nodes/Layer.h"
-#include "trestle/runtime/Director.h"
 #include "trestle/testing/AssetFixture.h"
 
 namespace cardstest {
 
 namespace {
 
-std::string doc(const std::string& rows) {
-  return "<?xml version=\"1.0\"?>\n<t>" + rows + "</t>";
-}
-
-std::string v(int n) {
-  return "<v>" + std::to_string(n) + "</v>";
-}
+constexpr auto& doc = testsupport::tableDoc;
+constexpr auto& v = testsupport::tableValue;
 
 std::string cardRow(int id, int star) {
   return "<c id='" + std::to_string(id) + "'><n>卡" + std::to_string(id) + "</n>" + v(11) + v(1) + v(star) +
@@ -93,22 +81,13 @@ void CardScreensWorld::SetUp() {
 
   NetDialogs::install(&dialogs);
   CardDetailScreens::install(&details);
-  isFight = false;
-  g = GlobalUserData::getInstance();
-  g->bGuideOver = true;
-
-  scene = trestle::Scene::create();
-  panels = trestle::LayerMultiplexer::create(trestle::Layer::create());
-  PanelMap::addPanels(panels);
-  scene->addChild(panels, 0, 0);
-  trestle::Director::instance().runWithScene(scene);
-  frames.step();
+  enterGame();
+  runPanels();
 }
 
 void CardScreensWorld::TearDown() {
   CardDetailScreens::install(nullptr);
-  testsupport::resetGameWorld();
-  HeadlessTest::TearDown();
+  PanelWorld::TearDown();
 }
 
 UserCard_V5* CardScreensWorld::addCard(int itemId, int cardId, CardSpec spec) {
@@ -129,9 +108,7 @@ UserCard_V5* CardScreensWorld::addCard(int itemId, int cardId, CardSpec spec) {
 }
 
 void CardScreensWorld::setSlots(std::vector<int> slots) {
-  if (!g->battleCardId) g->battleCardId = new BattleCardID;
-  for (int i = 0; i < BattleCardID::kSlotCount; ++i)
-    g->battleCardId->battleCard[i] = i < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(i)] : -1;
+  testsupport::setBattleSlots(g, slots);
 }
 
 void CardScreensWorld::setTeam(std::vector<int> ids) {
@@ -141,22 +118,7 @@ void CardScreensWorld::setTeam(std::vector<int> ids) {
 }
 
 tagUserInfo& CardScreensWorld::user() {
-  if (!g->userData) g->userData = new tagUserInfo;
-  return *g->userData;
-}
-
-void CardScreensWorld::open(int id) {
-  panels->switchTo(static_cast<unsigned>(id));
-  frames.step();
-}
-
-void CardScreensWorld::open(int id, int fromId, intptr_t payload) {
-  testsupport::switchWithRecord(panels, id, fromId, payload);
-  frames.step();
-}
-
-bool CardScreensWorld::deliver(const Bytes& payload) {
-  return testsupport::deliverReply(payload);
+  return testsupport::userRecord(g);
 }
 
 bool CardScreensWorld::pushCards(const std::vector<UserCard_V5>& cards) {
@@ -166,10 +128,6 @@ bool CardScreensWorld::pushCards(const std::vector<UserCard_V5>& cards) {
     w.raw(Bytes(bytes, bytes + sizeof c));
   }
   return deliver(w);
-}
-
-std::vector<Bytes> CardScreensWorld::sent() {
-  return testsupport::takeSentRequests();
 }
 
 Bytes captainRequest(int id) {

@@ -16,16 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GlobalUserData.h"
 #include "core/UserCard_V5.h"
-#include "game/PanelPlaceholder.h"
 #include "net/seams/CardDetailScreens.h"
 #include "net/seams/RecordingNetDialogs.h"
-#include "support/PeerBytes.h"
-#include "trestle/nodes/LayerMultiplexer.h"
-#include "trestle/nodes/Scene.h"
-#include "trestle/testing/HeadlessTest.h"
-#include "trestle/testing/TouchInjector.h"
+#include "support/PanelWorld.h"
 
 namespace cardstest {
 
@@ -42,7 +36,7 @@ struct CardSpec {
   int weapon = -1;
 };
 
-class CardScreensWorld : public trestle::HeadlessTest {
+class CardScreensWorld : public testsupport::PanelWorld {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -54,26 +48,11 @@ class CardScreensWorld : public trestle::HeadlessTest {
   void setTeam(std::vector<int> ids);
   tagUserInfo& user();  // made on first use
 
-  void open(int id);
-  void open(int id, int fromId, intptr_t payload);
-  int showing() const { return static_cast<int>(panels->getCurrentLayerId()); }
-  template <class T>
-  T* panel(int id) const {
-    return dynamic_cast<T*>(panels->getNodeById(static_cast<unsigned>(id)));
-  }
-  PanelPlaceholder* placeholder(int id) const { return panel<PanelPlaceholder>(id); }
-
-  bool deliver(const Bytes& payload);
   // The card list push (20003) with these cards, as the server sends it.
   bool pushCards(const std::vector<UserCard_V5>& cards);
-  std::vector<Bytes> sent();
 
   RecordingNetDialogs dialogs;
   RecordingCardDetailScreens details;
-  trestle::Scene* scene = nullptr;
-  trestle::LayerMultiplexer* panels = nullptr;
-  GlobalUserData* g = nullptr;
-  trestle::TouchInjector touch{&frames};
 };
 
 Bytes captainRequest(int id);

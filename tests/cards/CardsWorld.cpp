@@ -2,32 +2,22 @@
 
 #include "cards/CardDetailLayer.h"
 #include "control/CMenuUi.h"
-#include "control/PanelMap.h"
 #include "core/AssistCardData.h"
 #include "core/LMMemData.h"
 #include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
 #include "core/UserFriendData.h"
 #include "core/UserInfoRecords.h"
-#include "net/link/TcpClient.h"
-#include "net/seams/CardDetailScreens.h"
-#include "net/seams/FightFlag.h"
-#include "trestle/nodes/Layer.h"
+#include "support/PanelWorldParts.h"
 #include "trestle/nodes/MenuItem.h"
-#include "trestle/runtime/Director.h"
 #include "trestle/testing/AssetFixture.h"
 
 namespace cardstest {
 
 namespace {
 
-std::string doc(const std::string& rows) {
-  return "<?xml version=\"1.0\"?>\n<t>" + rows + "</t>";
-}
-
-std::string v(int n) {
-  return "<v>" + std::to_string(n) + "</v>";
-}
+constexpr auto& doc = testsupport::tableDoc;
+constexpr auto& v = testsupport::tableValue;
 
 std::string weaponRow(int id, int lv) {
   return "<w id='" + std::to_string(id) + "'>" + v(id / 100) + "<n>法宝" + std::to_string(id) + "</n>" +
@@ -96,28 +86,13 @@ void CardsWorld::SetUp() {
   tables->setLMWeaponMap();
   tables->setWeaponEffectMap();
 
-  isFight = false;
-  g = GlobalUserData::getInstance();
-  g->bGuideOver = true;
+  enterGame();
   g->ownCardData = new OwnCardData(&g->wareHouse);
   g->ownWeaponData = new OwnWeaponData(&g->wareHouse);
   g->assistCardData = new AssistCardData;
   g->userFriendData = new UserFriendData;
   setPlayerLevel(30);
-
-  scene = trestle::Scene::create();
-  panels = trestle::LayerMultiplexer::create(trestle::Layer::create());
-  PanelMap::addPanels(panels);
-  scene->addChild(panels, 0, 0);
-  trestle::Director::instance().runWithScene(scene);
-  frames.step();
-}
-
-void CardsWorld::TearDown() {
-  CCTcpClient::destroyInstance();
-  GlobalUserData::distroyInstance();
-  LMMemData::destroyInstance();
-  HeadlessTest::TearDown();
+  runPanels();
 }
 
 UserCard_V5 CardsWorld::card(int itemId, int cardId) const {
@@ -167,20 +142,11 @@ void CardsWorld::addFriend(int itemId, int cardId, int weaponId, int orderSkillI
 }
 
 void CardsWorld::addWeapon(int itemId, int weaponId) {
-  tagNetUserWeapon w;
-  w.nWeaponItemID = itemId;
-  w.nWeaponID = weaponId;
-  g->ownWeaponData->addUserWeapon(w);
+  testsupport::addOwnWeapon(g, itemId, weaponId);
 }
 
 void CardsWorld::setPlayerLevel(int level) {
-  if (!g->userData) g->userData = new tagUserInfo;
-  g->userData->cbLevel = static_cast<uint8_t>(level);
-}
-
-void CardsWorld::open(int id) {
-  panels->switchTo(static_cast<unsigned>(id));
-  frames.step();
+  testsupport::userRecord(g).cbLevel = static_cast<uint8_t>(level);
 }
 
 CardDetailLayer* CardsWorld::tagged() const {

@@ -19,23 +19,17 @@
 
 #include <string>
 
-#include "core/GlobalUserData.h"
 #include "core/UserCard_V5.h"
-#include "game/PanelPlaceholder.h"
-#include "trestle/nodes/LayerMultiplexer.h"
-#include "trestle/nodes/Scene.h"
-#include "trestle/testing/HeadlessTest.h"
-#include "trestle/testing/TouchInjector.h"
+#include "support/PanelWorld.h"
 
 class CardDetailLayer;
 class CMenuUi;
 
 namespace cardstest {
 
-class CardsWorld : public trestle::HeadlessTest {
+class CardsWorld : public testsupport::PanelWorld {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // An own card (level 5 of 30, upgrade 0, base 1001) unless changed.
   UserCard_V5 card(int itemId, int cardId = 1001) const;
@@ -47,23 +41,11 @@ class CardsWorld : public trestle::HeadlessTest {
   void addWeapon(int itemId, int weaponId);
   void setPlayerLevel(int level);
 
-  // Switches the multiplexer to `id` and lets a frame pass.
-  void open(int id);
-  int showing() const { return static_cast<int>(panels->getCurrentLayerId()); }
-  PanelPlaceholder* placeholder(int id) const {
-    return dynamic_cast<PanelPlaceholder*>(panels->getNodeById(static_cast<unsigned>(id)));
-  }
-
   // The popup with tag 98765, or null.
   CardDetailLayer* tagged() const;
   // Taps the centre of a node after a frame.
   void tap(const trestle::Node* node);
   void press(CMenuUi* menu, int tag);
-
-  trestle::Scene* scene = nullptr;
-  trestle::LayerMultiplexer* panels = nullptr;
-  GlobalUserData* g = nullptr;
-  trestle::TouchInjector touch{&frames};
 };
 
 }  // namespace cardstest

@@ -1,24 +1,11 @@
 #include "GrowthWorld.h"
 
-#include <cstring>
-#include <memory>
-
-#include "control/PanelMap.h"
-#include "control/TransitionRecord.h"
-#include "core/BattleCardID.h"
 #include "core/CapacityInfo.h"
 #include "core/LMMemData.h"
 #include "core/LMTeam.h"
 #include "core/OwnCardData.h"
-#include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
-#include "net/link/TcpClient.h"
-#include "net/link/TcpRequest.h"
-#include "net/link/TcpResponse.h"
-#include "net/protocol/ReplyIndex.h"
-#include "net/seams/FightFlag.h"
-#include "trestle/nodes/Layer.h"
-#include "trestle/runtime/Director.h"
+#include "support/PanelWorldParts.h"
 #include "trestle/testing/AssetFixture.h"
 #include "trestle/testing/NodeQuery.h"
 
@@ -26,13 +13,8 @@ namespace growthtest {
 
 namespace {
 
-std::string doc(const std::string& rows) {
-  return "<?xml version=\"1.0\"?>\n<t>" + rows + "</t>";
-}
-
-std::string v(int n) {
-  return "<v>" + std::to_string(n) + "</v>";
-}
+constexpr auto& doc = testsupport::tableDoc;
+constexpr auto& v = testsupport::tableValue;
 
 std::string cardRow(int id, const std::string& name, int star) {
   return "<c id='" + std::to_string(id) + "'><n>" + name + "</n>" + v(11) + v(1) + v(star) + v(1) + v(0) +
@@ -104,25 +86,13 @@ void GrowthWorld::SetUp() {
 
   NetDialogs::install(&dialogs);
   CardDetailScreens::install(&details);
-  isFight = false;
-  g = GlobalUserData::getInstance();
-  g->bGuideOver = true;
-
-  scene = trestle::Scene::create();
-  panels = trestle::LayerMultiplexer::create(trestle::Layer::create());
-  PanelMap::addPanels(panels);
-  scene->addChild(panels, 0, 0);
-  trestle::Director::instance().runWithScene(scene);
-  frames.step();
+  enterGame();
+  runPanels();
 }
 
 void GrowthWorld::TearDown() {
-  NetDialogs::install(nullptr);
   CardDetailScreens::install(nullptr);
-  CCTcpClient::destroyInstance();
-  GlobalUserData::distroyInstance();
-  LMMemData::destroyInstance();
-  HeadlessTest::TearDown();
+  PanelWorld::TearDown();
 }
 
 UserCard_V5* GrowthWorld::addCard(const CardSpec& spec) {
@@ -142,51 +112,25 @@ UserCard_V5* GrowthWorld::addCard(const CardSpec& spec) {
 }
 
 void GrowthWorld::addWeapon(int itemId, int weaponId) {
-  if (!g->ownWeaponData) g->ownWeaponData = new OwnWeaponData(&g->wareHouse);
-  tagNetUserWeapon w;
-  w.nWeaponItemID = itemId;
-  w.nWeaponID = weaponId;
-  g->ownWeaponData->addUserWeapon(w);
+  testsupport::addOwnWeapon(g, itemId, weaponId);
 }
 
 void GrowthWorld::setSlots(std::vector<int> slots) {
-  if (!g->battleCardId) g->battleCardId = new BattleCardID;
-  for (int i = 0; i < BattleCardID::kSlotCount; ++i)
-    g->battleCardId->battleCard[i] = i < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(i)] : -1;
+  testsupport::setBattleSlots(g, slots);
   g->team->IniData();
 }
 
 void GrowthWorld::setGold(int gold) {
-  if (!g->userData) g->userData = new tagUserInfo;
-  g->userData->nGold = gold;
+  testsupport::userRecord(g).nGold = gold;
 }
 
 void GrowthWorld::setLeadership(int limit) {
-  if (!g->userData) g->userData = new tagUserInfo;
-  g->userData->nLeader = limit;
+  testsupport::userRecord(g).nLeader = limit;
 }
 
 void GrowthWorld::setPrices(int orderSkillPrice) {
   if (!g->capacityInfo) g->capacityInfo = new CapacityInfo;
   g->capacityInfo->nValue[14] = orderSkillPrice;
-}
-
-void GrowthWorld::open(int id) {
-  panels->switchTo(static_cast<unsigned>(id));
-  frames.step();
-}
-
-void GrowthWorld::open(int id, int fromId, intptr_t payload) {
-  trestle::Node* current = panels->getNodeById(panels->getCurrentLayerId());
-  clearTransitionRecord(current);
-  current->setOnEnterTransitionData(newTransitionRecord(fromId, payload));
-  open(id);
-}
-
-bool GrowthWorld::deliver(const Bytes& payload) {
-  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
-      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-  return ReplyIndex::game().dispatch(*response);
 }
 
 void GrowthWorld::pushCardList() {
@@ -197,15 +141,6 @@ void GrowthWorld::pushCardList() {
       push.raw(Bytes(bytes, bytes + sizeof(UserCard_V5)));
     }
   ASSERT_TRUE(deliver(push));
-}
-
-std::vector<Bytes> GrowthWorld::sent() {
-  std::vector<Bytes> out;
-  while (CCTcpRequest* r = CCTcpClient::getInstance()->takeRequest()) {
-    if (r->data && r->size > 0) out.emplace_back(r->data, r->data + r->size);
-    delete r;
-  }
-  return out;
 }
 
 void GrowthWorld::tapAt(const trestle::Node* node, float x, float y) {

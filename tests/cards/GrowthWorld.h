@@ -19,15 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GlobalUserData.h"
-#include "game/PanelPlaceholder.h"
 #include "net/seams/CardDetailScreens.h"
 #include "net/seams/RecordingNetDialogs.h"
-#include "support/PeerBytes.h"
-#include "trestle/nodes/LayerMultiplexer.h"
-#include "trestle/nodes/Scene.h"
-#include "trestle/testing/HeadlessTest.h"
-#include "trestle/testing/TouchInjector.h"
+#include "support/PanelWorld.h"
 
 struct UserCard_V5;
 
@@ -46,7 +40,7 @@ struct CardSpec {
   std::vector<int> ext = {0, 0, 0, 0};
 };
 
-class GrowthWorld : public trestle::HeadlessTest {
+class GrowthWorld : public testsupport::PanelWorld {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -60,19 +54,8 @@ class GrowthWorld : public trestle::HeadlessTest {
   // The buy limits with the order-skill price (value 14).
   void setPrices(int orderSkillPrice);
 
-  void open(int id);
-  void open(int id, int fromId, intptr_t payload);
-  int showing() const { return static_cast<int>(panels->getCurrentLayerId()); }
-  template <class T>
-  T* panel(int id) const {
-    return dynamic_cast<T*>(panels->getNodeById(static_cast<unsigned>(id)));
-  }
-  PanelPlaceholder* placeholder(int id) const { return panel<PanelPlaceholder>(id); }
-
-  bool deliver(const Bytes& payload);
   // The card list push (20003) of the holder's cards as they are now.
   void pushCardList();
-  std::vector<Bytes> sent();
   // A tap at a point in the node's own coordinates, then a frame.
   void tapAt(const trestle::Node* node, float x, float y);
   // A toast's message (its first text, before any button caption); "" for none.
@@ -80,10 +63,6 @@ class GrowthWorld : public trestle::HeadlessTest {
 
   RecordingNetDialogs dialogs;
   RecordingCardDetailScreens details;
-  trestle::Scene* scene = nullptr;
-  trestle::LayerMultiplexer* panels = nullptr;
-  GlobalUserData* g = nullptr;
-  trestle::TouchInjector touch{&frames};
 };
 
 }  // namespace growthtest

@@ -1,33 +1,19 @@
 #include "ItemsWorld.h"
 
-#include <memory>
-
-#include "control/PanelMap.h"
-#include "control/TransitionRecord.h"
-#include "core/BattleCardID.h"
 #include "core/LMMemData.h"
 #include "core/OwnCardData.h"
-#include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
-#include "net/link/TcpClient.h"
-#include "net/link/TcpRequest.h"
-#include "net/link/TcpResponse.h"
-#include "net/protocol/ReplyIndex.h"
-#include "net/seams/FightFlag.h"
-#include "trestle/nodes/Layer.h"
-#include "trestle/runtime/Director.h"
+#include "support/PanelWorldParts.h"
 #include "trestle/testing/AssetFixture.h"
 
 namespace itemstest {
 
 namespace {
 
-std::string doc(const std::string& rows) {
-  return "<?xml version=\"1.0\"?>\n<t>" + rows + "</t>";
-}
+constexpr auto& doc = testsupport::tableDoc;
+constexpr auto& v = testsupport::tableValue;
 
 std::string weaponRow(int id, int star, int lv, int sell) {
-  auto v = [](int n) { return "<v>" + std::to_string(n) + "</v>"; };
   return "<w id='" + std::to_string(id) + "'>" + v(id / 100) + "<n>法宝" + std::to_string(id) + "</n>" +
          v(star) + v(lv) + v(10 * id) + v(1) + v(10) + v(5) + v(50) + v(sell) + v(20) + v(3) + "</w>";
 }
@@ -39,7 +25,6 @@ std::string cardRow(int id, int picture, int star) {
 }
 
 std::string weaponRow(const WeaponRow& r) {
-  auto v = [](int n) { return "<v>" + std::to_string(n) + "</v>"; };
   return "<w id='" + std::to_string(r.id) + "'>" + v(1) + "<n>法宝" + std::to_string(r.id) + "</n>" +
          v(r.star) + v(r.lv) + v(r.power) + v(r.effect) + v(r.gradeLimit) + v(r.addExp) + v(r.needExp) +
          v(10) + v(r.upFree) + v(3) + "</w>";
@@ -99,32 +84,12 @@ void ItemsWorld::SetUp() {
   tables->setCardPropertymVtl();
 
   NetDialogs::install(&dialogs);
-  isFight = false;
-  g = GlobalUserData::getInstance();
-  g->bGuideOver = true;
-
-  scene = trestle::Scene::create();
-  panels = trestle::LayerMultiplexer::create(trestle::Layer::create());
-  PanelMap::addPanels(panels);
-  scene->addChild(panels, 0, 0);
-  trestle::Director::instance().runWithScene(scene);
-  frames.step();
-}
-
-void ItemsWorld::TearDown() {
-  NetDialogs::install(nullptr);
-  CCTcpClient::destroyInstance();
-  GlobalUserData::distroyInstance();
-  LMMemData::destroyInstance();
-  HeadlessTest::TearDown();
+  enterGame();
+  runPanels();
 }
 
 void ItemsWorld::addWeapon(int itemId, int weaponId) {
-  if (!g->ownWeaponData) g->ownWeaponData = new OwnWeaponData(&g->wareHouse);
-  tagNetUserWeapon w;
-  w.nWeaponItemID = itemId;
-  w.nWeaponID = weaponId;
-  g->ownWeaponData->addUserWeapon(w);
+  testsupport::addOwnWeapon(g, itemId, weaponId);
 }
 
 void ItemsWorld::addCard(int itemId, int cardId, int weaponItemId) {
@@ -139,41 +104,11 @@ void ItemsWorld::addCard(int itemId, int cardId, int weaponItemId) {
 }
 
 void ItemsWorld::setSlots(std::vector<int> slots) {
-  if (!g->battleCardId) g->battleCardId = new BattleCardID;
-  for (int i = 0; i < BattleCardID::kSlotCount; ++i)
-    g->battleCardId->battleCard[i] = i < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(i)] : -1;
+  testsupport::setBattleSlots(g, slots);
 }
 
 void ItemsWorld::setWeaponLimit(int limit) {
-  if (!g->userData) g->userData = new tagUserInfo;
-  g->userData->nMaxWeapon = limit;
-}
-
-void ItemsWorld::open(int id) {
-  panels->switchTo(static_cast<unsigned>(id));
-  frames.step();
-}
-
-void ItemsWorld::open(int id, int fromId, intptr_t payload) {
-  trestle::Node* current = panels->getNodeById(panels->getCurrentLayerId());
-  clearTransitionRecord(current);
-  current->setOnEnterTransitionData(newTransitionRecord(fromId, payload));
-  open(id);
-}
-
-bool ItemsWorld::deliver(const Bytes& payload) {
-  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
-      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-  return ReplyIndex::game().dispatch(*response);
-}
-
-std::vector<Bytes> ItemsWorld::sent() {
-  std::vector<Bytes> out;
-  while (CCTcpRequest* r = CCTcpClient::getInstance()->takeRequest()) {
-    if (r->data && r->size > 0) out.emplace_back(r->data, r->data + r->size);
-    delete r;
-  }
-  return out;
+  testsupport::userRecord(g).nMaxWeapon = limit;
 }
 
 std::vector<std::string> ItemsWorld::netToasts() const {

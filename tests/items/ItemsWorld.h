@@ -18,14 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GlobalUserData.h"
-#include "game/PanelPlaceholder.h"
 #include "net/seams/RecordingNetDialogs.h"
-#include "support/PeerBytes.h"
-#include "trestle/nodes/LayerMultiplexer.h"
-#include "trestle/nodes/Scene.h"
-#include "trestle/testing/HeadlessTest.h"
-#include "trestle/testing/TouchInjector.h"
+#include "support/PanelWorld.h"
 
 namespace itemstest {
 
@@ -37,12 +31,11 @@ struct WeaponRow {
   int id, star, lv, gradeLimit, addExp, needExp, power, effect, upFree;
 };
 
-class ItemsWorld : public trestle::HeadlessTest {
+class ItemsWorld : public testsupport::PanelWorld {
  protected:
   void SetUp() override;
   // Rows a fixture adds to the weapon table above.
   virtual std::vector<WeaponRow> moreWeapons() const { return {}; }
-  void TearDown() override;
 
   // Weapons and cards of the holders (made on first use).
   void addWeapon(int itemId, int weaponId);
@@ -51,26 +44,9 @@ class ItemsWorld : public trestle::HeadlessTest {
   void setSlots(std::vector<int> slots);  // six item ids
   void setWeaponLimit(int limit);
 
-  // Switches to panel `id` handing it `record` (none: a bare switch) from
-  // the panel showing, and lets a frame pass.
-  void open(int id);
-  void open(int id, int fromId, intptr_t payload);
-  int showing() const { return static_cast<int>(panels->getCurrentLayerId()); }
-  template <class T>
-  T* panel(int id) const {
-    return dynamic_cast<T*>(panels->getNodeById(static_cast<unsigned>(id)));
-  }
-  PanelPlaceholder* placeholder(int id) const { return panel<PanelPlaceholder>(id); }
-
-  bool deliver(const Bytes& payload);
-  std::vector<Bytes> sent();
   std::vector<std::string> netToasts() const;
 
   RecordingNetDialogs dialogs;
-  trestle::Scene* scene = nullptr;
-  trestle::LayerMultiplexer* panels = nullptr;
-  GlobalUserData* g = nullptr;
-  trestle::TouchInjector touch{&frames};
 };
 
 }  // namespace itemstest

@@ -10,14 +10,13 @@
 #include "core/UserInfoRecords.h"
 #include "net/commands/MailCommands.h"
 #include "net/link/TcpClient.h"
-#include "net/link/TcpRequest.h"
-#include "net/link/TcpResponse.h"
 #include "net/protocol/ReplyIndex.h"
 #include "net/seams/FightFlag.h"
 #include "social/GMLayer.h"
 #include "social/detailMail.h"
 #include "social/mailLayer.h"
 #include "social/sendMail.h"
+#include "support/PanelWorldParts.h"
 #include "support/GameWorldReset.h"
 #include "support/SmallItemTables.h"
 #include "support/WireTraffic.h"
@@ -184,8 +183,7 @@ std::vector<std::string> MailWorld::sceneToastTexts() const {
 }
 
 tagUserInfo& MailWorld::user() {
-  if (!g->userData) g->userData = new tagUserInfo;
-  return *g->userData;
+  return testsupport::userRecord(g);
 }
 
 }  // namespace mailtest

@@ -1,29 +1,22 @@
 #include "support/PanelWorldParts.h"
 
-#include <memory>
-
 #include "control/TransitionRecord.h"
-#include "net/link/TcpClient.h"
-#include "net/link/TcpRequest.h"
-#include "net/link/TcpResponse.h"
+#include "core/BattleCardID.h"
+#include "core/GlobalUserData.h"
+#include "core/OwnWeaponData.h"
+#include "core/UserInfoRecords.h"
 #include "net/protocol/ReplyIndex.h"
+#include "support/WireTraffic.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 
 namespace testsupport {
 
 bool deliverReply(const Bytes& payload) {
-  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
-      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-  return ReplyIndex::game().dispatch(*response);
+  return dispatchPayload(ReplyIndex::game(), payload);
 }
 
 std::vector<Bytes> takeSentRequests() {
-  std::vector<Bytes> out;
-  while (CCTcpRequest* r = CCTcpClient::getInstance()->takeRequest()) {
-    if (r->data && r->size > 0) out.emplace_back(r->data, r->data + r->size);
-    delete r;
-  }
-  return out;
+  return takeSentPayloads();
 }
 
 void switchWithRecord(trestle::LayerMultiplexer* panels, int id, int fromId, intptr_t payload) {
@@ -31,6 +24,25 @@ void switchWithRecord(trestle::LayerMultiplexer* panels, int id, int fromId, int
   clearTransitionRecord(current);
   current->setOnEnterTransitionData(newTransitionRecord(fromId, payload));
   panels->switchTo(static_cast<unsigned>(id));
+}
+
+void setBattleSlots(GlobalUserData* g, const std::vector<int>& slots) {
+  if (!g->battleCardId) g->battleCardId = new BattleCardID;
+  for (int i = 0; i < BattleCardID::kSlotCount; ++i)
+    g->battleCardId->battleCard[i] = i < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(i)] : -1;
+}
+
+void addOwnWeapon(GlobalUserData* g, int itemId, int weaponId) {
+  if (!g->ownWeaponData) g->ownWeaponData = new OwnWeaponData(&g->wareHouse);
+  tagNetUserWeapon w;
+  w.nWeaponItemID = itemId;
+  w.nWeaponID = weaponId;
+  g->ownWeaponData->addUserWeapon(w);
+}
+
+tagUserInfo& userRecord(GlobalUserData* g) {
+  if (!g->userData) g->userData = new tagUserInfo;
+  return *g->userData;
 }
 
 }  // namespace testsupport

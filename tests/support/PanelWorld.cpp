@@ -1,0 +1,50 @@
+#include "support/PanelWorld.h"
+
+#include "control/PanelMap.h"
+#include "net/seams/FightFlag.h"
+#include "support/GameWorldReset.h"
+#include "support/PanelWorldParts.h"
+#include "trestle/nodes/Layer.h"
+#include "trestle/runtime/Director.h"
+
+namespace testsupport {
+
+void PanelWorld::TearDown() {
+  resetGameWorld();
+  HeadlessTest::TearDown();
+}
+
+void PanelWorld::enterGame() {
+  isFight = false;
+  g = GlobalUserData::getInstance();
+  g->bGuideOver = true;
+}
+
+void PanelWorld::runPanels() {
+  scene = trestle::Scene::create();
+  panels = trestle::LayerMultiplexer::create(trestle::Layer::create());
+  PanelMap::addPanels(panels);
+  scene->addChild(panels, 0, 0);
+  trestle::Director::instance().runWithScene(scene);
+  frames.step();
+}
+
+void PanelWorld::open(int id) {
+  panels->switchTo(static_cast<unsigned>(id));
+  frames.step();
+}
+
+void PanelWorld::open(int id, int fromId, intptr_t payload) {
+  switchWithRecord(panels, id, fromId, payload);
+  frames.step();
+}
+
+bool PanelWorld::deliver(const Bytes& payload) {
+  return deliverReply(payload);
+}
+
+std::vector<Bytes> PanelWorld::sent() {
+  return takeSentRequests();
+}
+
+}  // namespace testsupport
