@@ -196,12 +196,7 @@ TEST_F(AssistFriendListViewTest, BackHandsTheReloadRecordOnlyAfterTriesWereBough
 
 TEST_F(AssistFriendListViewTest, TheTutorialsFirstStepPointsAtTheListAndGoesOnExit) {
   testsupport::RecordingGuide* made = nullptr;
-  setGuideOverlayMaker([&made]() -> IGuideOverlay* {
-    made = new testsupport::RecordingGuide;
-    made->init();
-    made->autorelease();
-    return made;
-  });
+  testsupport::recordGuides(&made);
   g->bGuideOver = false;
   g->newStep = 1;
   open(PanelId::AssistFriendListView, PanelId::GameLevelLayer, kScene);

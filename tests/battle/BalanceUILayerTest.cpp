@@ -612,12 +612,7 @@ TEST_F(BalanceTest, LeavingFreesTheResult) {
 
 TEST_F(BalanceTest, TheTutorialsSecondStepCoversTheResultWithoutAnArrowAndGoesOnExit) {
   testsupport::RecordingGuide* made = nullptr;
-  setGuideOverlayMaker([&made]() -> IGuideOverlay* {
-    made = new testsupport::RecordingGuide;
-    made->init();
-    made->autorelease();
-    return made;
-  });
+  testsupport::recordGuides(&made);
   g->bGuideOver = false;
   g->newStep = 2;
   enter();

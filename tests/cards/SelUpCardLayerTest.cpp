@@ -263,13 +263,7 @@ TEST_F(CardPickerTest, ACardListPushRebuildsTheListOnPageOne) {
 
 TEST_F(CardPickerTest, TheTutorialPointsAtTheListThenAtConfirmAndStep5CommitsStep6) {
   std::vector<testsupport::RecordingGuide*> made;
-  setGuideOverlayMaker([&made]() -> IGuideOverlay* {
-    auto* guide = new testsupport::RecordingGuide;
-    guide->init();
-    guide->autorelease();
-    made.push_back(guide);
-    return guide;
-  });
+  testsupport::recordGuides(&made);
   g->bGuideOver = false;
   user().nLeader = 100;
   struct Case {

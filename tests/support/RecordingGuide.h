@@ -1,6 +1,7 @@
 #pragma once
 // A tutorial overlay for screen tests: a plain layer that keeps the
-// rectangle and the text key a screen gave it.
+// rectangle and the text key a screen gave it, and the makers that hand
+// such overlays to the screens.
 #include <vector>
 
 #include "control/IGuideOverlay.h"
@@ -20,6 +21,26 @@ class RecordingGuide : public trestle::Layer, public IGuideOverlay {
   std::vector<int> rect;
   std::vector<int> key;
   bool arrowVisible = true;
+
+  // A new, autoreleased overlay.
+  static RecordingGuide* make() {
+    auto* guide = new RecordingGuide;
+    guide->init();
+    guide->autorelease();
+    return guide;
+  }
 };
+
+// Installs an overlay maker making RecordingGuides: each one made is kept
+// in `made`, oldest first, or the last one in `last`.
+inline void recordGuides(std::vector<RecordingGuide*>* made) {
+  setGuideOverlayMaker([made]() -> IGuideOverlay* {
+    made->push_back(RecordingGuide::make());
+    return made->back();
+  });
+}
+inline void recordGuides(RecordingGuide** last) {
+  setGuideOverlayMaker([last]() -> IGuideOverlay* { return *last = RecordingGuide::make(); });
+}
 
 }  // namespace testsupport
