@@ -1,8 +1,11 @@
 #include "cards/CardTable.h"
 
+#include <algorithm>
+
 #include "cards/CardRules.h"
 #include "control/GodsCard.h"
 #include "control/PageTableView.h"
+#include "core/OwnCardData.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/TableCell.h"
 
@@ -38,6 +41,25 @@ GodsCard* rowAt(const PageTableView* table, int cellIndex) {
 int cellIndexOf(const trestle::TableCell* cell) {
   if (!cell || cell->index() == trestle::TableCell::kNoIndex) return -1;
   return static_cast<int>(cell->index());
+}
+
+void addCandidateRows(trestle::RefArray* rows, const std::vector<int32_t>& candidates, int page,
+                      const std::vector<int32_t>& selection, OwnCardData* cards, BtnSelfFn callback, bool badge,
+                      int rowTag) {
+  if (!rows) return;
+  const int count = static_cast<int>(candidates.size());
+  for (int cell = 0; cell < cardrules::rowsOnPage(count, page); ++cell) {
+    const int32_t id = candidates[static_cast<size_t>(cardrules::itemIndex(count, page, cell))];
+    const bool ticked = std::find(selection.begin(), selection.end(), id) != selection.end();
+    auto* row = new GodsCard(LMSelCard::kTickImage, LMSelCard::kRowImage, callback, ticked);
+    if (UserCard_V5* card = cards ? cards->getUserCardById(id) : nullptr) {
+      row->setUserCard(card);
+      if (badge) row->createGodStru();
+    }
+    row->setTag(rowTag);
+    rows->add(row);
+    row->release();
+  }
 }
 
 }  // namespace cardtable

@@ -2,12 +2,19 @@
 // The paged card table of the card screens (list, selling, picker): ten
 // GodsCard rows a page over a list the panel keeps, and the row a tapped
 // cell shows.
+#include <cstdint>
+#include <vector>
+
+#include "control/BtnSelf.h"
+#include "trestle/nodes/Node.h"
+
 namespace trestle {
-class Node;
+class RefArray;
 class TableCell;
 }  // namespace trestle
 
 class GodsCard;
+class OwnCardData;
 class PageTableView;
 class TableViewDeleGate;
 
@@ -24,5 +31,14 @@ int refill(PageTableView* table, int count);
 GodsCard* rowAt(const PageTableView* table, int cellIndex);
 // The index of a tapped cell on its page; -1 for a cell that shows no row.
 int cellIndexOf(const trestle::TableCell* cell);
+
+// Adds to `rows` the rows of page `page` (from 1) of `candidates` (card
+// item ids): a row each, ticked when its id is in `selection`, calling
+// back `callback` (none: null) and tagged `rowTag`. A row reads the card's
+// record from `cards` only while it is built (with the leadership badge
+// when `badge`); an id the holder no longer has leaves its row empty.
+void addCandidateRows(trestle::RefArray* rows, const std::vector<int32_t>& candidates, int page,
+                      const std::vector<int32_t>& selection, OwnCardData* cards, BtnSelfFn callback, bool badge,
+                      int rowTag = trestle::kNoTag);
 
 }  // namespace cardtable

@@ -146,21 +146,9 @@ void SellGodsLayer::UpDataPage() {
 void SellGodsLayer::createCellForTable(trestle::RefArray* rows, int page) {
   if (!rows) return;
   m_currentPage = page;
-  const int count = static_cast<int>(m_candidates.size());
-  for (int cell = 0; cell < cardrules::rowsOnPage(count, page); ++cell) {
-    const int32_t id = m_candidates[static_cast<size_t>(cardrules::itemIndex(count, page, cell))];
-    const bool ticked = std::find(m_selection.begin(), m_selection.end(), id) != m_selection.end();
-    auto* row = new GodsCard(LMSelCard::kTickImage, LMSelCard::kRowImage,
-                             btnCall(&SellGodsLayer::RecallBackBTN), ticked);
-    // The row reads the record only while it is built; taps look it up again.
-    if (UserCard_V5* card = cards() ? cards()->getUserCardById(id) : nullptr) {
-      row->setUserCard(card);
-      row->createGodStru();
-    }
-    row->setTag(kRowTag);
-    rows->add(row);
-    row->release();
-  }
+  // Taps look the record up again.
+  cardtable::addCandidateRows(rows, m_candidates, page, m_selection, cards(),
+                              btnCall(&SellGodsLayer::RecallBackBTN), true, kRowTag);
   UpDataPage();
 }
 
