@@ -4,6 +4,7 @@
 
 #include "cards/CardRules.h"
 #include "cards/CardTable.h"
+#include "cards/GrowthLink.h"
 #include "control/CMenuUi.h"
 #include "control/GodsCard.h"
 #include "control/PageTableView.h"
@@ -217,9 +218,5 @@ void GodsLayer::openGrowth(int panelId, const char* (*refusal)(const UserCard_V5
     m_toast.showToast(kNoSelectionText);
     return;
   }
-  if (const char* text = refusal(*card)) {
-    m_toast.showToast(text);
-    return;
-  }
-  switchPanel(panelId, newTransitionRecord(PanelId::GodsLayer, card->nItemID));
+  cardgrowth::open(panelId, PanelId::GodsLayer, *card, refusal, m_toast);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cards/CardRules.h"
+#include "cards/GrowthLink.h"
 #include "control/CMenuUi.h"
 #include "control/CardUI.h"
 #include "control/IGuideOverlay.h"
@@ -521,12 +522,7 @@ void TeamLayer::menuCallBack(trestle::Node*, void* tag) {
 
 void TeamLayer::openGrowth(int panelId, const char* (*refusal)(const UserCard_V5&)) {
   const UserCard_V5* card = cardAt(m_selected);
-  if (!card) return;
-  if (const char* text = refusal(*card)) {
-    m_toast.showToast(text);
-    return;
-  }
-  switchPanel(panelId, newTransitionRecord(PanelId::TeamLayer, card->nItemID));
+  if (card) cardgrowth::open(panelId, PanelId::TeamLayer, *card, refusal, m_toast);
 }
 
 // [SECTION] touches ----------------------------------------------------------------------------
