@@ -5,6 +5,7 @@
 #include "cards/CardRules.h"
 #include "control/GodsCard.h"
 #include "control/PageTableView.h"
+#include "core/LMMemData.h"
 #include "core/OwnCardData.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/TableCell.h"
@@ -60,6 +61,20 @@ void addCandidateRows(trestle::RefArray* rows, const std::vector<int32_t>& candi
     rows->add(row);
     row->release();
   }
+}
+
+bool touchedCandidate(const PageTableView* table, const trestle::TableCell* cell, int page,
+                      const std::vector<int32_t>& candidates, const OwnCardData* cards, TouchedCandidate* out) {
+  const int cellIndex = cellIndexOf(cell);
+  const int index = cardrules::itemIndex(static_cast<int>(candidates.size()), page, cellIndex);
+  if (index < 0) return false;
+  const int32_t id = candidates[static_cast<size_t>(index)];
+  const UserCard_V5* card = cards ? cards->getUserCardById(id) : nullptr;
+  if (!card || !LMMemData::GetInstance()->findBaseCardById(card->nCardID)) return false;
+  GodsCard* row = rowAt(table, cellIndex);
+  if (!row) return false;
+  *out = TouchedCandidate{id, card, row};
+  return true;
 }
 
 }  // namespace cardtable

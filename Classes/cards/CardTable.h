@@ -15,6 +15,7 @@ class TableCell;
 
 class GodsCard;
 class OwnCardData;
+struct UserCard_V5;
 class PageTableView;
 class TableViewDeleGate;
 
@@ -40,5 +41,17 @@ int cellIndexOf(const trestle::TableCell* cell);
 void addCandidateRows(trestle::RefArray* rows, const std::vector<int32_t>& candidates, int page,
                       const std::vector<int32_t>& selection, OwnCardData* cards, BtnSelfFn callback, bool badge,
                       int rowTag = trestle::kNoTag);
+
+// The candidate under a tapped cell of page `page` (from 1), as built by
+// addCandidateRows.
+struct TouchedCandidate {
+  int32_t id = -1;
+  const UserCard_V5* card = nullptr;  // the holder's record
+  GodsCard* row = nullptr;
+};
+// False when the cell shows no candidate, the holder no longer has the
+// card, the base card table lacks it or the table holds no row there.
+bool touchedCandidate(const PageTableView* table, const trestle::TableCell* cell, int page,
+                      const std::vector<int32_t>& candidates, const OwnCardData* cards, TouchedCandidate* out);
 
 }  // namespace cardtable

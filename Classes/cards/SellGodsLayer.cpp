@@ -15,7 +15,6 @@
 #include "control/PanelSwitch.h"
 #include "control/RowParts.h"
 #include "core/GlobalUserData.h"
-#include "core/LMMemData.h"
 #include "core/OwnCardData.h"
 #include "net/seams/CardDetailScreens.h"
 #include "trestle/base/RefArray.h"
@@ -156,14 +155,11 @@ void SellGodsLayer::RecallBackBTN(void*) {}
 
 void SellGodsLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point,
                                              int page) {
-  const int cellIndex = cardtable::cellIndexOf(cell);
-  const int index = cardrules::itemIndex(static_cast<int>(m_candidates.size()), page, cellIndex);
-  if (index < 0) return;
-  const int32_t id = m_candidates[static_cast<size_t>(index)];
-  const UserCard_V5* card = cards() ? cards()->getUserCardById(id) : nullptr;
-  if (!card || !LMMemData::GetInstance()->findBaseCardById(card->nCardID)) return;
-  GodsCard* row = cardtable::rowAt(m_table, cellIndex);
-  if (!row) return;
+  cardtable::TouchedCandidate touched;
+  if (!cardtable::touchedCandidate(m_table, cell, page, m_candidates, cards(), &touched)) return;
+  const int32_t id = touched.id;
+  const UserCard_V5* card = touched.card;
+  GodsCard* row = touched.row;
 
   if (point.x < kPictureWidth) {
     CardDetailScreens::current().getShowID(id);
