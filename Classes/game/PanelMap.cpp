@@ -34,6 +34,7 @@
 #include "battle/BattleScreens.h"
 #include "cards/CardDetailPopups.h"
 #include "cards/CardFlyLayer.h"
+#include "cards/ReplayceLayer.h"
 #include "cards/SelReplaceLayer.h"
 #include "cards/SkillReplaceLayer.h"
 #include "cards/SuccinctLayer.h"
@@ -163,7 +164,7 @@ constexpr PanelSlot kPanels[] = {
     PLACEHOLDER(CrossRival),
     PANEL(BattleInfoListLayer),
     PLACEHOLDER(RankHeroLayer),
-    PLACEHOLDER(ReplayceLayer),
+    PANEL(ReplayceLayer),
     PANEL(SelReplaceLayer),
     PANEL(SkillReplaceLayer),
     PLACEHOLDER(CrossScoreRank),

@@ -7,6 +7,7 @@
 #include "GrowthWorld.h"
 #include "cards/CardFlyLayer.h"
 #include "cards/ReplaceRecords.h"
+#include "cards/ReplayceLayer.h"
 #include "cards/SelReplaceLayer.h"
 #include "cards/SuccinctLayer.h"
 #include "control/BtnWithSel.h"
@@ -64,13 +65,10 @@ TEST_F(PickerTest, ForTheReplacementTheFirstTapTicksASecondOnTheSameRowUnticksAn
   EXPECT_EQ(showing(), PanelId::SelReplaceLayer);
   tap(0);
   ASSERT_EQ(showing(), PanelId::ReplayceLayer);
-  PanelPlaceholder* caller = placeholder(PanelId::ReplayceLayer);
-  EXPECT_EQ(caller->recordFrom(), PanelId::SelReplaceLayer);
-  auto* picks = reinterpret_cast<ReplacePicks*>(caller->recordPayload());
-  ASSERT_NE(picks, nullptr);
-  EXPECT_EQ(picks->first, 4);
-  EXPECT_EQ(picks->second, 3);
-  delete picks;  // the replacement panel's to free
+  auto* caller = panel<ReplayceLayer>(PanelId::ReplayceLayer);
+  EXPECT_TRUE(caller->havePicks());
+  EXPECT_EQ(caller->pick(0), 4);
+  EXPECT_EQ(caller->pick(1), 3);
   EXPECT_TRUE(sent().empty());
 }
 
@@ -130,7 +128,7 @@ TEST_F(PickerTest, BackReturnsToTheCallerWithoutARecordAndAnUnknownRecordChanges
   picker()->menuCallBack(nullptr, menuTagArg(0));
   frames.step();
   ASSERT_EQ(showing(), PanelId::ReplayceLayer);
-  EXPECT_FALSE(placeholder(PanelId::ReplayceLayer)->hadRecord());
+  EXPECT_FALSE(panel<ReplayceLayer>(PanelId::ReplayceLayer)->havePicks());
 }
 
 }  // namespace

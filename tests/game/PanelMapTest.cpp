@@ -18,6 +18,7 @@
 #include "cards/CardDetailPopups.h"
 #include "cards/CardFlyLayer.h"
 #include "cards/GodsLayer.h"
+#include "cards/ReplayceLayer.h"
 #include "cards/SelReplaceLayer.h"
 #include "cards/SelUpCardLayer.h"
 #include "cards/SellGodsLayer.h"
@@ -171,7 +172,7 @@ const MapRow kMap[PanelId::kCount] = {
     placeholder("CrossRival"),
     panel<BattleInfoListLayer>("BattleInfoListLayer", kBack, "c_checkBattleInfoStr2"),
     placeholder("RankHeroLayer"),
-    placeholder("ReplayceLayer"),
+    panel<ReplayceLayer>("ReplayceLayer", kBack, "cardReplace", "weaponReplaceBtn"),
     panel<SelReplaceLayer>("SelReplaceLayer", kBack, "SelectCardMenu"),
     panel<SkillReplaceLayer>("SkillReplaceLayer", kBack, "skillPublish", "explainStrBtn"),
     placeholder("CrossScoreRank"),
