@@ -34,10 +34,12 @@
 #include "battle/BattleScreens.h"
 #include "cards/CardDetailPopups.h"
 #include "cards/CardFlyLayer.h"
+#include "cards/CardShowLayer.h"
 #include "cards/ReplayceLayer.h"
 #include "cards/SelReplaceLayer.h"
 #include "cards/SkillReplaceLayer.h"
 #include "cards/SuccinctLayer.h"
+#include "cards/cardRewardLayer.h"
 #include "game/FightExitScreens.h"
 #include "net/seams/FightScreens.h"
 #include "game/PanelPlaceholder.h"
@@ -149,8 +151,8 @@ constexpr PanelSlot kPanels[] = {
     PANEL(FriendAddLayer),
     PANEL(FriendInviteLayer),
     PANEL(FriendDetailInfoLayer),
-    PLACEHOLDER(CardShowLayer),
-    PLACEHOLDER(cardRewardLayer),
+    PANEL(CardShowLayer),
+    PANEL(cardRewardLayer),
     PANEL(gameExplainLayer),
     PANEL(ExplainLayer),
     PANEL(GameNotice),

@@ -17,6 +17,7 @@
 #include "battle/GameLevelLayer.h"
 #include "cards/CardDetailPopups.h"
 #include "cards/CardFlyLayer.h"
+#include "cards/CardShowLayer.h"
 #include "cards/GodsLayer.h"
 #include "cards/ReplayceLayer.h"
 #include "cards/SelReplaceLayer.h"
@@ -25,6 +26,7 @@
 #include "cards/SkillReplaceLayer.h"
 #include "cards/SuccinctLayer.h"
 #include "cards/TeamLayer.h"
+#include "cards/cardRewardLayer.h"
 #include "control/MainUi.h"
 #include "control/PanelIds.h"
 #include "control/PanelMap.h"
@@ -157,8 +159,8 @@ const MapRow kMap[PanelId::kCount] = {
     panel<FriendAddLayer>("FriendAddLayer", kBack, "addFriendBtnStr"),
     panel<FriendInviteLayer>("FriendInviteLayer", kBack, "addFriendBtnStr"),
     plainPanel<FriendDetailInfoLayer>("FriendDetailInfoLayer"),
-    placeholder("CardShowLayer"),
-    placeholder("cardRewardLayer"),
+    panel<CardShowLayer>("CardShowLayer", kBack, "cardHandbookStr", "collectedBtnStr"),
+    panel<cardRewardLayer>("cardRewardLayer", kBack, "collectedBtnStr"),
     panel<gameExplainLayer>("gameExplainLayer", kBack, "gameInfoStr"),
     panel<ExplainLayer>("ExplainLayer", kBack, nullptr),
     panel<GameNotice>("GameNotice", kBack, "gameInfo"),
