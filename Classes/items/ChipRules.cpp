@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "control/CardDecomposeCell.h"
 #include "core/BattleCardID.h"
 #include "core/GameCopyData.h"
 #include "core/ItemRecords.h"
@@ -89,10 +90,6 @@ Reply decomposeReply(int code) {
 
 // --- decomposing ----------------------------------------------------------------
 
-int cardValue(int starCode, int upgrade) {
-  return LMMemData::GetInstance()->findCardResolveById(starCode, upgrade);
-}
-
 int weaponValue(int weaponId) {
   const LMWeapon* row = LMMemData::GetInstance()->findLMWeaponById(weaponId);
   return row ? LMMemData::GetInstance()->findWeaponResolveInfoById(row->getStarLv()) : 0;
@@ -104,7 +101,7 @@ std::vector<int> cardCandidates(const OwnCardData* cards, const BattleCardID* sl
   for (const auto& card : cards->ownCard()) {
     const int id = card->nItemID.get();
     if (slots && slots->bInBattle(id)) continue;
-    if (cardValue(card->cbStarLevel, card->cbExtraUpgrade) > 0) ids.push_back(id);
+    if (CardDecomposeCell::cardValue(card->cbStarLevel, card->cbExtraUpgrade) > 0) ids.push_back(id);
   }
   return ids;
 }
@@ -123,12 +120,6 @@ std::vector<int> weaponCandidates(const OwnWeaponData* weapons, const OwnCardDat
 
 std::string decomposeConfirmText(const std::string& name, int value) {
   return format("是否要分解  %s?\n可获得万能碎片%d", name.c_str(), value);
-}
-
-std::string splitText(int starCode, int cardLevel, const std::string& name, int count) {
-  constexpr int kSixStars = 60;
-  return format(starCode == kSixStars ? "可折分获得%d级%s*%d与一颗渡劫丹" : "可折分获得%d级%s*%d", cardLevel,
-                name.c_str(), count);
 }
 
 // --- evolution materials -----------------------------------------------------------

@@ -52,13 +52,9 @@ std::vector<int> cardCandidates(const OwnCardData* cards, const BattleCardID* sl
 // Item ids of the weapons that may be decomposed, in holder order: carried
 // by no card, with a weapon-table row and a decompose value above 0.
 std::vector<int> weaponCandidates(const OwnWeaponData* weapons, const OwnCardData* cards);
-// The universal fragments a card (star code, upgrade) or weapon yields.
-int cardValue(int starCode, int upgrade);
+// The universal fragments a weapon yields (a card's: CardDecomposeCell::cardValue).
 int weaponValue(int weaponId);
 std::string decomposeConfirmText(const std::string& name, int value);
-// The split row's text; a six-star card (star code 60) also yields an
-// ascension pill.
-std::string splitText(int starCode, int cardLevel, const std::string& name, int count);
 
 // --- evolution materials -----------------------------------------------------------
 constexpr int kSets = 6;

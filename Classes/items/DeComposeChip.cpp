@@ -1,5 +1,6 @@
 #include "items/DeComposeChip.h"
 
+#include "control/CardDecomposeCell.h"
 #include "control/PageTableView.h"
 #include "control/PagedList.h"
 #include "control/PanelIds.h"
@@ -14,7 +15,6 @@
 #include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
-#include "items/CardDecomposeCell.h"
 #include "items/ChipRules.h"
 #include "items/FragmentReplies.h"
 #include "items/WeaponDecomposeCell.h"
@@ -177,7 +177,7 @@ void DeComposeChip::tableCellTouchedCallBack(trestle::TablePane*, trestle::Table
     if (!card) return;
     const LMCard* base = LMMemData::GetInstance()->findBaseCardById(card->nCardID.get());
     name = base ? base->name : "";
-    value = chiprules::cardValue(card->cbStarLevel, card->cbExtraUpgrade);
+    value = CardDecomposeCell::cardValue(card->cbStarLevel, card->cbExtraUpgrade);
   } else {
     const tagNetUserWeapon* weapon = g->ownWeaponData ? g->ownWeaponData->getUserWeaponById(id) : nullptr;
     if (!weapon) return;

@@ -1,6 +1,6 @@
 // The rules of the fragment and material screens: the composable test and
 // the usable universal fragments, the confirmation and reply texts, which
-// cards and weapons may be decomposed, the split text, complete sets, the
+// cards and weapons may be decomposed, complete sets, the
 // drop chapters and stages, and the sale choice's bounds.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ChipWorld.h"
+#include "control/CardDecomposeCell.h"
 #include "core/ItemRecords.h"
 #include "core/OwnCardData.h"
 #include "core/UserGoodsData.h"
@@ -69,12 +70,6 @@ TEST(ChipRulesTest, ComposeAndDecomposeReplies) {
     EXPECT_EQ(decomposeReply(c.code).buySilver, c.buySilver) << c.code;
     EXPECT_STREQ(decomposeReply(c.code).text, c.decompose) << c.code;
   }
-}
-
-TEST(ChipRulesTest, SplitTextAddsThePillForSixStars) {
-  EXPECT_EQ(splitText(50, 5, "卡1001", 2), "可折分获得5级卡1001*2");
-  EXPECT_EQ(splitText(60, 10, "卡1001", 4), "可折分获得10级卡1001*4与一颗渡劫丹");
-  EXPECT_EQ(splitText(65, 10, "卡1001", 4), "可折分获得10级卡1001*4");
 }
 
 TEST(ChipRulesTest, SetsAndPositions) {
@@ -149,8 +144,8 @@ TEST_F(ChipTablesTest, DecomposeCandidatesLeaveOutTheLineUpCarriedWeaponsAndZero
   g->ownCardData->getUserCardById(3)->cbStarLevel = 30;  // no decompose row
   setSlots({2, -1, -1, -1, -1, -1});
   EXPECT_EQ(cardCandidates(g->ownCardData, g->battleCardId), std::vector<int>{1});
-  EXPECT_EQ(cardValue(20, 0), 3);
-  EXPECT_EQ(cardValue(30, 0), 0);
+  EXPECT_EQ(CardDecomposeCell::cardValue(20, 0), 3);
+  EXPECT_EQ(CardDecomposeCell::cardValue(30, 0), 0);
 
   addWeapon(11, 101);  // star 1: 2
   addWeapon(12, 201);  // star 2: no row

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ChipWorld.h"
+#include "control/CardDecomposeCell.h"
 #include "control/MessageBoxLayer.h"
 #include "control/PageTableView.h"
 #include "control/PanelIds.h"
@@ -17,7 +18,6 @@
 #include "core/UserFragData.h"
 #include "core/UserInfoRecords.h"
 #include "items/BaseChipCell.h"
-#include "items/CardDecomposeCell.h"
 #include "items/ComposeChip.h"
 #include "items/DeComposeChip.h"
 #include "net/seams/CardDetailScreens.h"

@@ -1,5 +1,6 @@
-#include "items/CardDecomposeCell.h"
+#include "control/CardDecomposeCell.h"
 
+#include <cstdio>
 #include <string>
 
 #include "control/CardUI.h"
@@ -8,7 +9,6 @@
 #include "core/LMCard.h"
 #include "core/LMMemData.h"
 #include "core/LabelHelpers.h"
-#include "items/ChipRules.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/TextLabel.h"
 
@@ -17,8 +17,20 @@ using trestle::Point;
 namespace {
 
 constexpr float kTextSize = 22;
+constexpr int kSixStars = 60;
 
 }  // namespace
+
+int CardDecomposeCell::cardValue(int starCode, int upgrade) {
+  return LMMemData::GetInstance()->findCardResolveById(starCode, upgrade);
+}
+
+std::string CardDecomposeCell::splitText(int starCode, int cardLevel, const std::string& name, int count) {
+  char text[256];
+  std::snprintf(text, sizeof text, starCode == kSixStars ? "可折分获得%d级%s*%d与一颗渡劫丹" : "可折分获得%d级%s*%d",
+                cardLevel, name.c_str(), count);
+  return text;
+}
 
 bool CardDecomposeCell::createCommon() {
   if (!initWithFile(kRowImage)) trestle::log("CardDecomposeCell: no row image %s", kRowImage);
@@ -61,7 +73,7 @@ void CardDecomposeCell::addValueText(const char* text) {
 void CardDecomposeCell::create() {
   m_value = 0;
   if (!createCommon()) return;
-  m_value = chiprules::cardValue(m_card.cbStarLevel, m_card.cbExtraUpgrade);
+  m_value = cardValue(m_card.cbStarLevel, m_card.cbExtraUpgrade);
   trestle::log("count=%d. cardData->cbExtraUpgrade=%d", m_value, m_card.cbExtraUpgrade);
   addValueText(("可获得万能碎片" + std::to_string(m_value)).c_str());
 }
@@ -74,5 +86,5 @@ void CardDecomposeCell::createCardSplit() {
       LMMemData::GetInstance()->findCardSplitBystarGrade(m_card.cbStarLevel, m_card.cbExtraUpgrade);
   m_value = split.cardCount;
   addValueText(
-      chiprules::splitText(m_card.cbStarLevel, split.cardLevel, base->name, split.cardCount).c_str());
+      splitText(m_card.cbStarLevel, split.cardLevel, base->name, split.cardCount).c_str());
 }

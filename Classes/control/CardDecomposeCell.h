@@ -2,7 +2,10 @@
 // One card row of the decompose list (create: the universal fragments the
 // card yields) or of the card splitting list (createCardSplit: the cards
 // the split makes). Both show the card's name, level and portrait; a card
-// without a base-card row draws the row background alone.
+// without a base-card row draws the row background alone. The fragment
+// decomposing panel and the card splitting panel list them.
+#include <string>
+
 #include "core/UserCard_V5.h"
 #include "trestle/nodes/Sprite.h"
 
@@ -10,6 +13,13 @@ class CardDecomposeCell : public trestle::Sprite {
  public:
   static constexpr const char* kRowImage = "ui/listBG.png";
   static constexpr const char* kNamePlate = "ui/nameBG.png";
+
+  // The universal fragments a card of (star code, upgrade) yields; 0 when
+  // it cannot be decomposed.
+  static int cardValue(int starCode, int upgrade);
+  // The split row's text; a six-star card (star code 60) also yields an
+  // ascension pill.
+  static std::string splitText(int starCode, int cardLevel, const std::string& name, int count);
 
   // The card is copied.
   void setData(const UserCard_V5& card) { m_card = card; }
