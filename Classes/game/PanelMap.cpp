@@ -33,6 +33,7 @@
 #include "control/PanelRegistry.h"
 #include "battle/BattleScreens.h"
 #include "cards/CardDetailPopups.h"
+#include "cards/CardDivision.h"
 #include "cards/CardFlyLayer.h"
 #include "cards/CardShowLayer.h"
 #include "cards/ReplayceLayer.h"
@@ -160,7 +161,7 @@ constexpr PanelSlot kPanels[] = {
     PANEL(CardOutHouse),
     PANEL(WeaponInHouse),
     PANEL(WeaponOutHouse),
-    PLACEHOLDER(CardDivision),
+    PANEL(CardDivision),
     PLACEHOLDER(ListVisitLayer),
     PLACEHOLDER(CrossRank),
     PLACEHOLDER(CrossRival),

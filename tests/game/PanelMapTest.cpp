@@ -16,6 +16,7 @@
 #include "battle/GameCopyLayer.h"
 #include "battle/GameLevelLayer.h"
 #include "cards/CardDetailPopups.h"
+#include "cards/CardDivision.h"
 #include "cards/CardFlyLayer.h"
 #include "cards/CardShowLayer.h"
 #include "cards/GodsLayer.h"
@@ -168,7 +169,7 @@ const MapRow kMap[PanelId::kCount] = {
     panel<CardOutHouse>("CardOutHouse", kBack, "selOutCard", "weaponHouse"),
     panel<WeaponInHouse>("WeaponInHouse", kBack, "SelInWeapon", "CardHouse"),
     panel<WeaponOutHouse>("WeaponOutHouse", kBack, "selOutWeapon", "CardHouse"),
-    placeholder("CardDivision"),
+    panel<CardDivision>("CardDivision", kBack, "CardSplit", "CardDecomposeBtn"),
     placeholder("ListVisitLayer"),
     placeholder("CrossRank"),
     placeholder("CrossRival"),

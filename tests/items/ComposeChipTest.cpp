@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ChipWorld.h"
+#include "cards/CardDivision.h"
 #include "control/CardDecomposeCell.h"
 #include "control/MessageBoxLayer.h"
 #include "control/PageTableView.h"
@@ -232,11 +233,14 @@ TEST_F(FragmentPanelsTest, DecomposingListsTheFreeCardsAndSendsTheChosenOne) {
   EXPECT_EQ(decompose()->universalLabel()->string(), "5");
   EXPECT_EQ(decompose()->table()->pageCount(), 1);
 
-  // The split button opens the card splitting placeholder; back returns the mode.
+  // The split button opens the card splitting panel, which lists the free
+  // card with a split row; back returns the mode.
   decompose()->menuCallBack(nullptr, menuTagArg(DeComposeChip::kSplitTag));
   frames.step();
   EXPECT_EQ(showing(), PanelId::CardDivision);
-  EXPECT_FALSE(placeholder(PanelId::CardDivision)->hadRecord());
+  auto* split = panel<CardDivision>(PanelId::CardDivision);
+  ASSERT_NE(split, nullptr);
+  EXPECT_EQ(split->candidates(), std::vector<int>{2});
   open(PanelId::DeComposeChip);
   decompose()->menuCallBack(nullptr, menuTagArg(0));
   frames.step();
