@@ -123,11 +123,11 @@ TEST_F(UpgradeTest, EntryRecordsSetTheTargetTheSlotsAndTheReturnPanel) {
   press(UpWeapon::kBackTag);
   ASSERT_EQ(showing(), PanelId::WeaponDetailLayer);
   // Another sender, standing as a placeholder to show what it was handed.
-  open(PanelId::UpWeapon, PanelId::CardDivision, 1);
+  open(PanelId::UpWeapon, PanelId::CrossRival, 1);
   press(UpWeapon::kBackTag);
-  ASSERT_EQ(showing(), PanelId::CardDivision);
-  EXPECT_EQ(placeholder(PanelId::CardDivision)->recordFrom(), PanelId::UpWeapon);
-  EXPECT_EQ(placeholder(PanelId::CardDivision)->recordPayload(), 1);
+  ASSERT_EQ(showing(), PanelId::CrossRival);
+  EXPECT_EQ(placeholder(PanelId::CrossRival)->recordFrom(), PanelId::UpWeapon);
+  EXPECT_EQ(placeholder(PanelId::CrossRival)->recordPayload(), 1);
 }
 
 // --- the preview on the screen -------------------------------------------------------
