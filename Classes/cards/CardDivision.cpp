@@ -106,7 +106,8 @@ void CardDivision::createCellForTable(trestle::RefArray* rows, int page) {
   }
 }
 
-void CardDivision::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, trestle::Point, int) {
+void CardDivision::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, trestle::Point,
+                                            int) {
   if (!cell || !m_table || !m_table->rows() || cell->index() == trestle::TableCell::kNoIndex) return;
   const auto at = static_cast<unsigned>(cell->index());
   if (at >= m_table->rows()->count()) return;
@@ -119,7 +120,8 @@ void CardDivision::ask(int itemId) {
   const LMCard* base = card ? LMMemData::GetInstance()->findBaseCardById(card->nCardID.get()) : nullptr;
   if (!card || !base) return;
   m_chosen = itemId;
-  const CardSplit split = LMMemData::GetInstance()->findCardSplitBystarGrade(card->cbStarLevel, card->cbExtraUpgrade);
+  const CardSplit split =
+      LMMemData::GetInstance()->findCardSplitBystarGrade(card->cbStarLevel, card->cbExtraUpgrade);
   m_toast.closePrompt();
   if (ToastLayer* prompt = m_toast.showPrompt(carddivision::prompt(base->name, split).c_str()))
     prompt->showTwoBnt(this, trestle::item(&CardDivision::confirmSplit), kConfirmCaption, nullptr, nullptr,

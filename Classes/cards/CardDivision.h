@@ -17,7 +17,10 @@
 class PageTableView;
 class ToastLayer;
 
-class CardDivision : public MainUi, public MenuDeleGate, public TableViewDeleGate, public CardDivisionReplies {
+class CardDivision : public MainUi,
+                     public MenuDeleGate,
+                     public TableViewDeleGate,
+                     public CardDivisionReplies {
  public:
   static constexpr int kTableTag = 100;
   static constexpr float kTableHeightLess = 160;

@@ -29,8 +29,8 @@ std::vector<int> candidates(const OwnCardData* cards, const BattleCardID* battle
 
 std::string prompt(const std::string& name, const CardSplit& split) {
   char text[512];
-  std::snprintf(text, sizeof text, "\n是否要折分 %s?\n可获得%d级%s*%d\n需要消耗元宝*%d", name.c_str(), split.cardLevel,
-                name.c_str(), split.cardCount, split.gold);
+  std::snprintf(text, sizeof text, "\n是否要折分 %s?\n可获得%d级%s*%d\n需要消耗元宝*%d", name.c_str(),
+                split.cardLevel, name.c_str(), split.cardCount, split.gold);
   return text;
 }
 

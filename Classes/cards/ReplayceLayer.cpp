@@ -332,7 +332,8 @@ void ReplayceLayer::touchEnded(trestle::Touch* touch) {
     switchPanel(PanelId::SelReplaceLayer, newTransitionRecord(PanelId::ReplayceLayer, m_cards ? 1 : 0));
     return;
   }
-  if (m_menuState != replayce::kDrawn || m_resultId == replayce::kNoResult || !inside(m_result, touch)) return;
+  if (m_menuState != replayce::kDrawn || m_resultId == replayce::kNoResult || !inside(m_result, touch))
+    return;
   if (m_cards)
     CardDetailScreens::current().showBaseCard(m_resultId, 0, 1, -1, -1);
   else
@@ -388,8 +389,8 @@ void ReplayceLayer::askDraw() {
       std::snprintf(text, sizeof text, replayce::noGoldFormat(), price);
       m_toast.closePrompt();
       if (ToastLayer* prompt = m_toast.showPrompt(text))
-        prompt->showTwoBnt(this, trestle::item(&ReplayceLayer::goRecharge), kRechargeCaption, nullptr, nullptr,
-                           kCancelCaption);
+        prompt->showTwoBnt(this, trestle::item(&ReplayceLayer::goRecharge), kRechargeCaption, nullptr,
+                           nullptr, kCancelCaption);
       return;
     }
     case replayce::DrawStep::Send:
@@ -435,7 +436,8 @@ void ReplayceLayer::runAnimation() {
   m_spin->setPosition(0.5f * frame.width, 0.5f * frame.height);
   m_frame->addChild(m_spin, 1);
   playEffect(kDrawSound);
-  trestle::FrameAnimation* spin = trestle::FrameAnimation::createWithFiles(files, kFrameDelay, kDrawLoops, true);
+  trestle::FrameAnimation* spin =
+      trestle::FrameAnimation::createWithFiles(files, kFrameDelay, kDrawLoops, true);
   trestle::Action* done = trestle::Call::create([this](trestle::Node*) { dropResult(); });
   if (spin)
     m_spin->runAction(trestle::Sequence::create(spin, done));
@@ -470,7 +472,8 @@ void ReplayceLayer::destroySelCard() {
   if (m_result) {
     const std::vector<std::string> names =
         trestle::FrameAnimation::numberedNames(kEffectFrameNames, 1, kEffectFrames);
-    if (trestle::FrameAnimation* effect = trestle::FrameAnimation::createWithFrameNames(names, kEffectDelay)) {
+    if (trestle::FrameAnimation* effect =
+            trestle::FrameAnimation::createWithFrameNames(names, kEffectDelay)) {
       Sprite* sprite = Sprite::createEmpty();
       sprite->setScale(kEffectScale);
       const Size size = m_result->contentSize();

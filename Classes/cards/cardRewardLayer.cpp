@@ -117,7 +117,8 @@ void cardRewardLayer::buildBonuses() {
   m_bonusBoard->addChild(title);
   for (int i = 0; i < handbook::kBonusLines; ++i) {
     const handbook::BonusLine& b = handbook::kBonusLayout[i];
-    TextLabel* line = rowparts::leftLabel(handbook::bonusText(b.caption, status->nBonus[b.index].get()), kTextSize);
+    TextLabel* line =
+        rowparts::leftLabel(handbook::bonusText(b.caption, status->nBonus[b.index].get()), kTextSize);
     const float x = i % 2 == 0 ? kBonusLeftX * size.width : kBonusRightX * size.width - kBonusRightDx;
     line->setPosition(x, kBonusRowY[i / 2] * size.height);
     m_bonusBoard->addChild(line);

@@ -27,8 +27,9 @@ int CardDecomposeCell::cardValue(int starCode, int upgrade) {
 
 std::string CardDecomposeCell::splitText(int starCode, int cardLevel, const std::string& name, int count) {
   char text[256];
-  std::snprintf(text, sizeof text, starCode == kSixStars ? "可折分获得%d级%s*%d与一颗渡劫丹" : "可折分获得%d级%s*%d",
-                cardLevel, name.c_str(), count);
+  std::snprintf(text, sizeof text,
+                starCode == kSixStars ? "可折分获得%d级%s*%d与一颗渡劫丹" : "可折分获得%d级%s*%d", cardLevel,
+                name.c_str(), count);
   return text;
 }
 
@@ -85,6 +86,5 @@ void CardDecomposeCell::createCardSplit() {
   const CardSplit split =
       LMMemData::GetInstance()->findCardSplitBystarGrade(m_card.cbStarLevel, m_card.cbExtraUpgrade);
   m_value = split.cardCount;
-  addValueText(
-      splitText(m_card.cbStarLevel, split.cardLevel, base->name, split.cardCount).c_str());
+  addValueText(splitText(m_card.cbStarLevel, split.cardLevel, base->name, split.cardCount).c_str());
 }

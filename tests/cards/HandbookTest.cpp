@@ -27,8 +27,8 @@ using trestle::NodeQuery;
 
 std::string row(int id, int number) {
   auto v = [](int n) { return "<v>" + std::to_string(n) + "</v>"; };
-  return "<c id='" + std::to_string(id) + "'><n>卡" + std::to_string(id) + "</n>" + v(11) + v(1) + v(50) + v(1) +
-         v(0) + v(0) + v(0) + v(number) + "</c>";
+  return "<c id='" + std::to_string(id) + "'><n>卡" + std::to_string(id) + "</n>" + v(11) + v(1) + v(50) +
+         v(1) + v(0) + v(0) + v(0) + v(number) + "</c>";
 }
 
 // Handbook numbers 1-37: 1-10 one star (10001-10010), 11-20 two stars,
@@ -54,7 +54,9 @@ class HandbookTest : public GrowthWorld {
     for (int n = 1; n <= 37; ++n) rows += row(idOf(n), n);
     rows += row(19999, 5) + row(100001, 38) + row(15000, 2000);
     assets().file("data/Card.xml", "<?xml version=\"1.0\"?>\n<t>" + rows + "</t>");
-    assets().image("ui/CardRewardBG.png", 640, 300).frames({"cardHandbookStr.png", "collectedBtnStr.png"}, 100, 40);
+    assets()
+        .image("ui/CardRewardBG.png", 640, 300)
+        .frames({"cardHandbookStr.png", "collectedBtnStr.png"}, 100, 40);
     LMMemData::GetInstance()->clearBaseCardMap();
     LMMemData::GetInstance()->setBaseCardMap();
     g->localCard->initData();  // every card not seen yet
@@ -75,7 +77,8 @@ class HandbookTest : public GrowthWorld {
     return items && i < items->count() ? dynamic_cast<BtnSelf*>(items->at(i)) : nullptr;
   }
   static bool grey(const BtnSelf* b) {
-    const trestle::Node* portrait = b && b->childCount() ? static_cast<trestle::Node*>(b->children().at(0)) : nullptr;
+    const trestle::Node* portrait =
+        b && b->childCount() ? static_cast<trestle::Node*>(b->children().at(0)) : nullptr;
     return portrait && portrait->color() == trestle::Color3(166, 166, 166);
   }
 };
@@ -140,7 +143,8 @@ TEST_F(HandbookTest, NeverSeenIsAnEmptySlotSeenIsGreyWithThePopupCollectedIsInCo
 
 TEST_F(HandbookTest, ThePopupOpensAtTheLevelOfTheStarGradeWithoutWeaponOrOrderSkill) {
   open(PanelId::CardShowLayer);
-  for (auto [id, level] : {std::pair<int, int>{35001, 40}, {45001, 60}, {55001, 75}, {10001, 1}, {70031, 1}}) {
+  for (auto [id, level] :
+       {std::pair<int, int>{35001, 40}, {45001, 60}, {55001, 75}, {10001, 1}, {70031, 1}}) {
     book()->callBack(reinterpret_cast<void*>(static_cast<intptr_t>(id)));
     EXPECT_EQ(details.lastBaseCard.cardId, id);
     EXPECT_EQ(details.lastBaseCard.level, level) << id;

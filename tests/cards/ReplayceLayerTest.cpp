@@ -34,7 +34,8 @@ class ReplaceTest : public GrowthWorld {
         .image("ui/ResultCard1.png", 300, 360)
         .image("ui/ResultCard.png", 260, 320)
         .image("ui/ResultCardBG.png", 260, 30)
-        .images({"replace/1.jpg", "replace/2.jpg", "replace/3.jpg", "replace/4.jpg", "replace/5.jpg"}, 200, 280)
+        .images({"replace/1.jpg", "replace/2.jpg", "replace/3.jpg", "replace/4.jpg", "replace/5.jpg"}, 200,
+                280)
         .frames({"randReplace.png", "cardReplace.png", "weaponReplaceTitle.png", "weaponReplaceBtn.png",
                  "cardReplaceBtn.png", "cancelBtnStr.png"},
                 100, 40);
@@ -149,7 +150,7 @@ TEST_F(ReplaceTest, ASlotOpensThePickerOnlyWithTwoCandidates) {
   };
   for (const Case& c : {Case{true, "抱歉！您至少需要有两张未上阵的五星卡牌才能使该功能"},
                         Case{false, "抱歉！您至少需要有两张未携带的五星法宝才能使该功能"}}) {
-    setSlots({3});                                        // card 3 goes into the line-up
+    setSlots({3});                                            // card 3 goes into the line-up
     g->ownCardData->getUserCardById(4)->nEquipWeaponID = 71;  // weapon 71 is carried
     openKind(c.cards);
     tapCentre(replace()->slot(1));
@@ -212,12 +213,10 @@ TEST_F(ReplaceTest, DrawRefusalsAreToldByKindAndKeepPicksAndResult) {
     const char* card;
     const char* weapon;
   };
-  const Case cases[] = {{11, "同一张卡牌无法置换", "同一张法宝无法置换"},
-                        {12, "卡牌不存在", "法宝不存在"},
-                        {13, "当前卡牌不可以置换", "当前法宝不可以置换"},
-                        {14, "元宝不足,请及时充值", "元宝不足,请及时充值"},
-                        {0, "服务器运行出错", "服务器运行出错"},
-                        {-1, "服务器运行出错", "服务器运行出错"}};
+  const Case cases[] = {
+      {11, "同一张卡牌无法置换", "同一张法宝无法置换"}, {12, "卡牌不存在", "法宝不存在"},
+      {13, "当前卡牌不可以置换", "当前法宝不可以置换"}, {14, "元宝不足,请及时充值", "元宝不足,请及时充值"},
+      {0, "服务器运行出错", "服务器运行出错"},          {-1, "服务器运行出错", "服务器运行出错"}};
   for (bool cards : {true, false}) {
     openKind(cards);
     if (cards) openWithPicks(3, 4);

@@ -42,7 +42,8 @@ TEST(ReplayceRulesTest, TheDrawNeedsPicksThenThePriceThenGoldAtLeastThePrice) {
       {true, &limits, false, 79, DrawStep::NoGold},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(drawStep(c.picks, c.limits, c.cards, c.gold), c.step) << c.picks << " " << c.cards << " " << c.gold;
+    EXPECT_EQ(drawStep(c.picks, c.limits, c.cards, c.gold), c.step)
+        << c.picks << " " << c.cards << " " << c.gold;
 }
 
 TEST(ReplayceRulesTest, ConfirmOnlyWithPicksADrawnResultAndNoAnimation) {
