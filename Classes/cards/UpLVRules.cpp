@@ -29,11 +29,6 @@ constexpr ExperienceCard kExperienceCards[] = {{70101, 70}, {80101, 80}, {90101,
 constexpr int kHighStarFirst = 40;
 constexpr int kHighStarLast = 65;
 
-// Evolution's last step: five steps at 5.5 stars, six otherwise.
-constexpr int kTopStepStar = 55;
-constexpr int kTopStepAtStar = 5;
-constexpr int kTopStep = 6;
-
 const BarStep kEmpty{0, 0};
 
 const CardGrade* grade(int level, int star) {
@@ -208,14 +203,6 @@ LevelUpCheck levelUpCheck(const UserCard_V5* target, const Slots& slots, const O
   if (fedCount(slots, cards) < 1) return LevelUpCheck::kNothingFed;
   if (hasHighStar(slots, cards)) return LevelUpCheck::kAskHighStar;
   return LevelUpCheck::kSend;
-}
-
-std::string evolveRefusal(const UserCard_V5& card) {
-  if (card.nEvoluteTarget.get() == -1) return "卡牌无法进化";
-  if ((card.cbExtraUpgrade == kTopStepAtStar && card.cbStarLevel == kTopStepStar) ||
-      card.cbExtraUpgrade == kTopStep)
-    return "该卡牌进化等级达到最大等级，无法进化";
-  return "";
 }
 
 tagUpgradeCard request(int targetItemId, const Slots& slots, const OwnCardData* cards) {

@@ -89,10 +89,6 @@ LevelUpCheck levelUpCheck(const UserCard_V5* target, const Slots& slots, const O
 // Whether a fed card has a star code from 40 to 65.
 bool hasHighStar(const Slots& slots, const OwnCardData* cards);
 
-// The to-evolution header button: "" when the card may go to evolution,
-// else the refusal.
-std::string evolveRefusal(const UserCard_V5& card);
-
 // The request: the target and each known fed card, -1 elsewhere.
 tagUpgradeCard request(int targetItemId, const Slots& slots, const OwnCardData* cards);
 

@@ -40,6 +40,7 @@
 #include "cards/SelReplaceLayer.h"
 #include "cards/SkillReplaceLayer.h"
 #include "cards/SuccinctLayer.h"
+#include "cards/UpLVLayer.h"
 #include "cards/cardRewardLayer.h"
 #include "game/FightExitScreens.h"
 #include "net/seams/FightScreens.h"
@@ -128,7 +129,7 @@ constexpr PanelSlot kPanels[] = {
     PANEL(UpWeapon),
     PANEL(WeaponDetailLayer),
     PANEL(EquGodLayer),
-    PLACEHOLDER(UpLVLayer),
+    PANEL(UpLVLayer),
     PLACEHOLDER(EvolveLayer),
     PANEL(SelUpCardLayer),
     PANEL(GameLevelLayer),

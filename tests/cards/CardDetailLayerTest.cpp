@@ -7,6 +7,7 @@
 #include "CardsWorld.h"
 #include "cards/CardDetailLayer.h"
 #include "cards/SuccinctLayer.h"
+#include "cards/UpLVLayer.h"
 #include "control/CMenuUi.h"
 #include "control/PanelIds.h"
 #include "control/ToastLayer.h"
@@ -156,6 +157,13 @@ TEST_F(CardDetailLayerTest, GrowthButtonsHandTheCardToTheGrowthPanels) {
       continue;
     }
     ASSERT_EQ(showing(), c.opened);
+    if (auto* levelUp = dynamic_cast<UpLVLayer*>(panels->getNodeById(PanelId::UpLVLayer));
+        levelUp && c.opened == PanelId::UpLVLayer) {
+      // The built level-up panel took the record: its return panel and target.
+      EXPECT_EQ(levelUp->returnPanel(), c.from);
+      EXPECT_EQ(levelUp->target(), itemId);
+      continue;
+    }
     EXPECT_TRUE(placeholder(c.opened)->hadRecord());
     EXPECT_EQ(placeholder(c.opened)->recordFrom(), c.from);
     EXPECT_EQ(placeholder(c.opened)->recordPayload(), itemId);

@@ -238,26 +238,6 @@ TEST_F(UpLVRules, TheLevelUpChecks) {
   }
 }
 
-TEST_F(UpLVRules, TheWayToEvolution) {
-  struct Case {
-    int evolveTarget, star, upgrade;
-    const char* want;
-  };
-  const Case cases[] = {
-      {-1, 30, 0, "卡牌无法进化"},
-      {3002, 55, 5, "该卡牌进化等级达到最大等级，无法进化"},
-      {3002, 60, 6, "该卡牌进化等级达到最大等级，无法进化"},
-      {3002, 45, 5, ""},
-      {3002, 55, 4, ""},
-  };
-  for (const Case& c : cases) {
-    UserCard_V5 card = target(1, 0, c.star);
-    card.nEvoluteTarget = c.evolveTarget;
-    card.cbExtraUpgrade = static_cast<uint8_t>(c.upgrade);
-    EXPECT_EQ(evolveRefusal(card), c.want) << c.star << " +" << c.upgrade;
-  }
-}
-
 TEST_F(UpLVRules, TheRequestRecordNamesOnlyKnownCards) {
   add(5, 1001, 10);
   add(7, 1001, 10);

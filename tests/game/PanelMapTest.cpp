@@ -27,6 +27,7 @@
 #include "cards/SkillReplaceLayer.h"
 #include "cards/SuccinctLayer.h"
 #include "cards/TeamLayer.h"
+#include "cards/UpLVLayer.h"
 #include "cards/cardRewardLayer.h"
 #include "control/MainUi.h"
 #include "control/PanelIds.h"
@@ -136,7 +137,7 @@ const MapRow kMap[PanelId::kCount] = {
     panel<UpWeapon>("UpWeapon", kBack, "weaponUpGradeStr"),
     panel<WeaponDetailLayer>("WeaponDetailLayer", kBack, "WeaponDetailStr"),
     panel<EquGodLayer>("EquGodLayer", kBack, "SelEquCardStr"),
-    placeholder("UpLVLayer"),
+    panel<UpLVLayer>("UpLVLayer", kBack, "cardUpGradeStr", "evolveBtnStr"),
     placeholder("EvolveLayer"),
     panel<SelUpCardLayer>("SelUpCardLayer", kBack, "tidyCardStr"),
     panel<GameLevelLayer>("GameLevelLayer", kBack, nullptr),
