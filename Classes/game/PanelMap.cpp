@@ -37,6 +37,7 @@
 #include "cards/CardFlyLayer.h"
 #include "cards/CardShowLayer.h"
 #include "cards/ReplayceLayer.h"
+#include "cards/EvolveLayer.h"
 #include "cards/SelReplaceLayer.h"
 #include "cards/SkillReplaceLayer.h"
 #include "cards/SuccinctLayer.h"
@@ -130,7 +131,7 @@ constexpr PanelSlot kPanels[] = {
     PANEL(WeaponDetailLayer),
     PANEL(EquGodLayer),
     PANEL(UpLVLayer),
-    PLACEHOLDER(EvolveLayer),
+    PANEL(EvolveLayer),
     PANEL(SelUpCardLayer),
     PANEL(GameLevelLayer),
     PANEL(AssistFriendListView),

@@ -6,6 +6,7 @@
 
 #include "CardsWorld.h"
 #include "cards/CardDetailLayer.h"
+#include "cards/EvolveLayer.h"
 #include "cards/SuccinctLayer.h"
 #include "cards/UpLVLayer.h"
 #include "control/CMenuUi.h"
@@ -162,6 +163,12 @@ TEST_F(CardDetailLayerTest, GrowthButtonsHandTheCardToTheGrowthPanels) {
       // The built level-up panel took the record: its return panel and target.
       EXPECT_EQ(levelUp->returnPanel(), c.from);
       EXPECT_EQ(levelUp->target(), itemId);
+      continue;
+    }
+    if (auto* evolve = dynamic_cast<EvolveLayer*>(panels->getNodeById(PanelId::EvolveLayer));
+        evolve && c.opened == PanelId::EvolveLayer) {
+      EXPECT_EQ(evolve->returnPanel(), c.from);
+      EXPECT_EQ(evolve->target(), itemId);
       continue;
     }
     EXPECT_TRUE(placeholder(c.opened)->hadRecord());

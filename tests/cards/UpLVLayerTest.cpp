@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GrowthWorld.h"
+#include "cards/EvolveLayer.h"
 #include "cards/UpLVLayer.h"
 #include "control/BloodBar.h"
 #include "control/CMenuUi.h"
@@ -230,9 +231,9 @@ TEST_F(UpLVLayerTest, BackRules) {
     ASSERT_EQ(showing(), c.returnsTo);
     if (PanelPlaceholder* p = placeholder(c.returnsTo)) {
       EXPECT_EQ(p->hadRecord(), c.record);
-      if (c.record) {
-        EXPECT_EQ(p->recordFrom(), PanelId::EvolveLayer);
-      }
+    }
+    if (c.record) {
+      EXPECT_EQ(panel<EvolveLayer>(PanelId::EvolveLayer)->target(), kTarget);
     }
   }
   // To evolution: a card that cannot evolve is refused.
@@ -243,8 +244,8 @@ TEST_F(UpLVLayerTest, BackRules) {
   g->ownCardData->getUserCardById(kTarget)->nEvoluteTarget = 5501;
   press(UpLVLayer::kEvolveTag);
   EXPECT_EQ(showing(), PanelId::EvolveLayer);
-  EXPECT_EQ(placeholder(PanelId::EvolveLayer)->recordFrom(), PanelId::TeamLayer);
-  EXPECT_EQ(placeholder(PanelId::EvolveLayer)->recordPayload(), kTarget);
+  EXPECT_EQ(panel<EvolveLayer>(PanelId::EvolveLayer)->returnPanel(), PanelId::TeamLayer);
+  EXPECT_EQ(panel<EvolveLayer>(PanelId::EvolveLayer)->target(), kTarget);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "cards/CardDivision.h"
 #include "cards/CardFlyLayer.h"
 #include "cards/CardShowLayer.h"
+#include "cards/EvolveLayer.h"
 #include "cards/GodsLayer.h"
 #include "cards/ReplayceLayer.h"
 #include "cards/SelReplaceLayer.h"
@@ -138,7 +139,7 @@ const MapRow kMap[PanelId::kCount] = {
     panel<WeaponDetailLayer>("WeaponDetailLayer", kBack, "WeaponDetailStr"),
     panel<EquGodLayer>("EquGodLayer", kBack, "SelEquCardStr"),
     panel<UpLVLayer>("UpLVLayer", kBack, "cardUpGradeStr", "evolveBtnStr"),
-    placeholder("EvolveLayer"),
+    panel<EvolveLayer>("EvolveLayer", kBack, "HeroEvolveStr", "upGradeBtnStr"),
     panel<SelUpCardLayer>("SelUpCardLayer", kBack, "tidyCardStr"),
     panel<GameLevelLayer>("GameLevelLayer", kBack, nullptr),
     panel<AssistFriendListView>("AssistFriendListView", kBack, "chooseAssistStr", "skipBtnStr"),
