@@ -168,8 +168,10 @@ trestle::Sprite* EvolveLayer::buildBanner(float x, const std::array<int, 6>& val
   if (!banner) return nullptr;
   const Size bg = m_bg->contentSize();
   const Size s = banner->contentSize();
-  if (x < 0) x = s.width / 2 + 10;
-  else x = bg.width - 10 - s.width / 2;
+  if (x < 0)
+    x = s.width / 2 + 10;
+  else
+    x = bg.width - 10 - s.width / 2;
   banner->setPosition(x, bg.height - 80 - s.height / 2);
   m_bg->addChild(banner);
   for (int r = 0; r < 6; ++r) {
@@ -178,7 +180,8 @@ trestle::Sprite* EvolveLayer::buildBanner(float x, const std::array<int, 6>& val
     caption->setAnchorPoint(Point(0, 0.5f));
     caption->setPosition(0.12f * s.width, y);
     banner->addChild(caption);
-    trestle::TextLabel* value = rowparts::label(r == kLevelRow ? levelText : std::to_string(values[r]), kTextSize);
+    trestle::TextLabel* value =
+        rowparts::label(r == kLevelRow ? levelText : std::to_string(values[r]), kTextSize);
     value->setAnchorPoint(Point(0, 0.5f));
     value->setPosition(0.5f * s.width, y);
     value->setColor(r == kLevelRow && levelRed ? kRed : green ? kGreen : kWhite);
@@ -199,7 +202,7 @@ void EvolveLayer::buildBanners(const UserCard_V5& t) {
   const CardProperty* now =
       base ? tables->findCardProperty(base->star, t.cbLevel, t.cbExtraUpgrade, base->attackType) : nullptr;
   const std::array<int, 6> left = {now ? now->evolveValue : 0, now ? now->speed : 0, 0,
-                                   now ? now->attack : 0,     now ? now->hp : 0,    now ? now->power : 0};
+                                   now ? now->attack : 0,      now ? now->hp : 0,    now ? now->power : 0};
   const int cap = now ? now->maxLevel : 0;
   m_leftBanner = buildBanner(-1, left, false, pair(t.cbLevel, cap).c_str(), t.cbLevel < cap, m_leftPortrait,
                              t.nCardID.get(), t.cbExtraUpgrade);
@@ -208,13 +211,15 @@ void EvolveLayer::buildBanners(const UserCard_V5& t) {
   m_after = afterCard(t, m_type);
   m_afterMaxLevel = t.cbMaxLevel;
   const LMCard* afterBase = tables->findBaseCardById(m_after.cardId);
-  const CardProperty* next =
-      afterBase ? tables->findCardProperty(afterBase->star, t.cbMaxLevel, m_after.upgrade, afterBase->attackType)
-                : nullptr;
-  const std::array<int, 6> right = {next ? next->evolveValue : 0, next ? next->speed : 0, 0,
-                                    next ? next->attack : 0,     next ? next->hp : 0,    next ? next->power : 0};
+  const CardProperty* next = afterBase ? tables->findCardProperty(afterBase->star, t.cbMaxLevel,
+                                                                  m_after.upgrade, afterBase->attackType)
+                                       : nullptr;
+  const std::array<int, 6> right = {
+      next ? next->evolveValue : 0, next ? next->speed : 0, 0,
+      next ? next->attack : 0,      next ? next->hp : 0,    next ? next->power : 0};
   const bool green = afterBase && base && afterBase->skillID != base->skillID;
-  const bool collected = afterBase && g()->userCardStatus && g()->userCardStatus->isCollected(afterBase->cardIndex);
+  const bool collected =
+      afterBase && g()->userCardStatus && g()->userCardStatus->isCollected(afterBase->cardIndex);
   m_afterHidden = !collected && g()->localCard && g()->localCard->getCardFlag(m_after.cardId) == 1;
   m_rightBanner = buildBanner(1, right, green, pair(t.cbMaxLevel, next ? next->maxLevel : 0).c_str(), false,
                               m_rightPortrait, m_afterHidden ? kHiddenCard : m_after.cardId, m_after.upgrade);
@@ -233,7 +238,8 @@ void EvolveLayer::markMissing(trestle::Node* slot) {
 void EvolveLayer::createCards(const UserCard_V5& t) {
   const Size bg = m_bg->contentSize();
   for (int i = 0; i < kSlots; ++i)
-    m_candidates[static_cast<size_t>(i)] = evolverules::candidates(m_recipe.EvolveStage[i], t, g()->ownCardData, g()->battleCardId);
+    m_candidates[static_cast<size_t>(i)] =
+        evolverules::candidates(m_recipe.EvolveStage[i], t, g()->ownCardData, g()->battleCardId);
   const MaterialPlan plan = planCards(m_recipe, m_candidates, m_selectedSlot, m_pickedItemId);
   m_materials = plan.ids;
   m_materialCount = plan.count;
@@ -453,7 +459,8 @@ void EvolveLayer::playSuccess() {
     last = wait;
     n->runAction(trestle::Sequence::create(
         trestle::Delay::create(wait),
-        trestle::Parallel::create(trestle::ScaleTo::create(1, 0), trestle::MoveTo::create(1, n->parent()->convertToNodeSpace(into)))));
+        trestle::Parallel::create(trestle::ScaleTo::create(1, 0),
+                                  trestle::MoveTo::create(1, n->parent()->convertToNodeSpace(into)))));
   }
   if (!m_leftPortrait) {
     finishSuccess();
@@ -468,10 +475,12 @@ void EvolveLayer::playSuccess() {
               trestle::FrameAnimation::numberedNames(kEffectFrames, 1, kEffectFrameCount);
           if (trestle::Sprite* effect = trestle::Sprite::createWithFrameName(names.front().c_str())) {
             effect->setScale(kEffectScale);
-            effect->setPosition(m_rightPortrait->contentSize().width / 2, m_rightPortrait->contentSize().height / 2);
+            effect->setPosition(m_rightPortrait->contentSize().width / 2,
+                                m_rightPortrait->contentSize().height / 2);
             m_rightPortrait->addChild(effect);
-            effect->runAction(trestle::Sequence::create(trestle::FrameAnimation::createWithFrameNames(names, kFrameSeconds),
-                                                        trestle::Delay::create(1), trestle::RemoveSelf::create()));
+            effect->runAction(
+                trestle::Sequence::create(trestle::FrameAnimation::createWithFrameNames(names, kFrameSeconds),
+                                          trestle::Delay::create(1), trestle::RemoveSelf::create()));
           }
           if (g()->effectOn) trestle::AudioPlayer::instance().playEffect(kEffectSound);
         }
@@ -489,7 +498,8 @@ void EvolveLayer::playSuccess() {
           fresh->release();
         }
       }),
-      trestle::Delay::create(1), trestle::FadeOut::create(0.5f), trestle::Call::create([this](trestle::Node*) { finishSuccess(); })));
+      trestle::Delay::create(1), trestle::FadeOut::create(0.5f),
+      trestle::Call::create([this](trestle::Node*) { finishSuccess(); })));
 }
 
 void EvolveLayer::finishSuccess() {

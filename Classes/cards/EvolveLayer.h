@@ -78,8 +78,12 @@ class EvolveLayer : public MainUi, public MenuDeleGate, public EvolveLayerReplie
   const evolverules::Materials& materials() const { return m_materials; }
   const std::vector<int>& candidates(int slot) const { return m_candidates[static_cast<size_t>(slot)]; }
   const evolverules::AfterCard& after() const { return m_after; }
-  trestle::Node* slotNode(int i) const { return i >= 0 && i < evolverules::kSlots ? m_slotNodes[i] : nullptr; }
-  trestle::TextLabel* slotLabel(int i) const { return i >= 0 && i < evolverules::kSlots ? m_slotLabels[i] : nullptr; }
+  trestle::Node* slotNode(int i) const {
+    return i >= 0 && i < evolverules::kSlots ? m_slotNodes[i] : nullptr;
+  }
+  trestle::TextLabel* slotLabel(int i) const {
+    return i >= 0 && i < evolverules::kSlots ? m_slotLabels[i] : nullptr;
+  }
   CardUI* leftPortrait() const { return m_leftPortrait; }
   CardUI* rightPortrait() const { return m_rightPortrait; }
   ToastLayer* toast() const { return m_toast.current(); }

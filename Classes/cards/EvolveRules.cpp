@@ -77,8 +77,8 @@ AfterCard afterCard(const UserCard_V5& target, int type) {
   return {next, type == kTypeUpgrade ? upgrade + 1 : 0};
 }
 
-std::vector<int> candidates(const _EvolveStageStru& group, const UserCard_V5& target, const OwnCardData* cards,
-                            const BattleCardID* battle) {
+std::vector<int> candidates(const _EvolveStageStru& group, const UserCard_V5& target,
+                            const OwnCardData* cards, const BattleCardID* battle) {
   std::vector<const UserCard_V5*> found;
   if (group.ToolNum > 0 && cards)
     for (const auto& card : cards->ownCard())
@@ -131,7 +131,8 @@ MaterialPlan planCards(const CardEvolve& recipe, const std::array<std::vector<in
     if (static_cast<int>(list.size()) < group.ToolNum) plan.ready = false;
     const int first = plan.count;
     const size_t take = std::min(list.size(), static_cast<size_t>(group.ToolNum));
-    for (size_t k = 0; k < take && plan.count < kSlots; ++k) plan.ids[static_cast<size_t>(plan.count++)] = list[k];
+    for (size_t k = 0; k < take && plan.count < kSlots; ++k)
+      plan.ids[static_cast<size_t>(plan.count++)] = list[k];
     if (first >= plan.count) continue;
     // The player's pick from the picker takes the slot's first place.
     const bool candidate = std::find(list.begin(), list.end(), pickedItemId) != list.end();
@@ -181,16 +182,18 @@ std::string resultText(int result, int type, int targetStar) {
   }
 }
 
-std::string leadershipText(int newItemId, const std::vector<int>& lineUp, const OwnCardData* cards, int limit) {
+std::string leadershipText(int newItemId, const std::vector<int>& lineUp, const OwnCardData* cards,
+                           int limit) {
   if (std::find(lineUp.begin(), lineUp.end(), newItemId) == lineUp.end()) return "";
   int sum = 0;
   for (int id : lineUp)
     if (const UserCard_V5* c = cardOf(id, cards)) sum += c->cbLeader;
   if (sum <= limit) return "";
   char text[256];
-  std::snprintf(text, sizeof text,
-                "            进化后的卡牌超过领导力上限                                  你的当前领导力为 %d/%d", sum,
-                limit);
+  std::snprintf(
+      text, sizeof text,
+      "            进化后的卡牌超过领导力上限                                  你的当前领导力为 %d/%d", sum,
+      limit);
   return text;
 }
 

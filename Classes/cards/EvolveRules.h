@@ -40,8 +40,8 @@ AfterCard afterCard(const UserCard_V5& target, int type);
 
 // The cards that may fill a group, item ids sorted by level, lowest first
 // (ties keep the holder's order).
-std::vector<int> candidates(const _EvolveStageStru& group, const UserCard_V5& target, const OwnCardData* cards,
-                            const BattleCardID* battle);
+std::vector<int> candidates(const _EvolveStageStru& group, const UserCard_V5& target,
+                            const OwnCardData* cards, const BattleCardID* battle);
 
 // What a material slot shows: "%d/%d" of `have` and `need`, red with the
 // missing mark when short.
@@ -91,6 +91,7 @@ std::string resultText(int result, int type, int targetStar);
 // The toast after a success when the line-up costs more leadership than the
 // limit and the new card is in it; "" otherwise. `lineUp` is the team's
 // cards' item ids (-1 empty).
-std::string leadershipText(int newItemId, const std::vector<int>& lineUp, const OwnCardData* cards, int limit);
+std::string leadershipText(int newItemId, const std::vector<int>& lineUp, const OwnCardData* cards,
+                           int limit);
 
 }  // namespace evolverules

@@ -39,19 +39,18 @@ using namespace uplvrules;
 
 namespace {
 
-const PanelRegistration kRegistration({PanelId::UpLVLayer,
-                                       "UpLVLayer",
-                                       makePanel<UpLVLayer>,
-                                       false,
-                                       "returnBtnStr",
-                                       "cardUpGradeStr",
-                                       "evolveBtnStr",
-                                       {UpLVLayer::kBoard, UpLVLayer::kBadge, UpLVLayer::kStrip,
-                                        UpLVLayer::kBarBack, UpLVLayer::kBarFill, UpLVLayer::kSmallButton,
-                                        UpLVLayer::kButton, UpLVLayer::kPopBack, UpLVLayer::kPopButton,
-                                        "ui/autoAddCard.png", "ui/MenuStar1.png", "ui/MenuStar2.png",
-                                        "ui/MenuStar3.png"},
-                                       {"aotuAddBtnStr.png", "fingerAddBtnStr.png", "upGradeBtnStr.png"}});
+const PanelRegistration kRegistration(
+    {PanelId::UpLVLayer,
+     "UpLVLayer",
+     makePanel<UpLVLayer>,
+     false,
+     "returnBtnStr",
+     "cardUpGradeStr",
+     "evolveBtnStr",
+     {UpLVLayer::kBoard, UpLVLayer::kBadge, UpLVLayer::kStrip, UpLVLayer::kBarBack, UpLVLayer::kBarFill,
+      UpLVLayer::kSmallButton, UpLVLayer::kButton, UpLVLayer::kPopBack, UpLVLayer::kPopButton,
+      "ui/autoAddCard.png", "ui/MenuStar1.png", "ui/MenuStar2.png", "ui/MenuStar3.png"},
+     {"aotuAddBtnStr.png", "fingerAddBtnStr.png", "upGradeBtnStr.png"}});
 
 constexpr float kTextSize = 30;
 constexpr int kEffectFrameCount = 20;
@@ -262,7 +261,8 @@ void UpLVLayer::buildPopMenu() {
     const Size is = item->contentSize();
     const float gap = (popH - kPopRows * is.height) / (kPopRows + 1);
     const float top = centre.y + popH / 2;
-    item->setPosition(centre.x, top - gap * static_cast<float>(i + 1) - is.height * (static_cast<float>(i) + 0.5f));
+    item->setPosition(centre.x,
+                      top - gap * static_cast<float>(i + 1) - is.height * (static_cast<float>(i) + 0.5f));
     if (trestle::Sprite* icon = trestle::Sprite::create(kPopEntries[i].icon)) {
       icon->setPosition(icon->contentSize().width / 2 + 10, is.height / 2);
       item->addChild(icon);
@@ -314,7 +314,8 @@ void UpLVLayer::setUpLabel() {
   for (int r = 0; r < kRows; ++r) {
     trestle::TextLabel* l = m_values[1][r];
     if (!l) continue;
-    l->setString(r == 0 ? std::to_string(level) + "/" + std::to_string(t->cbMaxLevel) : std::to_string(will[r]));
+    l->setString(r == 0 ? std::to_string(level) + "/" + std::to_string(t->cbMaxLevel)
+                        : std::to_string(will[r]));
     l->setColor(will[r] == was[r] ? kWhite : kGreen);
   }
 }
@@ -414,12 +415,14 @@ void UpLVLayer::menuCallBack(trestle::Node*, void* tag) {
       if (m_returnPanel == PanelId::EvolveLayer)
         leave(m_returnPanel, PanelId::EvolveLayer, true);
       else
-        leave(m_returnPanel == carddetail::kFromPopupOverPicker ? PanelId::SelUpCardLayer : m_returnPanel, 0, false);
+        leave(m_returnPanel == carddetail::kFromPopupOverPicker ? PanelId::SelUpCardLayer : m_returnPanel, 0,
+              false);
       return;
     case kEvolveTag: {
       const UserCard_V5* t = targetCard();
       if (!t) return;
-      if (const char* refusal = carddetail::evolveRefusal(t->nEvoluteTarget, t->cbExtraUpgrade, t->cbStarLevel)) {
+      if (const char* refusal =
+              carddetail::evolveRefusal(t->nEvoluteTarget, t->cbExtraUpgrade, t->cbStarLevel)) {
         m_toast.showPrompt(refusal);
         return;
       }
@@ -436,7 +439,8 @@ void UpLVLayer::menuCallBack(trestle::Node*, void* tag) {
       levelUp();
       return;
     default:
-      if (pressed >= kExperienceTag && pressed <= kOneStarTag) fillSlots(kPopEntries[pressed - kExperienceTag].kind);
+      if (pressed >= kExperienceTag && pressed <= kOneStarTag)
+        fillSlots(kPopEntries[pressed - kExperienceTag].kind);
       return;
   }
 }
@@ -479,7 +483,8 @@ void UpLVLayer::levelUp() {
       return;
     case LevelUpCheck::kAskHighStar:
       m_question = kHighStarQuestion;
-      (new MessageBoxLayer)->showMessage(this, kHighStarText, LMMESSAGEMENU_TWO, "affirmBtnStr.png", "cancelBtnStr.png");
+      (new MessageBoxLayer)
+          ->showMessage(this, kHighStarText, LMMESSAGEMENU_TWO, "affirmBtnStr.png", "cancelBtnStr.png");
       return;
     case LevelUpCheck::kSend:
       sendLevelUp();
@@ -522,7 +527,8 @@ void UpLVLayer::getResult(uint8_t result) {
       return;
     case 13:
       m_question = kSilverQuestion;
-      (new MessageBoxLayer)->showMessage(this, kSilverText, LMMESSAGEMENU_TWO, "affirmBtnStr.png", "cancelBtnStr.png");
+      (new MessageBoxLayer)
+          ->showMessage(this, kSilverText, LMMESSAGEMENU_TWO, "affirmBtnStr.png", "cancelBtnStr.png");
       return;
     default:
       trestle::log("system error the retCode =%d", result);
@@ -534,18 +540,21 @@ void UpLVLayer::playSuccess() {
   if (m_bar) {
     m_bar->hideAddExp();
     trestle::RefArray actions;
-    for (const BarStep& step : m_preview.steps) actions.add(trestle::ScaleTo::create(step.seconds, step.scale, 1));
+    for (const BarStep& step : m_preview.steps)
+      actions.add(trestle::ScaleTo::create(step.seconds, step.scale, 1));
     m_bar->BarAction(&actions);
   }
   if (m_targetPortrait) {
-    const std::vector<std::string> names = trestle::FrameAnimation::numberedNames(kEffectFrames, 1, kEffectFrameCount);
+    const std::vector<std::string> names =
+        trestle::FrameAnimation::numberedNames(kEffectFrames, 1, kEffectFrameCount);
     if (trestle::Sprite* effect = trestle::Sprite::createWithFrameName(names.front().c_str())) {
       const Size s = m_targetPortrait->contentSize();
       effect->setPosition(s.width / 2, s.height / 2);
       effect->setScale(kEffectScale);
       m_targetPortrait->addChild(effect, kEffectTag, kEffectTag);
-      effect->runAction(trestle::Sequence::create(
-          trestle::FrameAnimation::createWithFrameNames(names, kEffectFrameSeconds), trestle::RemoveSelf::create()));
+      effect->runAction(
+          trestle::Sequence::create(trestle::FrameAnimation::createWithFrameNames(names, kEffectFrameSeconds),
+                                    trestle::RemoveSelf::create()));
     }
   }
   if (GlobalUserData::getInstance()->effectOn) trestle::AudioPlayer::instance().playEffect(kEffectSound);

@@ -48,12 +48,12 @@ int UPLV(int maxLevel, int level, int star, int exp, std::vector<BarStep>& steps
 struct Preview {
   int feedExp = 0;
   int silver = 0;
-  int found = 0;            // slots whose card the holder knows
-  int level = 0;            // the level the target reaches (at most its max level)
-  bool hasGrade = false;    // the target's grade row exists (the exp label reads exp/need)
-  int need = 0;             // the target's needExp
-  float barValue = 0;       // the bar before feeding
-  float gainValue = 0;      // the gain mark, (feed + exp) / need
+  int found = 0;               // slots whose card the holder knows
+  int level = 0;               // the level the target reaches (at most its max level)
+  bool hasGrade = false;       // the target's grade row exists (the exp label reads exp/need)
+  int need = 0;                // the target's needExp
+  float barValue = 0;          // the bar before feeding
+  float gainValue = 0;         // the gain mark, (feed + exp) / need
   std::vector<BarStep> steps;  // played after a success; empty when nothing is fed
 };
 Preview preview(const UserCard_V5& target, const Slots& slots, const OwnCardData* cards);

@@ -42,9 +42,13 @@ class EvolveLayerTest : public GrowthWorld {
  protected:
   void SetUp() override {
     GrowthWorld::SetUp();
-    assets().image(EvolveLayer::kBanner, 320, 420).image(EvolveLayer::kMissing, 40, 40).frames({"evolveBtnStr.png", "HeroEvolveStr.png", "upGradeBtnStr.png", "buyBtnStr.png", "cancelBtnStr.png"}, 100, 40);
-    assets().file("data/CardEvolve.xml",
-                  "<evolve>" + recipe(30, 2, {-1, 2, 0, 5502, 1, 1}) + "</evolve>");
+    assets()
+        .image(EvolveLayer::kBanner, 320, 420)
+        .image(EvolveLayer::kMissing, 40, 40)
+        .frames({"evolveBtnStr.png", "HeroEvolveStr.png", "upGradeBtnStr.png", "buyBtnStr.png",
+                 "cancelBtnStr.png"},
+                100, 40);
+    assets().file("data/CardEvolve.xml", "<evolve>" + recipe(30, 2, {-1, 2, 0, 5502, 1, 1}) + "</evolve>");
     UserCard_V5* t = addCard({kTarget, 5001, 30, 0, 20});
     t->cbMaxLevel = 10;
     t->nEvoluteTarget = 5501;

@@ -68,12 +68,12 @@ class EvolveMaterials : public ::testing::Test {
   void SetUp() override {
     // The target: item 1, base 3001 at +1.
     add(card(1, 3001, 30, 1, 10));
-    add(card(2, 3001, 30, 1, 7));   // copy, level 7
-    add(card(3, 3001, 30, 1, 3));   // copy, level 3
-    add(card(4, 3001, 30, 0, 1));   // copy at the wrong upgrade
-    add(card(5, 3001, 30, 1, 5));   // copy in a battle slot
-    add(card(6, 3001, 30, 1, 3));   // copy, level 3 after item 3
-    add(card(7, 4001, 40, 0, 9));   // another base card
+    add(card(2, 3001, 30, 1, 7));  // copy, level 7
+    add(card(3, 3001, 30, 1, 3));  // copy, level 3
+    add(card(4, 3001, 30, 0, 1));  // copy at the wrong upgrade
+    add(card(5, 3001, 30, 1, 5));  // copy in a battle slot
+    add(card(6, 3001, 30, 1, 3));  // copy, level 3 after item 3
+    add(card(7, 4001, 40, 0, 9));  // another base card
     add(card(8, 4001, 40, 2, 2));
     battle.battleCard[2] = 5;
   }
@@ -248,7 +248,8 @@ TEST(EvolveRules, TheLeadershipToastOnlyForANewCardInTheLineUp) {
   cards.addUserCard(b);
   const std::vector<int> lineUp{1, 2, -1, -1, -1};
   const std::string text = leadershipText(2, lineUp, &cards, 50);
-  EXPECT_EQ(text, std::string(12, ' ') + "进化后的卡牌超过领导力上限" + std::string(34, ' ') + "你的当前领导力为 55/50");
+  EXPECT_EQ(text, std::string(12, ' ') + "进化后的卡牌超过领导力上限" + std::string(34, ' ') +
+                      "你的当前领导力为 55/50");
   EXPECT_EQ(leadershipText(3, lineUp, &cards, 50), "");  // not in the line-up
   EXPECT_EQ(leadershipText(2, lineUp, &cards, 55), "");  // at the limit
 }

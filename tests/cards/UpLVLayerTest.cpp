@@ -163,7 +163,8 @@ TEST_F(UpLVLayerTest, AutomaticFillingTakesExperienceCardsOutsideTheLineUp) {
   press(UpLVLayer::kOneStarTag);
   EXPECT_EQ(up()->slots(), (uplvrules::Slots{11, 12, 13, -1, -1})) << "item 2 is in a battle slot";
   // No 3-star card: the row is grey and does nothing.
-  EXPECT_EQ(up()->popMenu()->getItemByTag(UpLVLayer::kExperienceTag + 1)->color(), trestle::Color3(166, 166, 166));
+  EXPECT_EQ(up()->popMenu()->getItemByTag(UpLVLayer::kExperienceTag + 1)->color(),
+            trestle::Color3(166, 166, 166));
   press(UpLVLayer::kExperienceTag + 1);
   EXPECT_EQ(up()->slots(), (uplvrules::Slots{11, 12, 13, -1, -1}));
 }

@@ -48,7 +48,8 @@ class UpLVRules : public trestle::HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     std::string rows;
-    for (int lv = 1; lv <= 5; ++lv) rows += grade(lv, 30, 100 * lv, 0, 10 * lv) + grade(lv, 10, 50, 100 * lv, 1);
+    for (int lv = 1; lv <= 5; ++lv)
+      rows += grade(lv, 30, 100 * lv, 0, 10 * lv) + grade(lv, 10, 50, 100 * lv, 1);
     rows += grade(1, 20, 0, 5, 3) + grade(2, 20, 0, 5, 3);
     assets().file("data/CardGrade.xml", "<?xml version=\"1.0\"?>\n<t>" + rows + "</t>");
     LMMemData::GetInstance()->setCardGradeMap();
@@ -99,11 +100,25 @@ TEST_F(UpLVRules, ThePreviewOfTheFedCards) {
   const Case cases[] = {
       {"nothing fed", 1, 0, {X, X, X, X, X}, 0, 0, 1, 0, {}},
       {"unknown and row-less cards give nothing", 1, 0, {99, 40, X, X, X}, 0, 0, 1, 0, {}},
-      {"three 1-star cards at levels 1, 2, 3", 1, 0, {11, 12, 13, X, X}, 600, 30, 4, 6,
+      {"three 1-star cards at levels 1, 2, 3",
+       1,
+       0,
+       {11, 12, 13, X, X},
+       600,
+       30,
+       4,
+       6,
        {F, E, F, E, F, E, {0, 0}}},
       {"exactly the level's need", 1, 0, {11, X, X, X, X}, 100, 10, 2, 1, {E, F}},
       {"short of the need", 2, 50, {X, 11, X, X, X}, 100, 20, 2, 0.75f, {{0.75f, 0.42f}}},
-      {"the rest of the level, then a part of the next", 1, 30, {11, X, X, X, X}, 100, 10, 2, 1.3f,
+      {"the rest of the level, then a part of the next",
+       1,
+       30,
+       {11, X, X, X, X},
+       100,
+       10,
+       2,
+       1.3f,
        {{1, 0.42f * 0.7f}, E, part(0.15f)}},
       {"more than the max level needs", 4, 0, {15, 15, 15, 15, 15}, 2500, 200, 5, 6.25f, {F, E}},
       {"above the need at the max level", 5, 450, {11, X, X, X, X}, 100, 50, 5, 1.1f, {E}},
@@ -139,10 +154,10 @@ TEST_F(UpLVRules, TheLevelWalk) {
     std::vector<BarStep> steps;
   };
   const Case cases[] = {
-      {5, 2, -1, 2, {E}},                  // below zero
-      {5, 5, 900, 5, {E}},                 // at the max level
-      {7, 6, 10, 5, {}},                   // no row for level 6: one back
-      {5, 2, 200, 3, {E, F, E, {0, 0}}},   // one level exactly
+      {5, 2, -1, 2, {E}},                 // below zero
+      {5, 5, 900, 5, {E}},                // at the max level
+      {7, 6, 10, 5, {}},                  // no row for level 6: one back
+      {5, 2, 200, 3, {E, F, E, {0, 0}}},  // one level exactly
       {5, 1, 150, 2, {E, F, E, part(0.25f)}},
   };
   for (const Case& c : cases) {
@@ -160,14 +175,14 @@ TEST_F(UpLVRules, TheAfterColumnShowsTheNextLevelWithNothingFed) {
 }
 
 TEST_F(UpLVRules, AutomaticFilling) {
-  add(1, 3001, 30);       // the target
-  add(2, 1001, 10);       // in a battle slot
-  add(3, 20151, 20);      // a role card
+  add(1, 3001, 30);   // the target
+  add(2, 1001, 10);   // in a battle slot
+  add(3, 20151, 20);  // a role card
   add(4, 80101, 80);
   add(5, 70101, 70);
   add(6, 90101, 90);
   add(7, 70101, 70);
-  add(9, 70101, 70);      // in a battle slot
+  add(9, 70101, 70);  // in a battle slot
   add(10, 80101, 80);
   add(11, 70101, 70);
   for (int item = 12; item <= 18; ++item) add(item, 1001, 10);
@@ -242,8 +257,8 @@ TEST_F(UpLVRules, TheRequestRecordNamesOnlyKnownCards) {
   add(5, 1001, 10);
   add(7, 1001, 10);
   const tagUpgradeCard r = request(1, {5, 99, -1, 7, -1}, &cards);
-  const uint8_t want[24] = {1, 0, 0, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                            7, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+  const uint8_t want[24] = {1,    0,    0,    0,    5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,
+                            0xFF, 0xFF, 0xFF, 0xFF, 7, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
   EXPECT_EQ(std::memcmp(&r, want, sizeof want), 0);
 }
 
