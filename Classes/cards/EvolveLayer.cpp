@@ -5,9 +5,11 @@
 
 #include "control/CMenuUi.h"
 #include "control/CardUI.h"
+#include "control/EvolveMaterialChoice.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
+#include "control/PickedCards.h"
 #include "control/RowParts.h"
 #include "control/ToastLayer.h"
 #include "core/CLMXmlData.h"
@@ -107,7 +109,7 @@ void EvolveLayer::onEnterTransitionStart(void* data) {
   if (const TransitionRecord* record = transitionRecordOf(data)) {
     if (record->id == PanelId::SelUpCardLayer) {
       // The picker's own list of ticked ids, valid until it is entered again.
-      const auto* picked = reinterpret_cast<const std::vector<int32_t>*>(record->payload);
+      const PickedCards* picked = pickedCardsOf(record);
       if (picked && !picked->empty()) m_pickedItemId = picked->front();
     } else if (record->id == PanelId::ChipResource) {
       m_target = static_cast<int>(record->payload);
@@ -371,6 +373,16 @@ void EvolveLayer::touchEnded(trestle::Touch* touch) {
   if (!m_bg || !m_hasRecipe) return;
   const Point local = m_bg->convertToNodeSpace(touch->location());
   const UserCard_V5* t = targetCard();
+  if (m_recipe.nMaterialType != kCardMaterials) {
+    for (int i = 0; i < kSlots; ++i) {
+      if (!m_slotNodes[i] || !m_slotNodes[i]->boundingBox().containsPoint(local)) continue;
+      // Where the material drops; the receiver frees the choice.
+      auto* choice = new EvolveMaterialChoice{m_target, m_recipe.EvolveStage[i].nID};
+      switchPanel(PanelId::ChipResource,
+                  newTransitionRecord(PanelId::EvolveLayer, reinterpret_cast<intptr_t>(choice)));
+      return;
+    }
+  }
   if (!m_evolved && t && m_recipe.nMaterialType == kCardMaterials && !isExperienceStar(t->cbStarLevel)) {
     for (int i = 0; i < kSlots; ++i) {
       if (!m_slotNodes[i] || !m_slotNodes[i]->boundingBox().containsPoint(local)) continue;

@@ -71,6 +71,7 @@ class EvolveLayer : public MainUi, public MenuDeleGate, public EvolveLayerReplie
   int target() const { return m_target; }
   int returnPanel() const { return m_returnPanel; }
   int newItemId() const { return m_newItemId; }
+  int pickedItemId() const { return m_pickedItemId; }
   bool evolved() const { return m_evolved; }
   bool ready() const { return m_ready; }
   int evolveType() const { return m_type; }

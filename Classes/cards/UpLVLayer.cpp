@@ -10,6 +10,7 @@
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
+#include "control/PickedCards.h"
 #include "control/RowParts.h"
 #include "control/ToastLayer.h"
 #include "core/BattleCardID.h"
@@ -130,7 +131,7 @@ void UpLVLayer::onEnterTransitionStart(void* data) {
   if (const TransitionRecord* record = transitionRecordOf(data)) {
     if (record->id == PanelId::SelUpCardLayer) {
       // The picker's own list of ticked ids, valid until it is entered again.
-      if (const auto* picked = reinterpret_cast<const std::vector<int32_t>*>(record->payload))
+      if (const PickedCards* picked = pickedCardsOf(record))
         mergePicked(m_slots, std::vector<int>(picked->begin(), picked->end()));
     } else {
       m_returnPanel = record->id;

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "CardsPanelTest.h"
+#include "cards/EvolveLayer.h"
 #include "cards/GodsLayer.h"
 #include "cards/SelUpCardLayer.h"
 #include "cards/SellGodsLayer.h"
 #include "cards/TeamLayer.h"
+#include "cards/UpLVLayer.h"
 #include "control/PanelIds.h"
 #include "core/OwnCardData.h"
 #include "core/UserInfoRecords.h"
@@ -70,8 +72,8 @@ TEST_F(CardListTest, ReturningShowsTheRememberedPageWhileItExists) {
   EXPECT_EQ(list()->selectedCard(), 24);
   press(list(), GodsLayer::kUpgradeTag);
   ASSERT_EQ(showing(), PanelId::UpLVLayer);
-  EXPECT_EQ(placeholder(PanelId::UpLVLayer)->recordFrom(), PanelId::GodsLayer);
-  EXPECT_EQ(placeholder(PanelId::UpLVLayer)->recordPayload(), 24);
+  EXPECT_EQ(panel<UpLVLayer>(PanelId::UpLVLayer)->returnPanel(), PanelId::GodsLayer);
+  EXPECT_EQ(panel<UpLVLayer>(PanelId::UpLVLayer)->target(), 24);
 
   open(PanelId::GodsLayer);
   EXPECT_EQ(list()->table()->currentPage(), 2);
@@ -116,7 +118,7 @@ TEST_F(CardListTest, RowTapsSelectOneCardAndThePictureOpensItsDetail) {
   EXPECT_EQ(textOf(list()->toast()), "卡牌已经是最大等级，无法升级");
   press(list(), GodsLayer::kEvolveTag);
   ASSERT_EQ(showing(), PanelId::EvolveLayer);
-  EXPECT_EQ(placeholder(PanelId::EvolveLayer)->recordPayload(), 3);
+  EXPECT_EQ(panel<EvolveLayer>(PanelId::EvolveLayer)->target(), 3);
 }
 
 class SaleTest : public CardListTest {

@@ -10,12 +10,15 @@
 
 #include "GrowthWorld.h"
 #include "cards/EvolveLayer.h"
+#include "cards/SelUpCardLayer.h"
 #include "cards/UpLVLayer.h"
 #include "control/MenuDeleGate.h"
 #include "control/PanelIds.h"
 #include "control/ToastLayer.h"
 #include "core/OwnCardData.h"
 #include "core/UserCard_V5.h"
+#include "core/UserGoodsData.h"
+#include "items/ChipResource.h"
 #include "trestle/nodes/TextLabel.h"
 #include "trestle/testing/AssetFixture.h"
 #include "trestle/testing/NodeQuery.h"
@@ -27,9 +30,9 @@ using trestle::NodeQuery;
 
 constexpr int kTarget = 1;
 
-std::string recipe(int star, int kind, std::vector<int> stages) {
+std::string recipe(int star, int kind, std::vector<int> stages, int materials = 1) {
   std::string row = "<e max='10' star='" + std::to_string(star) + "' up='0' kind='" + std::to_string(kind) +
-                    "'><v>5000</v><v>1</v>";
+                    "'><v>5000</v><v>" + std::to_string(materials) + "</v>";
   stages.resize(15, 0);
   for (int v : stages) row += "<v>" + std::to_string(v) + "</v>";
   return row + "</e>";
@@ -48,7 +51,8 @@ class EvolveLayerTest : public GrowthWorld {
         .frames({"evolveBtnStr.png", "HeroEvolveStr.png", "upGradeBtnStr.png", "buyBtnStr.png",
                  "cancelBtnStr.png"},
                 100, 40);
-    assets().file("data/CardEvolve.xml", "<evolve>" + recipe(30, 2, {-1, 2, 0, 5502, 1, 1}) + "</evolve>");
+    assets().file("data/CardEvolve.xml", "<evolve>" + recipe(30, 2, {-1, 2, 0, 5502, 1, 1}) +
+                                             recipe(20, 1, {7, 3, 0, 8, 2, 0, 9, 1, 0}, 2) + "</evolve>");
     UserCard_V5* t = addCard({kTarget, 5001, 30, 0, 20});
     t->cbMaxLevel = 10;
     t->nEvoluteTarget = 5501;
@@ -76,6 +80,13 @@ class EvolveLayerTest : public GrowthWorld {
     for (int id : materials) w.i32(id);
     return w;
   }
+  void addGoods(int id, int count) {
+    if (!g->userGoodsData) g->userGoodsData = new UserGoodsData;
+    UserGood good;
+    good.nGoodsID = id;
+    good.nCount = count;
+    g->userGoodsData->addUserGoods(good);
+  }
   std::vector<int32_t> picked;
 };
 
@@ -100,8 +111,11 @@ TEST_F(EvolveLayerTest, ThePickFromThePickerSurvivesTheRefill) {
   sent();
   tapAt(ev()->slotNode(0), 5, 5);
   ASSERT_EQ(showing(), PanelId::SelUpCardLayer);
-  EXPECT_EQ(placeholder(PanelId::SelUpCardLayer)->recordFrom(), PanelId::EvolveLayer);
-  EXPECT_EQ(placeholder(PanelId::SelUpCardLayer)->recordPayload(), 3);
+  // The picker in its evolve mode for the slot's first candidate (3): the
+  // other copies outside the line-up.
+  const auto* picker = panel<SelUpCardLayer>(PanelId::SelUpCardLayer);
+  EXPECT_EQ(picker->mode(), cardrules::PickerMode::Evolve);
+  EXPECT_EQ(picker->candidates(), (std::vector<int32_t>{2, 4}));
   picked = {4};
   open(PanelId::EvolveLayer, PanelId::SelUpCardLayer, reinterpret_cast<intptr_t>(&picked));
   EXPECT_EQ(sent(), std::vector<Bytes>{PayloadWriter(20046)});
@@ -185,6 +199,42 @@ TEST_F(EvolveLayerTest, NoLeadershipToastOutsideTheLineUp) {
   frames.advance(6);
   EXPECT_EQ(NodeQuery::find<ToastLayer>(scene), nullptr);
   EXPECT_EQ(details.baseCards, 1);
+}
+
+TEST_F(EvolveLayerTest, GoodsSlotsCountWhatIsOwnedAndOpenWhereTheyDrop) {
+  assets().images({"Goods/good_1_7.png", "Goods/good_1_8.png", "Goods/good_1_9.png", "Goods/good_1_1.png"},
+                  160, 160);
+  UserCard_V5* t = addCard({50, 2001, 20});
+  t->nEvoluteTarget = 3001;
+  t->cbMaxLevel = 10;
+  addGoods(7, 3);
+  addGoods(8, 1);
+  open(PanelId::TeamLayer);
+  open(PanelId::EvolveLayer, PanelId::TeamLayer, 50);
+  status();
+  ASSERT_TRUE(ev()->hasRecipe());
+  struct Slot {
+    const char* text;
+    trestle::Color3 colour;
+  };
+  const Slot want[] = {{"3/3", {255, 255, 255}}, {"1/2", {255, 0, 0}}, {"0/1", {255, 0, 0}}};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(ev()->slotLabel(i), nullptr);
+    EXPECT_EQ(ev()->slotLabel(i)->string(), want[i].text);
+    EXPECT_EQ(ev()->slotLabel(i)->color(), want[i].colour);
+  }
+  EXPECT_EQ(ev()->slotNode(2)->color(), trestle::Color3(166, 166, 166)) << "none owned: grey";
+  EXPECT_EQ(ev()->slotNode(1)->color(), trestle::Color3(255, 255, 255));
+  EXPECT_FALSE(ev()->ready());
+  sent();
+  press(EvolveLayer::kEvolveTag);
+  EXPECT_EQ(toastText(ev()->toast()), "进化素材不足，无法进化！");
+  EXPECT_TRUE(sent().empty());
+
+  tapAt(ev()->slotNode(1), 80, 80);
+  ASSERT_EQ(showing(), PanelId::ChipResource);
+  EXPECT_EQ(panel<ChipResource>(PanelId::ChipResource)->goodsId(), 8);
+  EXPECT_EQ(panel<ChipResource>(PanelId::ChipResource)->cardItemId(), 50);
 }
 
 }  // namespace

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "CardsPanelTest.h"
+#include "cards/EvolveLayer.h"
 #include "cards/SelUpCardLayer.h"
+#include "cards/UpLVLayer.h"
 #include "control/CMenuUi.h"
 #include "control/IGuideOverlay.h"
 #include "control/PanelIds.h"
-#include "control/PickedCards.h"
 #include "core/BattleCardID.h"
 #include "core/LMTeam.h"
 #include "core/OwnCardData.h"
@@ -49,11 +50,9 @@ class CardPickerTest : public CardsPanelTest {
   SelUpCardLayer* picker() const { return panel<SelUpCardLayer>(PanelId::SelUpCardLayer); }
   PageTableView* table() const { return picker()->table(); }
   // The list handed to panel `id` with its record, or null.
-  const PickedCards* handedTo(int id) const {
-    const PanelPlaceholder* p = placeholder(id);
-    if (!p || !p->hadRecord() || p->recordFrom() != PanelId::SelUpCardLayer) return nullptr;
-    TransitionRecord record{p->recordFrom(), p->recordPayload()};
-    return pickedCardsOf(&record);
+  UpLVLayer* levelUp() const { return dynamic_cast<UpLVLayer*>(panels->getNodeById(PanelId::UpLVLayer)); }
+  EvolveLayer* evolve() const {
+    return dynamic_cast<EvolveLayer*>(panels->getNodeById(PanelId::EvolveLayer));
   }
 };
 
@@ -184,15 +183,15 @@ TEST_F(CardPickerTest, FeedingHandsBackAtTheFifthTickAndReturnHandsAnEmptyList) 
   EXPECT_EQ(showing(), PanelId::SelUpCardLayer);
   tapRow(table(), 2);
   ASSERT_EQ(showing(), PanelId::UpLVLayer);
-  ASSERT_NE(handedTo(PanelId::UpLVLayer), nullptr);
-  EXPECT_EQ(*handedTo(PanelId::UpLVLayer), (Ids{9, 6, 7, 12, 8}));
+  // The level-up panel took the list into its slots in the order of ticking.
+  EXPECT_EQ(levelUp()->slots(), (uplvrules::Slots{9, 6, 7, 12, 8}));
 
   open(PanelId::SelUpCardLayer, PanelId::UpLVLayer, 5);
   tapRow(table(), 0);
   press(picker(), 0);
   ASSERT_EQ(showing(), PanelId::UpLVLayer);
-  ASSERT_NE(handedTo(PanelId::UpLVLayer), nullptr);
-  EXPECT_TRUE(handedTo(PanelId::UpLVLayer)->empty());
+  // The return hands an empty list, which keeps the slots.
+  EXPECT_EQ(levelUp()->slots(), (uplvrules::Slots{9, 6, 7, 12, 8}));
   EXPECT_TRUE(sent().empty());
 }
 
@@ -204,13 +203,12 @@ TEST_F(CardPickerTest, EvolutionHandsBackAtTheFirstTick) {
   frames.advance(2);
   tapRow(table(), 0);
   ASSERT_EQ(showing(), PanelId::EvolveLayer);
-  ASSERT_NE(handedTo(PanelId::EvolveLayer), nullptr);
-  EXPECT_EQ(*handedTo(PanelId::EvolveLayer), (Ids{8}));
+  EXPECT_EQ(evolve()->pickedItemId(), 8);
 
   open(PanelId::SelUpCardLayer, PanelId::EvolveLayer, 7);
   press(picker(), 0);
-  ASSERT_NE(handedTo(PanelId::EvolveLayer), nullptr);
-  EXPECT_TRUE(handedTo(PanelId::EvolveLayer)->empty());
+  ASSERT_EQ(showing(), PanelId::EvolveLayer);
+  EXPECT_EQ(evolve()->pickedItemId(), 8) << "the return's empty list keeps the pick";
 }
 
 TEST_F(CardPickerTest, ThePictureOpensThePopupOfTheModeAndLeavesTheTicks) {

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "CardsPanelTest.h"
+#include "cards/EvolveLayer.h"
 #include "cards/SkillReplaceLayer.h"
 #include "cards/SuccinctLayer.h"
 #include "cards/TeamLayer.h"
+#include "cards/UpLVLayer.h"
 #include "control/CardUI.h"
 #include "control/PanelIds.h"
 #include "control/WeaponSprite.h"
@@ -52,7 +54,6 @@ class TeamTest : public CardsPanelTest {
         ++n;
     return n;
   }
-  const PanelPlaceholder* opened(int id) const { return showing() == id ? placeholder(id) : nullptr; }
 };
 
 TEST_F(TeamTest, DraggingTheCaptainOntoSlot3SwapsAndSendsTheNewCaptain) {
@@ -158,9 +159,15 @@ TEST_F(TeamTest, ButtonsRefuseOrOpenTheirPanelsWithTheCard) {
       EXPECT_EQ(textOf(team()->toast()), c.toast);
       continue;
     }
-    ASSERT_NE(opened(c.panel), nullptr);
-    EXPECT_EQ(opened(c.panel)->recordFrom(), PanelId::TeamLayer);
-    EXPECT_EQ(opened(c.panel)->recordPayload(), 1);
+    // The growth panel took {12, card}: its return panel and its target.
+    ASSERT_EQ(showing(), c.panel);
+    if (c.panel == PanelId::UpLVLayer) {
+      EXPECT_EQ(panel<UpLVLayer>(c.panel)->returnPanel(), PanelId::TeamLayer);
+      EXPECT_EQ(panel<UpLVLayer>(c.panel)->target(), 1);
+    } else {
+      EXPECT_EQ(panel<EvolveLayer>(c.panel)->returnPanel(), PanelId::TeamLayer);
+      EXPECT_EQ(panel<EvolveLayer>(c.panel)->target(), 1);
+    }
   }
 
   open(PanelId::TeamLayer);
@@ -172,7 +179,8 @@ TEST_F(TeamTest, ButtonsRefuseOrOpenTheirPanelsWithTheCard) {
   press(team(), 2);
   ASSERT_EQ(showing(), PanelId::SkillReplaceLayer);
   EXPECT_EQ(panel<SkillReplaceLayer>(PanelId::SkillReplaceLayer)->cardItemId(), -1) << "no card handed";
-  EXPECT_TRUE(sent().empty());
+  // Only the evolution panel's own collection-status request.
+  EXPECT_EQ(sent(), std::vector<Bytes>{PayloadWriter(20046)});
 }
 
 TEST_F(TeamTest, TheWeaponIconOpensTheCarriedWeaponOrThePicker) {

@@ -10,6 +10,7 @@
 
 #include "ChipWorld.h"
 #include "battle/AssistFriendListView.h"
+#include "cards/EvolveLayer.h"
 #include "control/EvolveMaterialChoice.h"
 #include "control/PageTableView.h"
 #include "control/PanelIds.h"
@@ -130,8 +131,8 @@ TEST_F(ChipResourceTest, FromTheEvolutionBackToItUntilAnotherSenderReplacesIt) {
   EXPECT_EQ(source()->cardItemId(), 77);
   back();
   ASSERT_EQ(showing(), PanelId::EvolveLayer);
-  EXPECT_EQ(placeholder(PanelId::EvolveLayer)->recordFrom(), PanelId::ChipResource);
-  EXPECT_EQ(placeholder(PanelId::EvolveLayer)->recordPayload(), 77);
+  // The evolution panel took {33, card}: the card is its target again.
+  EXPECT_EQ(panel<EvolveLayer>(PanelId::EvolveLayer)->target(), 77);
 
   open(PanelId::ChipResource, PanelId::AssistFriendListView, 0);
   EXPECT_EQ(source()->fromId(), PanelId::AssistFriendListView);
