@@ -515,11 +515,8 @@ void EvolveLayer::playSuccess() {
 }
 
 void EvolveLayer::finishSuccess() {
-  std::vector<int> lineUp;
-  if (const LMTeam* team = g()->team)
-    for (int id : team->id) lineUp.push_back(id);
   const int limit = g()->userData ? g()->userData->nLeader.get() : 0;
-  const std::string text = leadershipText(m_newItemId, lineUp, g()->ownCardData, limit);
+  const std::string text = leadershipText(m_newItemId, g()->team, g()->ownCardData, limit);
   if (!text.empty())
     if (ToastLayer* toast = ToastLayer::ToastLayerWithStr(text.c_str(), false, false)) {
       toast->setClickRemove(false);

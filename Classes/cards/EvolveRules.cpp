@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
+#include "cards/CardFlyRules.h"
 #include "core/BattleCardID.h"
+#include "core/LMTeam.h"
 #include "core/OwnCardData.h"
 #include "core/UserCard_V5.h"
 #include "core/UserGoodsData.h"
@@ -23,10 +26,6 @@ constexpr int kLastStepAt55 = 4;
 
 bool inBattle(const BattleCardID* battle, int itemId) {
   return battle && battle->bInBattle(itemId);
-}
-
-const UserCard_V5* cardOf(int itemId, const OwnCardData* cards) {
-  return cards && itemId != kEmptySlot ? cards->getUserCardById(itemId) : nullptr;
 }
 
 bool qualifies(const _EvolveStageStru& group, const UserCard_V5& card, const UserCard_V5& target,
@@ -182,19 +181,12 @@ std::string resultText(int result, int type, int targetStar) {
   }
 }
 
-std::string leadershipText(int newItemId, const std::vector<int>& lineUp, const OwnCardData* cards,
-                           int limit) {
-  if (std::find(lineUp.begin(), lineUp.end(), newItemId) == lineUp.end()) return "";
-  int sum = 0;
-  for (int id : lineUp)
-    if (const UserCard_V5* c = cardOf(id, cards)) sum += c->cbLeader;
-  if (sum <= limit) return "";
-  char text[256];
-  std::snprintf(
-      text, sizeof text,
-      "            进化后的卡牌超过领导力上限                                  你的当前领导力为 %d/%d", sum,
-      limit);
-  return text;
+std::string leadershipText(int newItemId, const LMTeam* team, const OwnCardData* cards, int limit) {
+  if (!team || newItemId == kEmptySlot ||
+      std::find(std::begin(team->id), std::end(team->id), newItemId) == std::end(team->id))
+    return "";
+  const int sum = cardfly::lineUpLeadership(team, cards);
+  return sum > limit ? cardfly::leadershipText(sum, limit) : "";
 }
 
 }  // namespace evolverules

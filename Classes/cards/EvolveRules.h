@@ -14,6 +14,7 @@
 #include "core/CardEvolve.h"
 
 class BattleCardID;
+class LMTeam;
 class OwnCardData;
 class UserGoodsData;
 struct UserCard_V5;
@@ -89,9 +90,7 @@ std::string checkText(EvolveCheck check);
 std::string resultText(int result, int type, int targetStar);
 
 // The toast after a success when the line-up costs more leadership than the
-// limit and the new card is in it; "" otherwise. `lineUp` is the team's
-// cards' item ids (-1 empty).
-std::string leadershipText(int newItemId, const std::vector<int>& lineUp, const OwnCardData* cards,
-                           int limit);
+// limit and the new card is in it; "" otherwise.
+std::string leadershipText(int newItemId, const LMTeam* team, const OwnCardData* cards, int limit);
 
 }  // namespace evolverules

@@ -24,9 +24,7 @@
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/FrameAnimation.h"
 #include "trestle/actions/InstantActions.h"
-#include "trestle/actions/ScaleActions.h"
 #include "trestle/base/Log.h"
-#include "trestle/base/RefArray.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Sprite.h"
 #include "trestle/nodes/TextLabel.h"
@@ -540,10 +538,7 @@ void UpLVLayer::getResult(uint8_t result) {
 void UpLVLayer::playSuccess() {
   if (m_bar) {
     m_bar->hideAddExp();
-    trestle::RefArray actions;
-    for (const BarStep& step : m_preview.steps)
-      actions.add(trestle::ScaleTo::create(step.seconds, step.scale, 1));
-    m_bar->BarAction(&actions);
+    m_bar->playSteps(m_preview.steps);
   }
   if (m_targetPortrait) {
     const std::vector<std::string> names =

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "control/BarStep.h"
 #include "net/commands/RequestRecords.h"
 
 class BattleCardID;
@@ -27,13 +28,7 @@ constexpr int kEmptySlot = -1;
 constexpr float kFullBarSeconds = 0.42f;
 using Slots = std::array<int, kSlots>;
 
-// One scale of the bar's fill: to `scale` (0 empty, 1 full) in `seconds`
-// (0: at once).
-struct BarStep {
-  float scale = 0;
-  float seconds = 0;
-  bool operator==(const BarStep& o) const { return scale == o.scale && seconds == o.seconds; }
-};
+using BarStep = ::BarStep;
 
 // The walk from `level` with `exp` left over, appending the bar's steps:
 //   exp < 0 or level at (or past) the max level: empty at once; level.

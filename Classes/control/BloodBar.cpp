@@ -4,6 +4,7 @@
 
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/FadeActions.h"
+#include "trestle/actions/ScaleActions.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefArray.h"
 
@@ -89,4 +90,10 @@ void BloodBar::hideAddExp() {
   m_preview->stopAllActions();
   m_preview->removeFromParent(true);
   m_preview = nullptr;
+}
+
+void BloodBar::playSteps(const std::vector<BarStep>& steps) {
+  trestle::RefArray actions;
+  for (const BarStep& step : steps) actions.add(trestle::ScaleTo::create(step.seconds, step.scale, 1));
+  BarAction(&actions);
 }

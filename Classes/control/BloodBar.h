@@ -3,6 +3,9 @@
 // that grows from the left end of its background, a light tip riding on the
 // fill's right end, and a blinking preview of the value a choice would add,
 // lying under the fill.
+#include <vector>
+
+#include "control/BarStep.h"
 #include "trestle/nodes/Node.h"
 #include "trestle/nodes/Sprite.h"
 
@@ -26,6 +29,8 @@ class BloodBar : public trestle::Node {
   // final wrap and the final level); fewer all run. Stops what the fill was
   // running before.
   void BarAction(trestle::RefArray* actions);
+  // BarAction of one scale action per step.
+  void playSteps(const std::vector<BarStep>& steps);
   // Actions still running on the fill; non-zero while the bar animates.
   int isRun() const;
   // The blinking gain preview of width v (at most 1); invisible at 0. One

@@ -22,8 +22,6 @@
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/FrameAnimation.h"
 #include "trestle/actions/InstantActions.h"
-#include "trestle/actions/ScaleActions.h"
-#include "trestle/base/RefArray.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Sprite.h"
 #include "trestle/runtime/Director.h"
@@ -526,9 +524,7 @@ void UpWeapon::AnalysisDown(uint8_t result) {
 void UpWeapon::playSuccess() {
   if (m_bar) {
     m_bar->hideAddExp();
-    trestle::RefArray actions;
-    for (const BarStep& step : m_steps) actions.add(trestle::ScaleTo::create(step.seconds, step.scale, 1));
-    m_bar->BarAction(&actions);
+    m_bar->playSteps(m_steps);
   }
   if (m_targetIcon) {
     const std::vector<std::string> names =

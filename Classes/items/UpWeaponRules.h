@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "control/BarStep.h"
+
 class OwnCardData;
 class OwnWeaponData;
 
@@ -21,13 +23,7 @@ constexpr int kEmptySlot = -1;
 constexpr float kFillSeconds = 0.25f;
 using Slots = std::array<int, kMaterials>;
 
-// One scale of the bar's fill: to `scale` (0 empty, 1 full) in `seconds`
-// (0: at once). A reset is {0, 0}.
-struct BarStep {
-  float scale = 0;
-  float seconds = 0;
-  bool operator==(const BarStep& o) const { return scale == o.scale && seconds == o.seconds; }
-};
+using BarStep = ::BarStep;
 
 // The level walk from weapon row `id` with `exp` experience left over:
 // the row reached, the bar's steps appended to `steps`.

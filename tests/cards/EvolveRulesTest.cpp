@@ -9,6 +9,7 @@
 
 #include "cards/EvolveRules.h"
 #include "core/BattleCardID.h"
+#include "core/LMTeam.h"
 #include "core/OwnCardData.h"
 #include "core/UserCard_V5.h"
 #include "core/UserGoodsData.h"
@@ -246,12 +247,15 @@ TEST(EvolveRules, TheLeadershipToastOnlyForANewCardInTheLineUp) {
   b.cbLeader = 25;
   cards.addUserCard(a);
   cards.addUserCard(b);
-  const std::vector<int> lineUp{1, 2, -1, -1, -1};
-  const std::string text = leadershipText(2, lineUp, &cards, 50);
+  LMTeam lineUp;
+  lineUp.id[0] = 1;
+  lineUp.id[1] = 2;
+  const std::string text = leadershipText(2, &lineUp, &cards, 50);
   EXPECT_EQ(text, std::string(12, ' ') + "进化后的卡牌超过领导力上限" + std::string(34, ' ') +
                       "你的当前领导力为 55/50");
-  EXPECT_EQ(leadershipText(3, lineUp, &cards, 50), "");  // not in the line-up
-  EXPECT_EQ(leadershipText(2, lineUp, &cards, 55), "");  // at the limit
+  EXPECT_EQ(leadershipText(3, &lineUp, &cards, 50), "");  // not in the line-up
+  EXPECT_EQ(leadershipText(2, &lineUp, &cards, 55), "");  // at the limit
+  EXPECT_EQ(leadershipText(2, nullptr, &cards, 0), "");   // no line-up
 }
 
 }  // namespace
