@@ -515,8 +515,10 @@ void EvolveLayer::playSuccess() {
 }
 
 void EvolveLayer::finishSuccess() {
-  const int limit = g()->userData ? g()->userData->nLeader.get() : 0;
-  const std::string text = leadershipText(m_newItemId, g()->team, g()->ownCardData, limit);
+  // Without the user record there is no limit to compare with: no toast.
+  const std::string text =
+      g()->userData ? leadershipText(m_newItemId, g()->team, g()->ownCardData, g()->userData->nLeader.get())
+                    : std::string();
   if (!text.empty())
     if (ToastLayer* toast = ToastLayer::ToastLayerWithStr(text.c_str(), false, false)) {
       toast->setClickRemove(false);
