@@ -6,6 +6,7 @@
 #include "control/BloodBar.h"
 #include "control/CMenuUi.h"
 #include "control/CardUI.h"
+#include "control/IGuideOverlay.h"
 #include "control/MessageBoxLayer.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
@@ -13,6 +14,7 @@
 #include "control/PickedCards.h"
 #include "control/RowParts.h"
 #include "control/ToastLayer.h"
+#include "control/TutorialDelay.h"
 #include "core/BattleCardID.h"
 #include "core/CardRecords.h"
 #include "core/GlobalUserData.h"
@@ -20,6 +22,7 @@
 #include "core/LMMemData.h"
 #include "core/OwnCardData.h"
 #include "core/UserCard_V5.h"
+#include "net/commands/LoginCommands.h"
 #include "net/commands/RequestRecords.h"
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/FrameAnimation.h"
@@ -52,6 +55,9 @@ const PanelRegistration kRegistration(
      {"aotuAddBtnStr.png", "fingerAddBtnStr.png", "upGradeBtnStr.png"}});
 
 constexpr float kTextSize = 30;
+constexpr int kGuideStep = 3;          // the tutorial's level-up step
+constexpr int kGuideNextStep = 4;      // committed by the first level-up
+constexpr int kGuideDelaySeconds = 2;  // the pause before the next pointer
 constexpr int kEffectFrameCount = 20;
 constexpr float kEffectFrameSeconds = 0.042f;
 constexpr float kEffectScale = 2.0f;
@@ -152,10 +158,13 @@ void UpLVLayer::onEnter() {
   setUserCard();
   setLeftLabel();
   createSelCard();
+  showGuide();
 }
 
 void UpLVLayer::onExit() {
   MainUi::onExit();  // drops the touch registration and every child
+  if (!GlobalUserData::getInstance()->bGuideOver) removeGuideOverlay();
+  m_buttons = nullptr;
   m_bar = nullptr;
   m_targetPortrait = nullptr;
   m_name = nullptr;
@@ -231,12 +240,26 @@ void UpLVLayer::buildButtons() {
   menu->setItemTag(kAutoTag);
   menu->setDeleGate(this);
   m_bg->addChild(menu);
+  m_buttons = menu;
   for (int i = 0; i < 3; ++i) {
     if (trestle::MenuItem* item = menu->getItemByTag(kAutoTag + i))
       item->setPosition(xs[i] * bg.width, 0.06f * bg.height);
     if (trestle::Sprite* caption = trestle::Sprite::createWithFrameName(captions[i]))
       menu->AddSprite(kAutoTag + i, caption);
   }
+}
+
+void UpLVLayer::showGuide() {
+  GlobalUserData* g = GlobalUserData::getInstance();
+  if (g->bGuideOver || g->newStep != kGuideStep || !m_buttons) return;
+  const bool first = !g->levelUpGuideShown;
+  g->levelUpGuideShown = true;
+  trestle::MenuItem* target = m_buttons->getItemByTag(first ? kPickTag : kLevelUpTag);
+  IGuideOverlay* overlay = target ? makeGuideOverlay() : nullptr;
+  if (!overlay) return;
+  overlay->setParameter(m_buttons, target);
+  overlay->setCurrentLayerId(PanelId::UpLVLayer, first ? 0 : 1);
+  showGuideOverlay(overlay);
 }
 
 void UpLVLayer::buildPopMenu() {
@@ -519,6 +542,13 @@ void UpLVLayer::getResult(uint8_t result) {
         m_preview.steps = steps;
       }
       playSuccess();
+      if (!GlobalUserData::getInstance()->bGuideOver) {
+        commitNewGuideSetp(kGuideNextStep);
+        if (GlobalUserData::getInstance()->newStep == kGuideNextStep) {
+          removeGuideOverlay();
+          startTutorialDelay(kGuideDelaySeconds);
+        }
+      }
       return;
     case 11:
     case 12:

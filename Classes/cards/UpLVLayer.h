@@ -89,6 +89,7 @@ class UpLVLayer : public MainUi, public MenuDeleGate, public UpLVLayerReplies {
   BloodBar* bar() const { return m_bar; }
   CardUI* slotPortrait(int i) const { return i >= 0 && i < uplvrules::kSlots ? m_portraits[i] : nullptr; }
   CMenuUi* popMenu() const { return m_popMenu; }
+  CMenuUi* buttons() const { return m_buttons; }
   // The current (0) and after (1) column: level, life, attack, power, speed.
   trestle::TextLabel* value(int column, int row) const { return m_values[column][row]; }
   trestle::TextLabel* expLabel() const { return m_expLabel; }
@@ -102,6 +103,10 @@ class UpLVLayer : public MainUi, public MenuDeleGate, public UpLVLayerReplies {
   void buildBoard();
   void buildButtons();
   void buildPopMenu();
+  // While the tutorial stands at the level-up step: the pointer at the
+  // pick button on the process's first entry, at the level-up button on
+  // the later ones.
+  void showGuide();
   void createSelCard();  // the fed row and the preview
   void setPopMenu();
   void fillSlots(int kind);
@@ -128,5 +133,6 @@ class UpLVLayer : public MainUi, public MenuDeleGate, public UpLVLayerReplies {
   trestle::TextLabel* m_silverLabel = nullptr;
   trestle::TextLabel* m_gainLabel = nullptr;
   CMenuUi* m_popMenu = nullptr;
+  CMenuUi* m_buttons = nullptr;  // auto-fill, pick, level up
   PanelToast m_toast{this, kToastZ};
 };

@@ -129,6 +129,7 @@ class GlobalUserData {
   bool bStoryIntro = false;
   uint8_t bSkipGuideAsk = 0;
   int32_t newStep = 0;                   // tutorial step; 255 finished
+  bool levelUpGuideShown = false;        // the level-up screen's first pointer has shown
   std::vector<std::string> systemMessages;     // ticker messages (push 100003)
   std::vector<std::string> broadcastMessages;  // waiting for the banner (push 100005)
   bool broadcastOn = false;

@@ -19,6 +19,7 @@
 #include "core/LMMemData.h"
 #include "core/OwnCardData.h"
 #include "core/UserCard_V5.h"
+#include "support/RecordingGuide.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/TextLabel.h"
 #include "trestle/testing/AssetFixture.h"
@@ -195,6 +196,42 @@ TEST_F(UpLVLayerTest, SuccessLocksTouchesUntilTheCardListPush) {
   EXPECT_EQ(up()->slots(), (uplvrules::Slots{13, -1, -1, -1, -1}));
   press(UpLVLayer::kBackTag);
   EXPECT_EQ(showing(), PanelId::TeamLayer);
+}
+
+// The tutorial's level-up step: the pick button is pointed at on the first
+// entry of the process, the level-up button on later ones; the first
+// success commits the next step, takes the pointer away and pauses touches
+// for two seconds before the next pointer.
+TEST_F(UpLVLayerTest, TheTutorialPointsAtPickThenLevelUpAndPausesAfterTheFirstSuccess) {
+  std::vector<testsupport::RecordingGuide*> made;
+  testsupport::recordGuides(&made);
+  g->bGuideOver = false;
+  g->newStep = 3;
+  open(PanelId::TeamLayer);
+  open(PanelId::UpLVLayer, PanelId::TeamLayer, kTarget);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->key, (std::vector<int>{PanelId::UpLVLayer, 0}));
+  EXPECT_EQ(made[0]->target, up()->buttons()->getItemByTag(UpLVLayer::kPickTag));
+  EXPECT_EQ(scene->getChildByTag(IGuideOverlay::kSceneTag), made[0]);
+
+  open(PanelId::TeamLayer);
+  EXPECT_EQ(scene->getChildByTag(IGuideOverlay::kSceneTag), nullptr) << "leaving takes the pointer away";
+  open(PanelId::UpLVLayer, PanelId::TeamLayer, kTarget);
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(made[1]->key, (std::vector<int>{PanelId::UpLVLayer, 1}));
+  EXPECT_EQ(made[1]->target, up()->buttons()->getItemByTag(UpLVLayer::kLevelUpTag));
+
+  returnFromPicker({11});
+  ASSERT_EQ(made.size(), 3u);
+  press(UpLVLayer::kLevelUpTag);
+  sent();
+  ASSERT_TRUE(deliver(PayloadWriter(20007).u8(1)));
+  EXPECT_EQ(sent(), std::vector<Bytes>{PayloadWriter(10011).u8(4)});
+  EXPECT_EQ(g->newStep, 4);
+  EXPECT_EQ(scene->getChildByTag(IGuideOverlay::kSceneTag), nullptr);
+  frames.advance(2.1);
+  EXPECT_NE(scene->getChildByTag(IGuideOverlay::kSceneTag), nullptr) << "the next pointer after the pause";
+  setGuideOverlayMaker(nullptr);
 }
 
 TEST_F(UpLVLayerTest, ReplyRefusalsAndThePurchaseOffer) {

@@ -12,7 +12,7 @@ namespace testsupport {
 class RecordingGuide : public trestle::Layer, public IGuideOverlay {
  public:
   trestle::Node* overlayNode() override { return this; }
-  void setParameter(trestle::Node*, trestle::Node*) override {}
+  void setParameter(trestle::Node*, trestle::Node* pointed) override { target = pointed; }
   void setXYWH(int x, int y, int w, int h) override { rect = {x, y, w, h}; }
   void setCurrentLayerId(int screen, int step) override { key = {screen, step}; }
   void setArrowDirect(int) override {}
@@ -21,6 +21,7 @@ class RecordingGuide : public trestle::Layer, public IGuideOverlay {
   std::vector<int> rect;
   std::vector<int> key;
   bool arrowVisible = true;
+  trestle::Node* target = nullptr;  // not retained: compared only
 
   // A new, autoreleased overlay.
   static RecordingGuide* make() {
