@@ -79,11 +79,14 @@
 #include "social/AddFriendLayer.h"
 #include "social/AthleticsListView.h"
 #include "social/BattleInfoListLayer.h"
+#include "social/CrossScoreRank.h"
 #include "social/FriendAddLayer.h"
 #include "social/FriendDetailInfoLayer.h"
 #include "social/FriendInviteLayer.h"
 #include "social/FriendLayer.h"
 #include "social/GMLayer.h"
+#include "social/ListVisitLayer.h"
+#include "social/RankHeroLayer.h"
 #include "social/RankingListView.h"
 #include "social/TitleUpGradeView.h"
 #include "social/detailMail.h"
@@ -164,15 +167,15 @@ constexpr PanelSlot kPanels[] = {
     PANEL(WeaponInHouse),
     PANEL(WeaponOutHouse),
     PANEL(CardDivision),
-    PLACEHOLDER(ListVisitLayer),
+    PANEL(ListVisitLayer),
     PLACEHOLDER(CrossRank),
     PLACEHOLDER(CrossRival),
     PANEL(BattleInfoListLayer),
-    PLACEHOLDER(RankHeroLayer),
+    PANEL(RankHeroLayer),
     PANEL(ReplayceLayer),
     PANEL(SelReplaceLayer),
     PANEL(SkillReplaceLayer),
-    PLACEHOLDER(CrossScoreRank),
+    PANEL(CrossScoreRank),
     PANEL(SuccinctLayer),
     PANEL(CardFlyLayer),
     PANEL(MainMenuLayer),

@@ -13,6 +13,7 @@
 // the system button's red dot in step with the extra-info flags.
 #include "control/PanelIds.h"
 #include "control/PanelSwitch.h"
+#include "control/TitleBarTouch.h"
 #include "net/commands/PlayerPushes.h"
 #include "trestle/nodes/Scene.h"
 
@@ -22,7 +23,7 @@ class Node;
 class Ref;
 }  // namespace trestle
 
-class BaseScene : public trestle::Scene, public BaseSceneReplies {
+class BaseScene : public trestle::Scene, public BaseSceneReplies, public TitleBarTouch {
  public:
   static constexpr int kMultiplexerTag = kPanelMultiplexerTag;
   static constexpr int kIconBandTag = 887;
@@ -68,7 +69,7 @@ class BaseScene : public trestle::Scene, public BaseSceneReplies {
   void upSysIcon() override;
 
   // The status bar's touch handling on (true) or off (false).
-  void setHideHeadIcon(bool on);
+  void setHideHeadIcon(bool on) override;
 
   // The bottom bar's menu callback, and what a button does.
   void menuCallback(trestle::Ref* item);

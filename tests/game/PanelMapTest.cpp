@@ -69,11 +69,14 @@
 #include "social/AddFriendLayer.h"
 #include "social/AthleticsListView.h"
 #include "social/BattleInfoListLayer.h"
+#include "social/CrossScoreRank.h"
 #include "social/FriendAddLayer.h"
 #include "social/FriendDetailInfoLayer.h"
 #include "social/FriendInviteLayer.h"
 #include "social/FriendLayer.h"
 #include "social/GMLayer.h"
+#include "social/ListVisitLayer.h"
+#include "social/RankHeroLayer.h"
 #include "social/RankingListView.h"
 #include "social/TitleUpGradeView.h"
 #include "social/detailMail.h"
@@ -172,15 +175,15 @@ const MapRow kMap[PanelId::kCount] = {
     panel<WeaponInHouse>("WeaponInHouse", kBack, "SelInWeapon", "CardHouse"),
     panel<WeaponOutHouse>("WeaponOutHouse", kBack, "selOutWeapon", "CardHouse"),
     panel<CardDivision>("CardDivision", kBack, "CardSplit", "CardDecomposeBtn"),
-    placeholder("ListVisitLayer"),
+    panel<ListVisitLayer>("ListVisitLayer", kBack, "activityStr"),
     placeholder("CrossRank"),
     placeholder("CrossRival"),
     panel<BattleInfoListLayer>("BattleInfoListLayer", kBack, "c_checkBattleInfoStr2"),
-    placeholder("RankHeroLayer"),
+    plainPanel<RankHeroLayer>("RankHeroLayer"),
     panel<ReplayceLayer>("ReplayceLayer", kBack, "cardReplace", "weaponReplaceBtn"),
     panel<SelReplaceLayer>("SelReplaceLayer", kBack, "SelectCardMenu"),
     panel<SkillReplaceLayer>("SkillReplaceLayer", kBack, "skillPublish", "explainStrBtn"),
-    placeholder("CrossScoreRank"),
+    panel<CrossScoreRank>("CrossScoreRank", kBack, "crossScoreDistRankStr", "explainStrBtn"),
     panel<SuccinctLayer>("SuccinctLayer", kBack, "CardSuccinct", "explainStrBtn"),
     panel<CardFlyLayer>("CardFlyLayer", kBack, "cardFly", "explainStrBtn"),
     plainPanel<MainMenuLayer>("MainMenuLayer"),
