@@ -79,6 +79,7 @@
 #include "social/AddFriendLayer.h"
 #include "social/AthleticsListView.h"
 #include "social/BattleInfoListLayer.h"
+#include "social/CrossRank.h"
 #include "social/CrossScoreRank.h"
 #include "social/FriendAddLayer.h"
 #include "social/FriendDetailInfoLayer.h"
@@ -168,7 +169,7 @@ constexpr PanelSlot kPanels[] = {
     PANEL(WeaponOutHouse),
     PANEL(CardDivision),
     PANEL(ListVisitLayer),
-    PLACEHOLDER(CrossRank),
+    PANEL(CrossRank),
     PLACEHOLDER(CrossRival),
     PANEL(BattleInfoListLayer),
     PANEL(RankHeroLayer),

@@ -69,6 +69,7 @@
 #include "social/AddFriendLayer.h"
 #include "social/AthleticsListView.h"
 #include "social/BattleInfoListLayer.h"
+#include "social/CrossRank.h"
 #include "social/CrossScoreRank.h"
 #include "social/FriendAddLayer.h"
 #include "social/FriendDetailInfoLayer.h"
@@ -176,7 +177,7 @@ const MapRow kMap[PanelId::kCount] = {
     panel<WeaponOutHouse>("WeaponOutHouse", kBack, "selOutWeapon", "CardHouse"),
     panel<CardDivision>("CardDivision", kBack, "CardSplit", "CardDecomposeBtn"),
     panel<ListVisitLayer>("ListVisitLayer", kBack, "activityStr"),
-    placeholder("CrossRank"),
+    panel<CrossRank>("CrossRank", kBack, "c_rankStr", "crossRankStrBtn"),
     placeholder("CrossRival"),
     panel<BattleInfoListLayer>("BattleInfoListLayer", kBack, "c_checkBattleInfoStr2"),
     plainPanel<RankHeroLayer>("RankHeroLayer"),

@@ -17,6 +17,7 @@
 #include "net/protocol/ReplyIndex.h"
 #include "net/seams/FightFlag.h"
 #include "support/GameWorldReset.h"
+#include "support/SmallItemTables.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/Layer.h"
 #include "trestle/runtime/Director.h"
@@ -56,6 +57,7 @@ void CrossWorld::SetUp() {
                 "<?xml version=\"1.0\"?>\n<t><t id='2'><n>小有名气</n><v>4</v><v>4</v><v>4</v><v>2</v><v>10</v>"
                 "<v>20000</v><v>1000</v><v>9.75</v><v>2</v></t></t>");
   LMMemData::GetInstance()->setCaptionInfoMap();
+  testsupport::loadSmallItemTables(assets());  // card 1001 for the rows' portraits
   isFight = false;
   CardDetailScreens::install(&cardDetails);
 
