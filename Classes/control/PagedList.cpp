@@ -36,6 +36,12 @@ PageTableView* add(trestle::Node* background, TableViewDeleGate* delegate, float
   return table;
 }
 
+PageTableView* replace(trestle::Node* background, TableViewDeleGate* delegate, float heightLess, float y,
+                       int count, int firstPage, int tag) {
+  if (trestle::Node* old = background->getChildByTag(tag)) old->removeFromParent(true);
+  return add(background, delegate, heightLess, y, count, firstPage, tag);
+}
+
 void refill(PageTableView* table, int count) {
   if (!table) return;
   table->setTableViewScrollPage(kRowsPerPage, count, 0);

@@ -27,6 +27,10 @@ int itemIndex(int count, int page, int cell);
 // background holds the only reference. Its rows come from `delegate`.
 PageTableView* add(trestle::Node* background, TableViewDeleGate* delegate, float heightLess, float y,
                    int count, int firstPage, int tag);
+// As add, after taking off the background's child tagged `tag` (the table
+// an earlier reply put there).
+PageTableView* replace(trestle::Node* background, TableViewDeleGate* delegate, float heightLess, float y,
+                       int count, int firstPage, int tag);
 // Back to page 1 over `count` rows, reloaded; nothing without a table.
 void refill(PageTableView* table, int count);
 // The list index of the row in `cell` on page `page` of `count` rows; -1

@@ -5,6 +5,7 @@
 
 #include "control/BtnAthletics.h"
 #include "control/PageTableView.h"
+#include "control/PagedList.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
@@ -14,7 +15,6 @@
 #include "core/LabelHelpers.h"
 #include "net/commands/DetailInfo.h"
 #include "net/seams/CardDetailScreens.h"
-#include "social/CrossLists.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/ImageItem.h"
 #include "trestle/nodes/Menu.h"
@@ -105,7 +105,7 @@ void CrossRank::addAthleticsList() {
   m_ranking = holder ? holder->rows : std::vector<CrossRankInfo>();
   while (trestle::Node* old = getChildByTag(kBarTag)) old->removeFromParent(true);
   if (trestle::Node* old = m_bg->getChildByTag(kWaitingTag)) old->removeFromParent(true);
-  if (trestle::Node* old = m_bg->getChildByTag(cross::kTableTag)) old->removeFromParent(true);
+  if (trestle::Node* old = m_bg->getChildByTag(kTableTag)) old->removeFromParent(true);
   m_table = nullptr;
   if (m_ranking.empty()) {
     trestle::TextLabel* waiting = barText(kWaitingText, kWhite);
@@ -114,7 +114,7 @@ void CrossRank::addAthleticsList() {
     m_bg->addChild(waiting, 0, kWaitingTag);
     return;
   }
-  m_table = cross::replaceTable(m_bg, this, kTableHeightLess, kTableY, rowCount());
+  m_table = pagedlist::add(m_bg, this, kTableHeightLess, kTableY, rowCount(), 1, kTableTag);
   buildBar();
 }
 
@@ -160,8 +160,8 @@ trestle::Menu* CrossRank::newRecordsMenu() {
 void CrossRank::createCellForTable(trestle::RefArray* rows, int page) {
   if (!rows) return;
   const int count = rowCount();
-  for (int i = 0; i < cross::rowsOnPage(count, page); ++i) {
-    CrossRankInfo& record = m_ranking[static_cast<size_t>(cross::listIndex(count, page, i))];
+  for (int i = 0; i < pagedlist::rowsOnPage(count, page); ++i) {
+    CrossRankInfo& record = m_ranking[static_cast<size_t>(pagedlist::itemIndex(count, page, i))];
     const std::string district(wire::textOf(record.szServerName));
     auto* row = new BtnAthletics(nullptr, kRowImage, nullptr, false, district.c_str());
     // No challenge here; the points shown are the cross points.

@@ -32,6 +32,7 @@ class CrossRank : public MainUi,
                   public CrossRankReplies,
                   public CaptainDetailReplies {
  public:
+  static constexpr int kTableTag = 100;
   static constexpr int kBarTag = 200;  // the points bar and the winner line, on the panel
   static constexpr int kWaitingTag = 300;  // the waiting text, on the background
   static constexpr int kTopPlaces = 50;

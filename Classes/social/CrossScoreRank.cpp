@@ -4,13 +4,13 @@
 #include <string>
 
 #include "control/PageTableView.h"
+#include "control/PagedList.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/RowParts.h"
 #include "core/ArenaLists.h"
 #include "core/GlobalUserData.h"
-#include "social/CrossLists.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/Sprite.h"
@@ -81,15 +81,15 @@ void CrossScoreRank::menuCallBack(trestle::Node*, void* tag) {
 
 void CrossScoreRank::addAthleticsList() {
   if (!m_bg) return;
-  m_table = cross::replaceTable(m_bg, this, kTableHeightLess, kTableY, static_cast<int>(districts().size()));
+  m_table = pagedlist::replace(m_bg, this, kTableHeightLess, kTableY, static_cast<int>(districts().size()), 1, kTableTag);
 }
 
 void CrossScoreRank::createCellForTable(trestle::RefArray* rows, int page) {
   const std::vector<CrossDistRankInfo>& list = districts();
   if (!rows) return;
   const int count = static_cast<int>(list.size());
-  for (int row = 0; row < cross::rowsOnPage(count, page); ++row) {
-    const CrossDistRankInfo& d = list[static_cast<size_t>(cross::listIndex(count, page, row))];
+  for (int row = 0; row < pagedlist::rowsOnPage(count, page); ++row) {
+    const CrossDistRankInfo& d = list[static_cast<size_t>(pagedlist::itemIndex(count, page, row))];
     Sprite* back = Sprite::create(kRowImage);
     if (!back) {
       trestle::log("CrossScoreRank: no row image %s", kRowImage);

@@ -2,6 +2,7 @@
 
 #include "control/CardUI.h"
 #include "control/PageTableView.h"
+#include "control/PagedList.h"
 #include "control/PanelIds.h"
 #include "control/PanelSwitch.h"
 #include "control/RowParts.h"
@@ -9,7 +10,6 @@
 #include "core/GlobalUserData.h"
 #include "core/LMMemData.h"
 #include "net/commands/ArenaCommands.h"
-#include "social/CrossLists.h"
 #include "social/RankHeroRules.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefArray.h"
@@ -50,8 +50,7 @@ void RankHeroListTearLayer::onEnter() {
   m_title = kFirstTitle;
   MainUi::onEnter();
   if (!m_bg) return;
-  m_table = PageTableView::addToBackground(m_bg, this, trestle::ScrollDirection::Both, kTableHeightLess, kTableTag);
-  m_table->setTableViewScrollPage(cross::kRowsPerPage, m_count, 0);
+  m_table = pagedlist::replace(m_bg, this, kTableHeightLess, kTableY, m_count, 1, kTableTag);
   m_table->setFresh(true);
 }
 
@@ -67,10 +66,7 @@ void RankHeroListTearLayer::menuCallBack(trestle::Node*, void* tag) {
 void RankHeroListTearLayer::boarData(const std::vector<BoardItem>& rows) {
   m_rows = rows;
   m_count = static_cast<int>(m_rows.size());
-  if (m_table) {
-    m_table->setTableViewScrollPage(cross::kRowsPerPage, m_count, 0);
-    m_table->setFresh(true);
-  }
+  pagedlist::refill(m_table, m_count);
   if (m_rows.empty()) return;
   if (const char* frame = board::titleFrame(m_rows.front().cbKind)) setMidleImgTitle(frame);
 }
@@ -93,8 +89,8 @@ void RankHeroListTearLayer::setMidleImgTitle(const std::string& name) {
 
 void RankHeroListTearLayer::createCellForTable(trestle::RefArray* rows, int page) {
   if (!rows) return;
-  for (int row = 0; row < cross::rowsOnPage(m_count, page); ++row)
-    rows->add(newRow(m_rows[static_cast<size_t>(cross::listIndex(m_count, page, row))]));
+  for (int row = 0; row < pagedlist::rowsOnPage(m_count, page); ++row)
+    rows->add(newRow(m_rows[static_cast<size_t>(pagedlist::itemIndex(m_count, page, row))]));
 }
 
 trestle::Node* RankHeroListTearLayer::newRow(const BoardItem& item) const {
@@ -141,9 +137,8 @@ trestle::Node* RankHeroListTearLayer::newRow(const BoardItem& item) const {
 
 void RankHeroListTearLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point,
                                                      int page) {
-  if (!cell || cell->index() == trestle::TableCell::kNoIndex) return;
   // Only a row that exists: the index is checked against the rows kept.
-  const int index = cross::listIndex(m_count, page, static_cast<int>(cell->index()));
+  const int index = pagedlist::tappedIndex(cell, m_count, page);
   if (index < 0 || point.x >= kPortraitWidth) return;
   getUserCaptainDetailUp(m_rows[static_cast<size_t>(index)].nUserID.get());
 }

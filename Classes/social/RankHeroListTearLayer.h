@@ -20,6 +20,7 @@ class RankHeroListTearLayer : public MainUi, public MenuDeleGate, public TableVi
  public:
   static constexpr int kTableTag = 100;
   static constexpr float kTableHeightLess = 90;
+  static constexpr float kTableY = 10;
   static constexpr float kPortraitWidth = 136;  // a touch left of this opens the card
   static constexpr const char* kRowImage = "ui/listBG.png";
   static constexpr const char* kNameImage = "ui/nameBG.png";

@@ -34,15 +34,17 @@ Bytes field(const std::string& text, size_t n) {
 
 void CrossWorld::SetUp() {
   HeadlessTest::SetUp();
-  assets().image("ui/MainMid.png", 700, 1000).image("ui/CommMenuMid.png", 300, 60);
   for (const PanelDesc* d : PanelRegistry::instance().all()) {
     for (const std::string& image : d->images) assets().image(image, 64, 64);
     for (const std::string& frame : d->frames) assets().frame(frame, 64, 64);
     for (const char* caption : {d->left, d->mid, d->right})
       if (caption) assets().frame(std::string(caption) + ".png", 100, 40);
   }
-  // Sizes the rows and touches are measured by.
+  // Sizes the rows and touches are measured by (after the registered
+  // pictures, which some panels share).
   assets()
+      .image("ui/MainMid.png", 700, 1000)
+      .image("ui/CommMenuMid.png", 300, 60)
       .image("ui/CommMenu.png", 150, 70)
       .image("ui/PageBG.png", 80, 40)
       .image("ui/Message.png", 600, 400)

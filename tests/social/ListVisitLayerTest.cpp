@@ -124,6 +124,7 @@ TEST_F(ListVisitLayerTest, TheArenaRowAsksTheCrossRecordWhoseRankChoosesTheRanki
     ASSERT_TRUE(deliver(ringInfo(rank)));
     EXPECT_EQ(current(), rank == 0 ? PanelId::CrossRank : PanelId::CrossRival) << rank;
     show(PanelId::MainPageLayer);
+    sent();  // what the opened panel asked
   }
 }
 
