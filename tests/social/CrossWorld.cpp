@@ -1,22 +1,14 @@
 #include "CrossWorld.h"
 
-#include <memory>
-
 #include "control/PageTableView.h"
 #include "control/PanelMap.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
 #include "control/TransitionRecord.h"
 #include "core/LMMemData.h"
-#include "net/commands/ArenaCommands.h"
-#include "net/commands/CardCommands.h"
-#include "net/commands/CrossArenaCommands.h"
-#include "net/link/TcpClient.h"
-#include "net/link/TcpRequest.h"
-#include "net/link/TcpResponse.h"
-#include "net/protocol/ReplyIndex.h"
 #include "net/seams/FightFlag.h"
 #include "support/GameWorldReset.h"
+#include "support/PanelWorldParts.h"
 #include "support/SmallItemTables.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/Layer.h"
@@ -94,21 +86,13 @@ int CrossWorld::current() const {
 }
 
 bool CrossWorld::deliver(const Bytes& payload) {
-  static const ReplyIndex families({&crossArenaReplies(), &arenaReplies(), &cardReplies()});
-  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
-      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-  const bool ran = families.dispatch(*response);
+  const bool ran = testsupport::deliverReply(payload);
   frames.step();
   return ran;
 }
 
 std::vector<Bytes> CrossWorld::sent() {
-  std::vector<Bytes> out;
-  while (CCTcpRequest* r = CCTcpClient::getInstance()->takeRequest()) {
-    if (r->data && r->size > 0) out.emplace_back(r->data, r->data + r->size);
-    delete r;
-  }
-  return out;
+  return testsupport::takeSentRequests();
 }
 
 std::vector<trestle::Node*> CrossWorld::rowsOf(const PageTableView* table) {

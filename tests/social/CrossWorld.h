@@ -5,7 +5,7 @@
 // filled from the panel map, every registered panel's pictures declared
 // under the Strict policy, a one-title table, the card popups recording
 // what they were asked, the small item tables (card 1001), and replies dispatched through the cross-server,
-// arena and card families as the pump does. Requests are taken from the
+// the game's reply index as the pump does. Requests are taken from the
 // unstarted TCP client.
 #include <gtest/gtest.h>
 
