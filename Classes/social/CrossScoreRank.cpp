@@ -96,7 +96,7 @@ void CrossScoreRank::createCellForTable(trestle::RefArray* rows, int page) {
       back = Sprite::createEmpty();
     }
     const Size s = back->contentSize();
-    const std::string name = rowparts::fieldText(d.szServerName, sizeof d.szServerName);
+    const std::string name = std::string(wire::textOf(d.szServerName));
     auto place = [&](trestle::Node* label, float x, float y) {
       label->setPosition(x, y);
       back->addChild(label);

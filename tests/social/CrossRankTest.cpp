@@ -14,7 +14,7 @@
 #include "control/PageTableView.h"
 #include "control/PanelIds.h"
 #include "core/ArenaRecords.h"
-#include "game/PanelPlaceholder.h"
+#include "social/BattleInfoListLayer.h"
 #include "social/CrossRank.h"
 #include "trestle/nodes/TableCell.h"
 #include "trestle/nodes/TablePane.h"
@@ -148,15 +148,12 @@ TEST_F(CrossRankTest, TheCardAsksTheCaptainAndTheRecordButtonOpensTheRecordsWith
   touch.tapNode(row->challengeButton());
   frames.step();
   ASSERT_EQ(current(), PanelId::BattleInfoListLayer);
-  auto* records = panelAs<PanelPlaceholder>(PanelId::BattleInfoListLayer);
+  auto* records = panelAs<BattleInfoListLayer>(PanelId::BattleInfoListLayer);
   ASSERT_NE(records, nullptr);
-  ASSERT_TRUE(records->hadRecord());
-  EXPECT_EQ(records->recordFrom(), PanelId::CrossRank);
-  auto* copy = reinterpret_cast<RankInfo*>(records->recordPayload());
-  ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->nRank.get(), 3);
-  EXPECT_EQ(copy->nUserID.get(), 501);
-  delete copy;  // the records panel would keep it
+  EXPECT_EQ(records->source(), PanelId::CrossRank);
+  // The records panel got the row's ranking record: it asks the cross
+  // records of its user.
+  EXPECT_EQ(sent(), std::vector<Bytes>{PayloadWriter(160016).i32(501).bytes()});
 }
 
 }  // namespace
