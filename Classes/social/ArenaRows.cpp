@@ -51,9 +51,7 @@ void addRankRows(trestle::RefArray* rows, std::vector<RankInfo_V5>& records, int
 
 PageTableView* replaceTable(trestle::Node* background, TableViewDeleGate* delegate, float heightLess, float y,
                             int count) {
-  if (!background) return nullptr;
-  if (trestle::Node* old = background->getChildByTag(kRowTag)) old->removeFromParent(true);
-  return pagedlist::add(background, delegate, heightLess, y, count, 1, kRowTag);
+  return background ? pagedlist::replace(background, delegate, heightLess, y, count, 1, kRowTag) : nullptr;
 }
 
 BtnAthletics* rankRowOf(trestle::Node* cell) {

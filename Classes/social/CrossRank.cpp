@@ -13,8 +13,7 @@
 #include "core/ArenaLists.h"
 #include "core/GlobalUserData.h"
 #include "core/LabelHelpers.h"
-#include "net/commands/DetailInfo.h"
-#include "net/seams/CardDetailScreens.h"
+#include "social/ArenaRows.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/ImageItem.h"
 #include "trestle/nodes/Menu.h"
@@ -42,7 +41,6 @@ const PanelRegistration kRegistration({PanelId::CrossRank,
 
 const trestle::Color3 kWhite(255, 255, 255);
 const trestle::Color3 kWinnerColour(247, 153, 19);
-constexpr int kRowTag = 100;  // the row in its cell
 constexpr float kCaptionShare = 0.12f;
 constexpr float kBoxShare = 0.31f;
 constexpr float kWinnerShare = 0.7f;
@@ -166,14 +164,14 @@ void CrossRank::createCellForTable(trestle::RefArray* rows, int page) {
     auto* row = new BtnAthletics(nullptr, kRowImage, nullptr, false, district.c_str());
     // No challenge here; the points shown are the cross points.
     row->setUserCard(&record, false, newRecordsMenu(), true);
-    row->setTag(kRowTag);
+    row->setTag(arena::kRowTag);
     rows->add(row);
     row->release();
   }
 }
 
 void CrossRank::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point, int) {
-  BtnAthletics* row = cell ? dynamic_cast<BtnAthletics*>(cell->getChildByTag(kRowTag)) : nullptr;
+  BtnAthletics* row = arena::rankRowOf(cell);
   if (!row || !row->record()) return;
   if (row->isTouchCard(point)) {
     getUserCaptainDetailUp(row->record()->nUserID.get());
@@ -187,5 +185,5 @@ void CrossRank::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell
 }
 
 void CrossRank::userCardDetailCallBack() {
-  CardDetailScreens::current().openCardDetail(DetailInfo::fromCard(GlobalUserData::getInstance()->captainDetail));
+  arena::openCaptainDetail();
 }
