@@ -11,7 +11,7 @@
 #include "control/PanelIds.h"
 #include "control/ToastLayer.h"
 #include "core/ArenaLists.h"
-#include "game/PanelPlaceholder.h"
+#include "cards/ReplayceLayer.h"
 #include "net/link/TcpClient.h"
 #include "social/ListVisitLayer.h"
 #include "trestle/nodes/TextLabel.h"
@@ -55,7 +55,6 @@ class ListVisitLayerTest : public CrossWorld {
       }
     ADD_FAILURE() << "no row with tag " << tag;
   }
-  PanelPlaceholder* placeholder(int id) const { return panelAs<PanelPlaceholder>(id); }
 };
 
 TEST_F(ListVisitLayerTest, TheRowsFollowTheExchangeAndTheDoubleExperienceEvent) {
@@ -106,13 +105,14 @@ TEST_F(ListVisitLayerTest, TheExchangeRowOpensTheExchangeWhileItRunsElseTellsItH
   ASSERT_NE(hub()->toast(), nullptr);
   EXPECT_TRUE(says(hub()->toast(), ListVisitLayer::kNotOpenText));
 
-  ASSERT_TRUE(deliver(PayloadWriter(20061).i32(600)));
+  // The exchange in weapon mode first, so that the hub's {54, 1} shows.
+  show(PanelId::ReplayceLayer, PanelId::ListVisitLayer, 0);
+  ASSERT_FALSE(panelAs<ReplayceLayer>(PanelId::ReplayceLayer)->cards());
+  open(0, 600, 0);
+  sent();
   tapRow(2);
   EXPECT_EQ(current(), PanelId::ReplayceLayer);
-  ASSERT_TRUE(placeholder(PanelId::ReplayceLayer)->hadRecord());
-  EXPECT_EQ(placeholder(PanelId::ReplayceLayer)->recordFrom(), PanelId::ListVisitLayer);
-  EXPECT_EQ(placeholder(PanelId::ReplayceLayer)->recordPayload(), 1);
-  EXPECT_EQ(sent(), std::vector<Bytes>{});
+  EXPECT_TRUE(panelAs<ReplayceLayer>(PanelId::ReplayceLayer)->cards());
 }
 
 TEST_F(ListVisitLayerTest, TheArenaRowAsksTheCrossRecordWhoseRankChoosesTheRankingOrTheRivals) {
