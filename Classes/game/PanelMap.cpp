@@ -80,6 +80,7 @@
 #include "social/AthleticsListView.h"
 #include "social/BattleInfoListLayer.h"
 #include "social/CrossRank.h"
+#include "social/CrossRival.h"
 #include "social/CrossScoreRank.h"
 #include "social/FriendAddLayer.h"
 #include "social/FriendDetailInfoLayer.h"
@@ -170,7 +171,7 @@ constexpr PanelSlot kPanels[] = {
     PANEL(CardDivision),
     PANEL(ListVisitLayer),
     PANEL(CrossRank),
-    PLACEHOLDER(CrossRival),
+    PANEL(CrossRival),
     PANEL(BattleInfoListLayer),
     PANEL(RankHeroLayer),
     PANEL(ReplayceLayer),

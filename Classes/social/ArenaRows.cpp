@@ -1,5 +1,7 @@
 #include "social/ArenaRows.h"
 
+#include <string>
+
 #include "control/BtnAthletics.h"
 #include "control/MainUi.h"
 #include "control/PagedList.h"
@@ -14,7 +16,9 @@
 #include "net/seams/CardDetailScreens.h"
 #include "social/ArenaRules.h"
 #include "trestle/base/RefArray.h"
+#include "trestle/nodes/ImageItem.h"
 #include "trestle/nodes/Layer.h"
+#include "trestle/nodes/Menu.h"
 #include "trestle/nodes/Sprite.h"
 
 using trestle::Point;
@@ -47,6 +51,33 @@ void addRankRows(trestle::RefArray* rows, std::vector<RankInfo_V5>& records, int
     rows->add(row);
     row->release();
   }
+}
+
+void addCrossRows(trestle::RefArray* rows, std::vector<CrossRankInfo>& records, int page,
+                  bool (*challenge)(const RankInfo& record), const std::function<trestle::Menu*()>& makeMenu) {
+  if (!rows) return;
+  const int count = static_cast<int>(records.size());
+  for (int i = 0; i < pagedlist::rowsOnPage(count, page); ++i) {
+    CrossRankInfo& record = records[static_cast<size_t>(pagedlist::itemIndex(count, page, i))];
+    const std::string district(wire::textOf(record.szServerName));
+    auto* row = new BtnAthletics(nullptr, kRowImage, nullptr, false, district.c_str());
+    row->setUserCard(&record, challenge && challenge(record), makeMenu ? makeMenu() : nullptr, true);
+    row->setTag(kRowTag);
+    rows->add(row);
+    row->release();
+  }
+}
+
+trestle::Menu* newRecordsMenu(trestle::Ref* target, trestle::ItemFn fn) {
+  trestle::ImageItem* item = trestle::ImageItem::createFromFiles(kRecordsImage, nullptr, target, fn);
+  if (!item) return nullptr;
+  if (trestle::Sprite* caption = trestle::Sprite::createWithFrameName(kRecordsCaption)) {
+    caption->setPosition(item->contentSize().width / 2, item->contentSize().height / 2);
+    item->addChild(caption);
+  }
+  trestle::Menu* menu = trestle::Menu::create();
+  menu->addChild(item, 0, BtnAthletics::kMenuButtonTag);
+  return menu;
 }
 
 PageTableView* replaceTable(trestle::Node* background, TableViewDeleGate* delegate, float heightLess, float y,

@@ -12,6 +12,7 @@
 
 #include "core/ArenaRecords.h"
 #include "trestle/base/Geometry.h"
+#include "trestle/base/Ref.h"
 
 class BtnAthletics;
 class PageTableView;
@@ -27,6 +28,8 @@ class RefArray;
 namespace arena {
 
 constexpr const char* kRowImage = "ui/listBG.png";
+constexpr const char* kRecordsImage = "ui/button.png";
+constexpr const char* kRecordsCaption = "c_checkBattleInfoStr.png";
 constexpr int kRowTag = 100;
 constexpr int kDotTag = 10;  // the red dot's tag on its button
 const trestle::Color3 kGrey(166, 166, 166);
@@ -43,6 +46,15 @@ void takeEveryTouch(trestle::Layer* panel);
 // and the menu `makeMenu` gives it (null for none).
 void addRankRows(trestle::RefArray* rows, std::vector<RankInfo_V5>& records, int page,
                  bool (*challenge)(const RankInfo& record), const std::function<trestle::Menu*()>& makeMenu);
+// The cross-server rows of page `page` of `records`: each with its
+// district as caption and the cross points shown, the challenge button
+// when `challenge` says so, and the menu `makeMenu` gives it (null for none).
+void addCrossRows(trestle::RefArray* rows, std::vector<CrossRankInfo>& records, int page,
+                  bool (*challenge)(const RankInfo& record), const std::function<trestle::Menu*()>& makeMenu);
+// A row's record button ("ui/button.png" with the records caption, tagged
+// for the row to find) whose press calls `fn` on `target`; null when the
+// image cannot be made.
+trestle::Menu* newRecordsMenu(trestle::Ref* target, trestle::ItemFn fn);
 // Replaces the background's kRowTag table by a new paged table of `count`
 // rows, 10 a page from page 1, as wide as the background and `heightLess`
 // shorter, at (0, y); the background holds the only reference.

@@ -16,65 +16,27 @@
 // while the rank reward waits, at each list.
 #include <vector>
 
-#include "control/MainUi.h"
-#include "control/MenuDeleGate.h"
-#include "control/PanelToast.h"
-#include "control/TableViewDeleGate.h"
 #include "core/ArenaRecords.h"
 #include "net/commands/ArenaCommands.h"
+#include "social/RivalListPanel.h"
 
-class CMenuUi;
-class PageTableView;
-class ToastLayer;
-
-class AthleticsListView : public MainUi,
-                          public MenuDeleGate,
-                          public TableViewDeleGate,
-                          public AthleticsListViewReplies,
-                          public CaptainDetailReplies {
+class AthleticsListView : public RivalListPanel, public AthleticsListViewReplies {
  public:
-  static constexpr int kRankTag = 100;     // bottom button to the ranking
-  static constexpr int kRecordsTag = 101;  // bottom button to the own records
-  static constexpr int kBarTag = 200;      // the bottom bar's node on the background
-  static constexpr int kToastZ = 100;
-  static constexpr float kTableHeightLess = 180;
-  static constexpr float kTableY = 100;
-  static constexpr const char* kBoxImage = "ui/SellNumBG.png";
-  static constexpr const char* kButtonImage = "ui/button.png";
-  static constexpr const char* kRankCaption = "rankBtnStr.png";
-  static constexpr const char* kRecordsCaption = "c_checkBattleInfoStr.png";
-
   AthleticsListView();
-  bool init() override;
 
   void onEnter() override;
-  void onExit() override;
-  bool touchBegan(trestle::Touch*) override { return true; }
 
   void menuCallBack(trestle::Node* item, void* tag) override;
-  // The buy prompt's "确定": buys one attack and closes the prompt.
-  void menuCallBack(trestle::Ref* sender);
   void createCellForTable(trestle::RefArray* rows, int page) override;
-  void tableCellTouchedCallBack(trestle::TablePane* table, trestle::TableCell* cell, trestle::Point point,
-                                int page) override;
 
   void addAthleticsList() override;
   void showMessageBox(int code) override;
-  void userCardDetailCallBack() override;
 
-  PageTableView* table() const { return m_table; }
-  trestle::TextLabel* attacksLabel() const { return m_attacksLabel; }
-  CMenuUi* barMenu() const { return m_barMenu; }
   int rivalCount() const { return static_cast<int>(m_rivals.size()); }
-  ToastLayer* toast() const { return m_toast.current(); }
 
  private:
-  void buildBottomBar(const userRingInfo& ring);
-  void challenge(const RankInfo& rival);
+  const userRingInfo& ring() const override;
+  void buyAttack() override;
 
   std::vector<RankInfo_V5> m_rivals;  // the rows the table shows (a copy of the holder's)
-  PageTableView* m_table = nullptr;
-  CMenuUi* m_barMenu = nullptr;
-  trestle::TextLabel* m_attacksLabel = nullptr;
-  PanelToast m_toast{this, kToastZ};
 };

@@ -143,31 +143,12 @@ void CrossRank::buildBar() {
 }
 
 trestle::Menu* CrossRank::newRecordsMenu() {
-  trestle::ImageItem* item =
-      trestle::ImageItem::createFromFiles(kRecordsImage, nullptr, this, trestle::item(&CrossRank::recordsPressed));
-  if (!item) return nullptr;
-  if (Sprite* caption = Sprite::createWithFrameName(kRecordsCaption)) {
-    caption->setPosition(item->contentSize().width / 2, item->contentSize().height / 2);
-    item->addChild(caption);
-  }
-  trestle::Menu* menu = trestle::Menu::create();
-  menu->addChild(item, 0, BtnAthletics::kMenuButtonTag);
-  return menu;
+  return arena::newRecordsMenu(this, trestle::item(&CrossRank::recordsPressed));
 }
 
 void CrossRank::createCellForTable(trestle::RefArray* rows, int page) {
-  if (!rows) return;
-  const int count = rowCount();
-  for (int i = 0; i < pagedlist::rowsOnPage(count, page); ++i) {
-    CrossRankInfo& record = m_ranking[static_cast<size_t>(pagedlist::itemIndex(count, page, i))];
-    const std::string district(wire::textOf(record.szServerName));
-    auto* row = new BtnAthletics(nullptr, kRowImage, nullptr, false, district.c_str());
-    // No challenge here; the points shown are the cross points.
-    row->setUserCard(&record, false, newRecordsMenu(), true);
-    row->setTag(arena::kRowTag);
-    rows->add(row);
-    row->release();
-  }
+  // No challenge here; every row has the record button.
+  arena::addCrossRows(rows, m_ranking, page, nullptr, [this] { return newRecordsMenu(); });
 }
 
 void CrossRank::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point, int) {

@@ -164,16 +164,7 @@ void RankingListView::buildRewardBar() {
 }
 
 trestle::Menu* RankingListView::newRecordsMenu() {
-  trestle::ImageItem* item = trestle::ImageItem::createFromFiles(
-      kRecordsImage, nullptr, this, trestle::item<RankingListView>(&RankingListView::menuCallBack));
-  if (!item) return nullptr;
-  if (Sprite* caption = Sprite::createWithFrameName(kRecordsCaption)) {
-    caption->setPosition(item->contentSize().width / 2, item->contentSize().height / 2);
-    item->addChild(caption);
-  }
-  trestle::Menu* menu = trestle::Menu::create();
-  menu->addChild(item, 0, BtnAthletics::kMenuButtonTag);
-  return menu;
+  return arena::newRecordsMenu(this, trestle::item<RankingListView>(&RankingListView::menuCallBack));
 }
 
 void RankingListView::createCellForTable(trestle::RefArray* rows, int page) {

@@ -70,6 +70,7 @@
 #include "social/AthleticsListView.h"
 #include "social/BattleInfoListLayer.h"
 #include "social/CrossRank.h"
+#include "social/CrossRival.h"
 #include "social/CrossScoreRank.h"
 #include "social/FriendAddLayer.h"
 #include "social/FriendDetailInfoLayer.h"
@@ -178,7 +179,7 @@ const MapRow kMap[PanelId::kCount] = {
     panel<CardDivision>("CardDivision", kBack, "CardSplit", "CardDecomposeBtn"),
     panel<ListVisitLayer>("ListVisitLayer", kBack, "activityStr"),
     panel<CrossRank>("CrossRank", kBack, "c_rankStr", "crossRankStrBtn"),
-    placeholder("CrossRival"),
+    panel<CrossRival>("CrossRival", kBack, "c_rivalStr"),
     panel<BattleInfoListLayer>("BattleInfoListLayer", kBack, "c_checkBattleInfoStr2"),
     plainPanel<RankHeroLayer>("RankHeroLayer"),
     panel<ReplayceLayer>("ReplayceLayer", kBack, "cardReplace", "weaponReplaceBtn"),

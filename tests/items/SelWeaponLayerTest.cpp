@@ -179,19 +179,21 @@ TEST_F(PickerTest, ReturnGoesToTheBagWhenSellingAndToTheSenderWhenEquipping) {
   EXPECT_EQ(showing(), PanelId::WeaponLayer);
   // Any sender but 15 and 17 equips; one standing as a placeholder shows
   // what it was handed.
-  open(PanelId::SelWeaponLayer, PanelId::CrossRival, 50);
+  const int sender = addPlaceholder();
+  open(PanelId::SelWeaponLayer, sender, 50);
   pressTag(0);
-  ASSERT_EQ(showing(), PanelId::CrossRival);
-  EXPECT_FALSE(placeholder(PanelId::CrossRival)->hadRecord());
+  ASSERT_EQ(showing(), sender);
+  EXPECT_FALSE(placeholder(sender)->hadRecord());
   EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(PickerTest, EquippingSendsOneRequestAndReturnsToTheSender) {
-  open(PanelId::SelWeaponLayer, PanelId::CrossRival, 50);
+  const int sender = addPlaceholder();
+  open(PanelId::SelWeaponLayer, sender, 50);
   tapRows({1});
   EXPECT_EQ(sent(), std::vector<Bytes>{PayloadWriter(20018).i32(50).i32(2).bytes()});
-  ASSERT_EQ(showing(), PanelId::CrossRival);
-  EXPECT_FALSE(placeholder(PanelId::CrossRival)->hadRecord());
+  ASSERT_EQ(showing(), sender);
+  EXPECT_FALSE(placeholder(sender)->hadRecord());
   EXPECT_EQ(g->ownCardData->getUserCardByWeaponID(2), nullptr) << "the card-list push brings the carrier";
 }
 

@@ -123,11 +123,12 @@ TEST_F(UpgradeTest, EntryRecordsSetTheTargetTheSlotsAndTheReturnPanel) {
   press(UpWeapon::kBackTag);
   ASSERT_EQ(showing(), PanelId::WeaponDetailLayer);
   // Another sender, standing as a placeholder to show what it was handed.
-  open(PanelId::UpWeapon, PanelId::CrossRival, 1);
+  const int sender = addPlaceholder();
+  open(PanelId::UpWeapon, sender, 1);
   press(UpWeapon::kBackTag);
-  ASSERT_EQ(showing(), PanelId::CrossRival);
-  EXPECT_EQ(placeholder(PanelId::CrossRival)->recordFrom(), PanelId::UpWeapon);
-  EXPECT_EQ(placeholder(PanelId::CrossRival)->recordPayload(), 1);
+  ASSERT_EQ(showing(), sender);
+  EXPECT_EQ(placeholder(sender)->recordFrom(), PanelId::UpWeapon);
+  EXPECT_EQ(placeholder(sender)->recordPayload(), 1);
 }
 
 // --- the preview on the screen -------------------------------------------------------

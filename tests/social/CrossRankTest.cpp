@@ -22,32 +22,8 @@
 namespace crosstest {
 namespace {
 
-constexpr int kCard = 1001;  // in the small item tables
-
-struct Player {
-  int rank;
-  int userId;
-  std::string name;
-  std::string district;  // GBK on the wire
-  int arenaPoints;
-  int crossPoints;
-};
-
-// One 119-byte cross ranking row.
-Bytes crossRow(const Player& p) {
-  PayloadWriter w(0);
-  w.i32(p.userId).raw(field(p.name, 28)).i32(0xFFFFFF).i32(kCard).u8(0).u8(1).zeros(4).i32(p.arenaPoints);
-  w.i32(1000).zeros(4).u8(0).raw(field(p.district, 32)).i32(p.crossPoints).zeros(20);
-  Bytes b = w;
-  // The writer starts with its command id: the rank stands there.
-  for (int i = 0; i < 4; ++i) b[static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(p.rank) >> (8 * i));
-  return b;
-}
-
 Bytes ranking(const std::vector<Player>& players) {
-  PayloadWriter w(160001);
-  for (const Player& p : players) w.raw(crossRow(p));
-  return w;
+  return crossRows(160001, players);
 }
 
 const Bytes kGbkEast = {0xB6, 0xAB, 0xC7, 0xF8};  // 东区

@@ -112,4 +112,20 @@ bool CrossWorld::says(const trestle::Node* node, const std::string& text) {
   return false;
 }
 
+Bytes crossRow(const Player& p) {
+  PayloadWriter w(0);
+  w.i32(p.userId).raw(field(p.name, 28)).i32(0xFFFFFF).i32(kCard).u8(0).u8(1).zeros(4).i32(p.arenaPoints);
+  w.i32(1000).zeros(4).u8(0).raw(field(p.district, 32)).i32(p.crossPoints).zeros(20);
+  Bytes b = w;
+  // The writer starts with its command id: the rank stands there.
+  for (int i = 0; i < 4; ++i) b[static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(p.rank) >> (8 * i));
+  return b;
+}
+
+Bytes crossRows(int command, const std::vector<Player>& players) {
+  PayloadWriter w(command);
+  for (const Player& p : players) w.raw(crossRow(p));
+  return w;
+}
+
 }  // namespace crosstest

@@ -78,6 +78,23 @@ class CrossWorld : public trestle::HeadlessTest {
   trestle::TouchInjector touch{&frames};
 };
 
+constexpr int kCard = 1001;  // in the small item tables
+
+// A player of a cross-server row (ranking 160001, rivals 160005).
+struct Player {
+  int rank;
+  int userId;
+  std::string name;
+  std::string district;  // GBK on the wire
+  int arenaPoints;
+  int crossPoints;
+};
+
+// One 119-byte cross-server row.
+Bytes crossRow(const Player& p);
+// A reply of such rows: the command id, then the rows.
+Bytes crossRows(int command, const std::vector<Player>& players);
+
 // A request payload by hand: command id then fields.
 inline Bytes request(int command) {
   return PayloadWriter(command);

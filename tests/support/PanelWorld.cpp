@@ -39,6 +39,14 @@ void PanelWorld::open(int id, int fromId, intptr_t payload) {
   frames.step();
 }
 
+int PanelWorld::addPlaceholder() {
+  const int id = static_cast<int>(panels->layerCount());
+  trestle::Layer* layer = PanelPlaceholder::make(id, "Placeholder");
+  panels->addLayer(layer);
+  layer->release();
+  return id;
+}
+
 bool PanelWorld::deliver(const Bytes& payload) {
   return deliverReply(payload);
 }

@@ -41,6 +41,9 @@ class PanelWorld : public trestle::HeadlessTest {
     return dynamic_cast<T*>(panels->getNodeById(static_cast<unsigned>(id)));
   }
   PanelPlaceholder* placeholder(int id) const { return panel<PanelPlaceholder>(id); }
+  // Appends a placeholder after the map's panels (once the panels run) and
+  // returns its id: a panel that only keeps what it was handed.
+  int addPlaceholder();
 
   bool deliver(const Bytes& payload);
   std::vector<Bytes> sent();
