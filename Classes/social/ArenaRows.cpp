@@ -12,6 +12,7 @@
 #include "core/UserCard_V5.h"
 #include "core/UserInfoRecords.h"
 #include "core/WireField.h"
+#include "net/commands/ArenaCommands.h"
 #include "net/commands/DetailInfo.h"
 #include "net/seams/CardDetailScreens.h"
 #include "social/ArenaRules.h"
@@ -87,6 +88,16 @@ PageTableView* replaceTable(trestle::Node* background, TableViewDeleGate* delega
 
 BtnAthletics* rankRowOf(trestle::Node* cell) {
   return cell ? dynamic_cast<BtnAthletics*>(cell->getChildByTag(kRowTag)) : nullptr;
+}
+
+const RankInfo* buttonTapped(trestle::Node* cell, Point point) {
+  BtnAthletics* row = rankRowOf(cell);
+  if (!row || !row->record()) return nullptr;
+  if (row->isTouchCard(point)) {
+    getUserCaptainDetailUp(row->record()->nUserID.get());
+    return nullptr;
+  }
+  return row->isTouchAttackBtn(point) ? row->record() : nullptr;
 }
 
 void setNewInfoDot(trestle::Node* button, bool shown) {

@@ -63,6 +63,11 @@ PageTableView* replaceTable(trestle::Node* background, TableViewDeleGate* delega
 // The row of the table cell (its child tagged kRowTag), or null.
 BtnAthletics* rankRowOf(trestle::Node* cell);
 
+// A tap at `point` on a ranking row's cell: on the card it asks that
+// player's captain (80016) and gives null; on the row's button (challenge
+// or records) it gives the row's record; elsewhere null.
+const RankInfo* buttonTapped(trestle::Node* cell, trestle::Point point);
+
 // Puts the red dot ("ui/newInfo.png", tag kDotTag, bobbing) into the top
 // right corner of `button` when `shown`, else removes it.
 void setNewInfoDot(trestle::Node* button, bool shown);

@@ -152,16 +152,11 @@ void CrossRank::createCellForTable(trestle::RefArray* rows, int page) {
 }
 
 void CrossRank::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point, int) {
-  BtnAthletics* row = arena::rankRowOf(cell);
-  if (!row || !row->record()) return;
-  if (row->isTouchCard(point)) {
-    getUserCaptainDetailUp(row->record()->nUserID.get());
-    return;
-  }
-  if (!row->isTouchAttackBtn(point)) return;
+  const RankInfo* record = arena::buttonTapped(cell, point);
+  if (!record) return;
   // The records panel owns the copy: the 63 bytes of the ranking record.
   auto* copy = new RankInfo;
-  *copy = *row->record();
+  *copy = *record;
   switchPanel(PanelId::BattleInfoListLayer, newTransitionRecord(PanelId::CrossRank, reinterpret_cast<intptr_t>(copy)));
 }
 

@@ -175,16 +175,11 @@ void RankingListView::createCellForTable(trestle::RefArray* rows, int page) {
 
 void RankingListView::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point,
                                                int) {
-  BtnAthletics* row = arena::rankRowOf(cell);
-  if (!row || !row->record()) return;
-  if (row->isTouchCard(point)) {
-    getUserCaptainDetailUp(row->record()->nUserID.get());
-    return;
-  }
-  if (!row->isTouchAttackBtn(point)) return;
+  const RankInfo* record = arena::buttonTapped(cell, point);
+  if (!record) return;
   // The records panel owns the copy and keeps it across fights.
   auto* copy = new RankInfo;
-  *copy = *row->record();  // the 63 bytes of the ranking record, not the rest of the row
+  *copy = *record;  // the 63 bytes of the ranking record, not the rest of the row
   switchPanel(PanelId::BattleInfoListLayer,
               newTransitionRecord(PanelId::RankingListView, reinterpret_cast<intptr_t>(copy)));
 }

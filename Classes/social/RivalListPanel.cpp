@@ -132,18 +132,13 @@ void RivalListPanel::buildBottomBar() {
 }
 
 void RivalListPanel::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point, int) {
-  BtnAthletics* row = arena::rankRowOf(cell);
-  if (!row || !row->record()) return;
-  if (row->isTouchCard(point)) {
-    getUserCaptainDetailUp(row->record()->nUserID.get());
-    return;
-  }
-  if (!row->isTouchAttackBtn(point)) return;
+  const RankInfo* record = arena::buttonTapped(cell, point);
+  if (!record) return;
   if (ring().cbLeftTimes == 0) {
     showMessage(arena::kBuyPrompt);
     return;
   }
-  challenge(*row->record());
+  challenge(*record);
 }
 
 void RivalListPanel::challenge(const RankInfo& rival) {
