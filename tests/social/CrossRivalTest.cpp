@@ -5,10 +5,12 @@
 // record again, and the buttons with what they hand on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "CrossWorld.h"
+#include "battle/ConfirmArmy.h"
 #include "control/BtnAthletics.h"
 #include "control/CMenuUi.h"
 #include "control/PageTableView.h"
@@ -92,6 +94,17 @@ TEST_F(CrossRivalTest, AChallengeHandsTheStartRecordToTheLineUpWithTheRivalsRank
   EXPECT_EQ(current(), PanelId::ConfirmArmy);
   EXPECT_EQ(g->m_nFightID, 42);
   EXPECT_EQ(g->selUserId, -1);
+
+  // The line-up's start sends the cross-server challenge naming that rank.
+  sent();
+  auto* lineUp = panelAs<ConfirmArmy>(PanelId::ConfirmArmy);
+  ASSERT_NE(lineUp->startMenu(), nullptr);
+  touch.tapNode(lineUp->startMenu()->getItemByTag(ConfirmArmy::kStartTag));
+  frames.step();
+  const std::vector<Bytes> requests = sent();
+  ASSERT_EQ(requests.size(), 1u);
+  const Bytes head = PayloadWriter(160006).i32(42);
+  EXPECT_TRUE(std::equal(head.begin(), head.end(), requests[0].begin())) << "160006 carries the fight id";
 }
 
 TEST_F(CrossRivalTest, ABoughtAttackShowsAtOnceButTheNextTapStillReadsTheStoredByte) {
