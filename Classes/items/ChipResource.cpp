@@ -179,8 +179,8 @@ void ChipResource::buildList() {
     trestle::log("data->nNumberOfRows1=%d, getCopyList", m_rows);
   } else {
     m_stages.clear();
-    if (m_chapterIndex >= 0 && m_chapterIndex < static_cast<int>(m_chapters.size()))
-      m_stages = chiprules::dropStages(m_goodsId, m_chapters[static_cast<size_t>(m_chapterIndex)], copies);
+    const int chapterId = chosenChapter();
+    if (chapterId != kNoChapter) m_stages = chiprules::dropStages(m_goodsId, chapterId, copies);
     m_rows = static_cast<int>(m_stages.size());
     trestle::log("data->nNumberOfRows0=%d, getCopyList", m_rows);
   }
@@ -233,9 +233,7 @@ void ChipResource::createCellForTable(trestle::RefArray* rows, int) {
     return;
   }
   const GameCopy* chapter =
-      m_chapterIndex >= 0 && m_chapterIndex < static_cast<int>(m_chapters.size()) && copies
-          ? copies->getGameCopyById(m_chapters[static_cast<size_t>(m_chapterIndex)])
-          : nullptr;
+      copies && chosenChapter() != kNoChapter ? copies->getGameCopyById(chosenChapter()) : nullptr;
   // Drawn from the end of the list to its start.
   for (auto it = m_stages.rbegin(); it != m_stages.rend(); ++it) {
     const GameLevel* stage = chapter ? chapter->getGameLevelByID(it->sceneId) : nullptr;
@@ -285,6 +283,11 @@ void ChipResource::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableC
     tapChapter(index);
 }
 
+int ChipResource::chosenChapter() const {
+  if (m_chapterIndex < 0 || m_chapterIndex >= static_cast<int>(m_chapters.size())) return kNoChapter;
+  return m_chapters[static_cast<size_t>(m_chapterIndex)];
+}
+
 void ChipResource::tapChapter(int index) {
   if (index < 0 || index >= static_cast<int>(m_chapters.size())) return;
   GlobalUserData* g = user();
@@ -311,10 +314,9 @@ void ChipResource::tapStage(int index) {
   const tagUserInfo* record = g->userData;
   const GameScene* scene = LMMemData::GetInstance()->findSceneById(sceneId);
   if (!record || !scene) return;
-  const GameCopy* chapter =
-      g->gameCopyData && m_chapterIndex >= 0 && m_chapterIndex < static_cast<int>(m_chapters.size())
-          ? g->gameCopyData->getGameCopyById(m_chapters[static_cast<size_t>(m_chapterIndex)])
-          : nullptr;
+  const GameCopy* chapter = g->gameCopyData && chosenChapter() != kNoChapter
+                                ? g->gameCopyData->getGameCopyById(chosenChapter())
+                                : nullptr;
   const GameLevel* stage = chapter ? chapter->getGameLevelByID(sceneId) : nullptr;
   if (!stage) {
     // A stage reply replaced the chapter's stages since the list was built.

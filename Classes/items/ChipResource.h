@@ -87,6 +87,8 @@ class ChipResource : public MainUi,
   void requestStages(int chapterId);
   void moveFrame();
   void tapChapter(int index);
+  // The id of the chapter whose stages show, or kNoChapter.
+  int chosenChapter() const;
   void tapStage(int index);
   void act(const chipsource::Step& step);
   void capacityChoice(trestle::Ref* sender, bool cards);
@@ -97,6 +99,7 @@ class ChipResource : public MainUi,
   int m_cardItemId = -1;
   bool m_stageMode = false;
   int m_chapterIndex = -1;
+  static constexpr int kNoChapter = -1;
   std::vector<int> m_chapters;                 // chapter ids, highest first
   std::vector<chiprules::DropStage> m_stages;  // the shown chapter's, drop-table order
   std::vector<int> m_requested;                // chapter ids asked for this visit
