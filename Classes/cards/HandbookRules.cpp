@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "control/PagedList.h"
 #include "core/LMCard.h"
 #include "core/UserCardStatus.h"
 #include "trestle/base/Log.h"
@@ -44,7 +45,7 @@ std::vector<const LMCard*> handbookList(const std::map<int, LMCard*>& cards) {
 }
 
 int pageCount(int cards) {
-  return cards <= 0 ? 0 : (cards + kPerPage - 1) / kPerPage;
+  return cards <= 0 ? 0 : pagedlist::pagesFor(kPerPage, cards);
 }
 
 int pageBegin(int page) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "control/PagedList.h"
 #include "control/TableViewDeleGate.h"
 #include "control/TableViewScrollDeleGate.h"
 #include "core/GlobalUserData.h"
@@ -40,12 +41,8 @@ PageTableView::~PageTableView() {
 }
 
 int PageTableView::setTableViewScrollPage(int perPage, int total, int current) {
-  if (perPage < 1) {
-    trestle::log("PageTableView: %d rows per page, showing one page", perPage);
-    m_pageCount = 1;
-  } else {
-    m_pageCount = total > 0 ? (total + perPage - 1) / perPage : 1;
-  }
+  if (perPage < 1) trestle::log("PageTableView: %d rows per page, showing one page", perPage);
+  m_pageCount = pagedlist::pagesFor(perPage, total);
   // A remembered page beyond a list that has since shrunk shows the last one.
   m_currentPage = current < 0 ? 0 : (current >= m_pageCount ? m_pageCount - 1 : current);
   return m_pageCount;

@@ -1,12 +1,21 @@
 #include "control/PagedList.h"
 
+#include <climits>
+
 #include "control/PageTableView.h"
 #include "trestle/nodes/TableCell.h"
 
 namespace pagedlist {
 
+int pagesFor(int perPage, int total) {
+  if (perPage < 1 || total <= 0) return 1;
+  const long long pages = (static_cast<long long>(total) + perPage - 1) / perPage;
+  const long long numbered = INT_MAX / perPage;
+  return static_cast<int>(pages < numbered ? pages : numbered);
+}
+
 int pageCount(int count) {
-  return count <= 0 ? 1 : (count + kRowsPerPage - 1) / kRowsPerPage;
+  return pagesFor(kRowsPerPage, count);
 }
 
 int rowsOnPage(int count, int page) {

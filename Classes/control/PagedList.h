@@ -1,7 +1,7 @@
 #pragma once
 // The paged table the list screens share (the weapon bag, the replacement
 // picker): ten rows a page over a list the panel keeps, the page
-// arithmetic, and the list index of a tapped row.
+// arithmetic (the page count of every paged list), and the list index of a tapped row.
 namespace trestle {
 class Node;
 class TableCell;
@@ -13,6 +13,12 @@ class TableViewDeleGate;
 namespace pagedlist {
 
 constexpr int kRowsPerPage = 10;
+
+// `total` / `perPage` rounded up, 1 when there is nothing (or perPage < 1).
+// Totals may come from the server: the sum is taken in 64 bits, and the
+// count stops at the last page whose rows can still be numbered in an int
+// (pages x perPage <= INT_MAX), so callers may multiply back.
+int pagesFor(int perPage, int total);
 
 // Pages of a list of `count` rows: count / 10 rounded up, at least 1.
 int pageCount(int count);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -130,8 +131,10 @@ TEST_P(PageCount, RoundsUpAndShowsTheBadge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TenPerPage, PageCount,
-                         ::testing::Values(CountCase{"Empty", 0, 1}, CountCase{"Twenty", 20, 2},
-                                           CountCase{"TwentyOne", 21, 3}),
+                         ::testing::Values(CountCase{"Empty", 0, 1}, CountCase{"One", 1, 1},
+                                           CountCase{"PerPage", 10, 1}, CountCase{"Twenty", 20, 2},
+                                           CountCase{"TwentyOne", 21, 3},
+                                           CountCase{"IntMax", INT_MAX, INT_MAX / 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageTableViewTest, EntersWithTheRowsBeforeTheTableAndTheBadgeInTheParentsCorner) {

@@ -2,6 +2,8 @@
 // list index of a row, the page count.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "control/PagedList.h"
 
 namespace {
@@ -21,6 +23,25 @@ TEST(PagedList, PagesHoldTenRowsAndTheLastTheRest) {
 TEST(PagedList, PageCountIsAtLeastOne) {
   const int cases[][2] = {{0, 1}, {1, 1}, {10, 1}, {11, 2}, {23, 3}, {50, 5}, {-4, 1}};
   for (const auto& c : cases) EXPECT_EQ(pagedlist::pageCount(c[0]), c[1]) << c[0];
+}
+
+// A total near INT_MAX (from the server) must neither overflow the
+// rounding nor give a count whose rows can no longer be numbered.
+TEST(PagedList, PagesForRoundsUpInSixtyFourBitsAndKeepsRowsNumberable) {
+  const struct {
+    int perPage, total, pages;
+  } cases[] = {{5, 0, 1},          {5, 1, 1},          {5, 5, 1},          {5, INT_MAX, INT_MAX / 5},
+               {10, 0, 1},         {10, 1, 1},         {10, 10, 1},        {10, INT_MAX, INT_MAX / 10},
+               {16, 0, 1},         {16, 1, 1},         {16, 16, 1},        {16, INT_MAX, INT_MAX / 16},
+               {1, INT_MAX, INT_MAX}, {5, INT_MAX - 3, INT_MAX / 5}, {5, -7, 1},  {0, 30, 1}};
+  for (const auto& c : cases) {
+    const int pages = pagedlist::pagesFor(c.perPage, c.total);
+    EXPECT_EQ(pages, c.pages) << c.total << " rows, " << c.perPage << " a page";
+    if (c.perPage > 0) {
+      EXPECT_LE(static_cast<long long>(pages) * c.perPage, INT_MAX);
+    }
+  }
+  EXPECT_EQ(pagedlist::pageCount(INT_MAX), INT_MAX / 10);
 }
 
 }  // namespace

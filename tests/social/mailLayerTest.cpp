@@ -4,6 +4,7 @@
 // mail news flag and a tap that opens the reader.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,20 @@ TEST_F(MailLayerTest, PagesComeFromTheServerTotalAndBuildingAPageFetchesAhead) {
   list()->createCellForTable(&page5, 5);
   EXPECT_EQ(page5.count(), 1u);
   EXPECT_EQ(sent(), std::vector<Bytes>{listRequest(2, 20)});
+}
+
+TEST_F(MailLayerTest, AServerTotalNearIntMaxGivesAPageCountItCanShow) {
+  open();
+  ASSERT_TRUE(deliver(mailList(INT_MAX, mails(5))));
+  ASSERT_NE(list()->table(), nullptr);
+  EXPECT_EQ(list()->pageCount(), INT_MAX / 5);
+  ASSERT_NE(list()->table()->pageLabel(), nullptr);
+  EXPECT_EQ(list()->table()->pageLabel()->string(), "1/" + std::to_string(INT_MAX / 5));
+  EXPECT_EQ(rowCount(), 5u);
+  // The last page holds none of the five loaded rows and builds without overflow.
+  trestle::RefArray last;
+  list()->createCellForTable(&last, INT_MAX / 5);
+  EXPECT_EQ(last.count(), 0u);
 }
 
 TEST_F(MailLayerTest, ARowShowsTheHeaderCutToItsFields) {
