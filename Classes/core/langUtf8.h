@@ -7,6 +7,7 @@
 // any conversion of this object (either LMgetUtf8, LMgetGBK or the field
 // forms below). Callers copy it at once, e.g. into their fixed fields.
 #include <cstddef>
+#include <string>
 
 #include "core/CharsetConverter.h"
 #include "trestle/base/TextObject.h"
@@ -34,6 +35,12 @@ class langUtf8 {
   char* LMgetUtf8(const trestle::TextObject* text);
   // UTF-8 text -> GBK in the result buffer.
   char* LMgetGBK(const char* utf8);
+  // UTF-8 -> GBK of a text the player typed, as its own string (the result
+  // buffer is not touched). LMgetGBK stops at the first character GBK has
+  // no code for (an emoji, say), losing everything after it; here such a
+  // character, or a byte that starts no UTF-8 character, is left out and
+  // the rest still converts. `dropped` (optional) counts what was left out.
+  std::string LMgetGBKCarried(const std::string& utf8, size_t* dropped);
 
   // Fixed fields. A GBK field from the server that fills all `size` bytes
   // has no closing 0, so these never read past the field.

@@ -7,12 +7,12 @@
 #include "control/TouchPriorities.h"
 #include "core/GlobalUserData.h"
 #include "core/LMMemData.h"
-#include "core/langUtf8.h"
 #include "entry/ChooseRoleLayer.h"
 #include "entry/EntrySprite.h"
 #include "entry/RandomName.h"
 #include "net/protocol/AnalyPackange.h"
 #include "net/commands/LoginCommands.h"
+#include "net/protocol/TypedText.h"
 #include "trestle/actions/Call.h"
 #include "trestle/actions/CompositeActions.h"
 #include "trestle/actions/Easing.h"
@@ -291,8 +291,14 @@ void ChooseNameLayer::confirm() {
     return;
   }
   // A proposed name is set without the typing hooks: it must still fit the
-  // request's GBK field whole, never cut.
-  if (std::strlen(langUtf8::getInstance()->LMgetGBK(m_name.c_str())) > kNameFieldBytes) {
+  // request's GBK field whole, never cut, and have a GBK code for each of
+  // its characters.
+  std::string gbk;
+  if (!typedtext::toGbk(m_name, gbk)) {
+    showToast(typedtext::kUncarriedText);
+    return;
+  }
+  if (gbk.size() > kNameFieldBytes) {
     showToast(kTooLongText);
     return;
   }

@@ -14,6 +14,7 @@
 #include "core/LabelHelpers.h"
 #include "core/UserInfoRecords.h"
 #include "core/WireField.h"
+#include "net/protocol/TypedText.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Sprite.h"
@@ -247,6 +248,7 @@ void renameLayer::confirm() {
   trestle::log("m_pTextField->getString()=%s, GlobalUserData::getInstance()->userData->szName=%s",
                typed.c_str(), name.c_str());
   const size_t length = std::strlen(m_szName);
+  std::string gbk;
   if (typed == name) {
     showToast(kUnchangedText);
   } else if (length > kMaxNameBytes) {
@@ -255,8 +257,11 @@ void renameLayer::confirm() {
     showToast(kEmptyText);
   } else if (m_szName[0] == ' ') {
     showToast(kSpaceText);
+  } else if (!typedtext::toGbk(m_szName, gbk)) {
+    showToast(typedtext::kUncarriedText);
+  } else if (!sendNameUp(m_szName)) {
+    showToast(typedtext::kTooLongText);
   } else {
-    sendNameUp(m_szName);
     getRenameCountUp();
   }
 }

@@ -10,6 +10,7 @@
 #include "core/LabelHelpers.h"
 #include "core/UserInfoRecords.h"
 #include "net/commands/ShopCommands.h"
+#include "net/protocol/TypedText.h"
 #include "social/ChatListLayer.h"
 #include "social/ChatRules.h"
 #include "social/ChatStyle.h"
@@ -189,8 +190,15 @@ void ChatLayer::send() {
     case chat::SendCheck::Send:
       break;
   }
-  const std::string gbk = chat::sendBytes(text);
-  sendChatInfoUp(gbk.data(), static_cast<int>(gbk.size()));
+  const std::optional<std::string> gbk = chat::sendBytes(text);
+  if (!gbk) {
+    m_toast.showToast(typedtext::kUncarriedText);
+    return;
+  }
+  if (!sendChatInfoUp(gbk->data(), static_cast<int>(gbk->size()))) {
+    m_toast.showToast(typedtext::kTooLongText);
+    return;
+  }
   m_field->setPosition(m_startX, m_field->position().y);
 }
 
@@ -225,6 +233,15 @@ bool ChatLayer::onTextFieldInsertText(trestle::TextInput* input, const char* tex
   const float added = widthOf(std::string(text ? text : "", len < 0 ? 0 : static_cast<size_t>(len)));
   if (!chat::insertionFits(now, added)) return true;
   input->setPosition(chat::xAfterInsert(input->position().x, now, added, m_inputRect.size.width), input->position().y);
+  return false;
+}
+
+bool ChatLayer::onTextFieldUpdateText(trestle::TextInput* input, const char* text, int len) {
+  // The keyboard replacing the whole text is held to the same cap, and the
+  // field then stands as if that text had been typed into an empty one.
+  const float width = widthOf(std::string(text ? text : "", len < 0 ? 0 : static_cast<size_t>(len)));
+  if (!chat::insertionFits(0, width)) return true;
+  input->setPosition(chat::xAfterInsert(m_startX, 0, width, m_inputRect.size.width), input->position().y);
   return false;
 }
 

@@ -5,15 +5,17 @@
 // every kPollSeconds until it leaves.
 //
 // Input: a clipped strip in which the field slides left as the text passes
-// the strip's width and back as it shrinks; an insertion that would take
-// the text past chat::kMaxTextWidth points is refused whole. A touch inside
-// the strip opens the keyboard, any other closes it.
+// the strip's width and back as it shrinks; an insertion (typed or pasted)
+// or a whole text from the keyboard that would take the text past
+// chat::kMaxTextWidth points is refused whole. A touch inside the strip
+// opens the keyboard, any other closes it.
 //
 // Send (button 2): nothing typed -> toast; no free message left -> the
 // price must be known (else the buy-limit record is asked for, 11002, and
 // nothing is sent) and the gold must cover it (else the recharge prompt);
 // then 220004 with the text in GBK, at most chat::kSendBytes on a character
-// boundary. The text stays until the reply: 1 empties it, 11 prompts to
+// boundary (a text with a character GBK lacks is refused with a toast,
+// net/protocol/TypedText.h). The text stays until the reply: 1 empties it, 11 prompts to
 // recharge. Close (button 1) removes the popup.
 #include <string>
 
@@ -66,6 +68,7 @@ class ChatLayer : public trestle::Layer,
 
   bool onTextFieldInsertText(trestle::TextInput* field, const char* text, int len) override;
   bool onTextFieldDeleteBackward(trestle::TextInput* field, const char* deleted, int len) override;
+  bool onTextFieldUpdateText(trestle::TextInput* field, const char* text, int len) override;
 
   void onEnter() override;
   void onExit() override;

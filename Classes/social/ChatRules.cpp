@@ -6,7 +6,7 @@
 #include "core/CapacityInfo.h"
 #include "core/ChatRecords.h"
 #include "core/TextCut.h"
-#include "core/langUtf8.h"
+#include "net/protocol/TypedText.h"
 
 namespace chat {
 
@@ -40,11 +40,11 @@ SendCheck checkSend(const std::string& text, int freeLeft, const CapacityInfo* p
   return gold < prices->nValue[kPriceIndex].get() ? SendCheck::NeedsGold : SendCheck::Send;
 }
 
-std::string sendBytes(const std::string& utf8) {
-  const char* gbk = langUtf8::getInstance()->LMgetGBK(utf8.c_str());
-  if (!gbk) return std::string();
-  const size_t length = std::strlen(gbk);
-  return std::string(gbk, gbkPrefixLength(gbk, length, kSendBytes));
+std::optional<std::string> sendBytes(const std::string& utf8) {
+  std::string gbk;
+  if (!typedtext::toGbk(utf8, gbk)) return std::nullopt;
+  gbk.resize(gbkPrefixLength(gbk.data(), gbk.size(), kSendBytes));
+  return gbk;
 }
 
 std::optional<trestle::Point> listOffset(int lines, trestle::Point saved, bool& firstShow) {

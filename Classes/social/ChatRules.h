@@ -49,8 +49,9 @@ enum class SendCheck {
 SendCheck checkSend(const std::string& text, int freeLeft, const CapacityInfo* prices, long long gold);
 
 // The message as it goes out: the typed UTF-8 in GBK, at most kSendBytes,
-// cut on a character boundary.
-std::string sendBytes(const std::string& utf8);
+// cut on a character boundary; none when a character of it cannot travel
+// as GBK (the send is refused, never cut short at that character).
+std::optional<std::string> sendBytes(const std::string& utf8);
 
 // The list's content offset after a reload with `lines` lines, from the
 // offset saved before it; none (the offset stays) below kScrollFromLines.

@@ -10,8 +10,8 @@
 #include "core/LabelHelpers.h"
 #include "core/SettingsKeys.h"
 #include "core/TimeNow.h"
-#include "core/langUtf8.h"
 #include "net/commands/MailCommands.h"
+#include "net/protocol/TypedText.h"
 #include "social/MailPaper.h"
 #include "social/MailRules.h"
 #include "trestle/base/Log.h"
@@ -196,8 +196,17 @@ void GMLayer::send() {
   const std::string text = m_field ? m_field->string() : std::string();
   switch (gmSendCheck(m_nextSend, now, text.empty())) {
     case GmSend::kSend: {
-      const char* gbk = langUtf8::getInstance()->LMgetGBK(text.c_str());
-      GMMessageUp(gbk ? gbk : "");
+      // A message that did not go out is no message: no "done", and the
+      // clock does not start.
+      std::string gbk;
+      if (!typedtext::toGbk(text, gbk)) {
+        toastOnScene(typedtext::kUncarriedText);
+        break;
+      }
+      if (!GMMessageUp(gbk.c_str())) {
+        toastOnScene(typedtext::kTooLongText);
+        break;
+      }
       toastOnScene(kSentText);
       m_nextSend = now + kGmSendInterval;
       break;

@@ -8,7 +8,10 @@
 // is refreshed every 2 s. Sending converts the text to GBK and hands it to
 // the connection (100000, no reply ever comes; the TCP client drops its
 // kept copy once written, so a reconnect does not write it again) and tells
-// "操作成功" at once. The text stays in the field after a send.
+// "操作成功" at once. A text that cannot go (a character GBK lacks, or more
+// than one packet holds, net/protocol/TypedText.h) is refused with its
+// toast instead, and the clock does not start. The text stays in the field
+// after a send.
 //
 // Touches at priority 10, not swallowed; those in the top 200 points are
 // left to the header. A touch that ends on the content frame opens the

@@ -16,6 +16,7 @@
 #include "core/UserMailInfoData.h"
 #include "core/WireField.h"
 #include "net/commands/MailCommands.h"
+#include "net/protocol/TypedText.h"
 #include "social/MailPaper.h"
 #include "social/MailRules.h"
 #include "trestle/base/Log.h"
@@ -180,6 +181,9 @@ void sendMailUI::send() {
     return;
   }
   const size_t bytes = std::min(text.size(), kMailTextCapacity);
-  sendMailUp(to.userId, static_cast<int>(bytes) + 1, text.c_str());
+  if (!sendMailUp(to.userId, static_cast<int>(bytes) + 1, text.c_str())) {
+    toastOnScene(typedtext::kTooLongText);  // the popup stays with its text
+    return;
+  }
   removeFromParent();
 }

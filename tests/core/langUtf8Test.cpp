@@ -129,6 +129,33 @@ TEST_F(LangUtf8Test, FieldConversionStaysInsideTheFieldAndCutsAtACharacter) {
   }
 }
 
+// A typed text keeps every character GBK has a code for, wherever the
+// others (an emoji, a stray byte) stand; the plain conversion stops at them.
+TEST_F(LangUtf8Test, TypedTextLeavesOutOnlyWhatGbkCannotCarry) {
+  const std::string smile = "\xF0\x9F\x98\x80";  // U+1F600
+  struct Case {
+    std::string utf8, gbk;
+    size_t dropped;
+  } cases[] = {
+      {"", "", 0},
+      {"abc", "abc", 0},
+      {kUtf8, kGbk, 0},
+      {smile + kUtf8, kGbk, 1},
+      {"a" + smile + "b" + smile, "ab", 2},
+      {std::string(kUtf8) + "\xFF" + "z", std::string(kGbk) + "z", 1},
+      {"x\xE6\xB5", "x", 2},  // a character cut short at the end: two stray bytes
+  };
+  for (const Case& c : cases) {
+    size_t dropped = 99;
+    EXPECT_EQ(lang->LMgetGBKCarried(c.utf8, &dropped), c.gbk) << c.utf8;
+    EXPECT_EQ(dropped, c.dropped) << c.utf8;
+  }
+  EXPECT_EQ(std::string(lang->LMgetGBK((smile + kUtf8).c_str())), "") << "the plain form stops at once";
+  const char* result = lang->LMgetGBK("keep");
+  lang->LMgetGBKCarried(kUtf8, nullptr);
+  EXPECT_STREQ(result, "keep") << "the result buffer is left alone";
+}
+
 TEST_F(LangUtf8Test, GbkFieldIsCutAtACharacterBoundary) {
   char field[6];
   EXPECT_EQ(lang->LMgetGBKField((std::string(kUtf8) + kUtf8).c_str(), field, sizeof field), 4u);

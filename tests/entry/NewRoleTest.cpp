@@ -16,6 +16,7 @@
 #include "entry/NewTalkingLayer.h"
 #include "entry/RandomName.h"
 #include "net/commands/ChannelId.h"
+#include "net/protocol/TypedText.h"
 #include "net/seams/FightScreens.h"
 #include "net/link/TcpResponse.h"
 #include "trestle/actions/FadeTransition.h"
@@ -378,7 +379,10 @@ INSTANTIATE_TEST_SUITE_P(Names, NameRefusalTest,
                                            RefusalCase{"space_at_end", "张三 ", ChooseNameLayer::kSpaceText},
                                            RefusalCase{"too_long_for_the_field",
                                                        "一二三四五六七八九十一二三四五六七",
-                                                       ChooseNameLayer::kTooLongText}),
+                                                       ChooseNameLayer::kTooLongText},
+                                           // No GBK code: the field would go empty or cut.
+                                           RefusalCase{"emoji", "\xF0\x9F\x98\x80张三",
+                                                       typedtext::kUncarriedText}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewRoleTest, SkipAskRegistersAtOnceWithTheTutorialSkipped) {

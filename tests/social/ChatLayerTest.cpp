@@ -113,6 +113,42 @@ TEST_F(ChatLayerTest, TypingIsCappedAt750PointsAndTheFieldSlides) {
   EXPECT_FALSE(ime.isOpen()) << "a touch outside the strip closes the keyboard";
 }
 
+// The keyboard may also set the whole text at once (a suggestion, a
+// dictation): the same 750 points hold, and the field slides as if it had
+// been typed.
+TEST_F(ChatLayerTest, AWholeTextFromTheKeyboardKeepsTheCapAndTheSlide) {
+  ChatLayer* chat = open();
+  const float start = chat->fieldStartX();
+  touch.tap(chat->convertToWorldSpace(chat->inputRect().origin + Point(5, 5)));
+  ASSERT_TRUE(ime.isOpen());
+  EXPECT_FALSE(ime.replaceAll(std::string(61, 'a'))) << "762.5 > 750: refused";
+  EXPECT_EQ(chat->field()->string(), "");
+  EXPECT_TRUE(ime.replaceAll(std::string(46, 'a')));  // 575 > 560
+  EXPECT_EQ(chat->field()->position().x, start - 575);
+  EXPECT_TRUE(ime.replaceAll(std::string(60, 'a')));  // exactly 750
+  EXPECT_EQ(chat->field()->string().size(), 60u);
+  EXPECT_FALSE(ime.replaceAll("你好你好你好你好你好你好你好你好你好你好你好你好你好你好你好你")) << "775 points";
+  EXPECT_EQ(chat->field()->string().size(), 60u);
+  EXPECT_TRUE(ime.replaceAll("hi"));
+  EXPECT_EQ(chat->field()->position().x, start);
+}
+
+// A message with an emoji used to go out cut at the emoji, empty when it
+// stood first; it is now refused whole and the text stays to be mended.
+TEST_F(ChatLayerTest, AMessageWithACharacterGbkLacksIsRefusedWithAToast) {
+  ChatLayer* chat = open();
+  sent();
+  trestle::Node* sendButton = byTag(chat, ChatLayer::kSendTag);
+  ASSERT_NE(sendButton, nullptr);
+  g->freeChatCount = 3;
+  chat->field()->setString("\xF0\x9F\x98\x80hello");
+  chat->action(sendButton);
+  EXPECT_TRUE(sent().empty());
+  ASSERT_NE(chat->toast().current(), nullptr);
+  EXPECT_EQ(trestle::NodeQuery::texts(chat->toast().current()).front(), "发送失败:不能发送表情等特殊字符");
+  EXPECT_EQ(chat->field()->string(), "\xF0\x9F\x98\x80hello");
+}
+
 TEST_F(ChatLayerTest, SendChecksAndTheBytesOnTheWire) {
   ChatLayer* chat = open();
   sent();

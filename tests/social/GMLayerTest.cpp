@@ -117,6 +117,37 @@ TEST_F(GMLayerTest, TypingStopsOncePast299Bytes) {
   EXPECT_EQ(keys.backspace(), 1u);
 }
 
+// One paste may take the text past what a packet holds; such a message
+// never reached the server, so nothing may say it did.
+TEST_F(GMLayerTest, AMessageTooLongForAPacketIsRefusedAndNeverKept) {
+  open();
+  page()->textField()->attachKeyboard();
+  ASSERT_TRUE(keys.paste(std::string(5000, 'a')));
+  press(GMLayer::kSendTag);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(CCTcpClient::getInstance()->keptCount(), 0) << "no reconnect writes it";
+  EXPECT_TRUE(sceneSays("发送失败:内容过长"));
+  EXPECT_FALSE(sceneSays("操作成功"));
+  EXPECT_EQ(page()->nextSendTime(), 0) << "the clock does not start";
+  page()->textField()->setString("ok");
+  press(GMLayer::kSendTag);
+  EXPECT_EQ(sent(), std::vector<Bytes>{PayloadWriter(100000).text("ok").u8(0).bytes()});
+}
+
+TEST_F(GMLayerTest, ACharacterGbkLacksRefusesTheMessageInsteadOfEmptyingIt) {
+  const std::string smile = "\xF0\x9F\x98\x80";
+  for (const std::string& text : {smile + "你好", "你好" + smile}) {
+    open();
+    page()->textField()->setString(text);
+    press(GMLayer::kSendTag);
+    EXPECT_TRUE(sent().empty()) << text;
+    EXPECT_TRUE(sceneSays("发送失败:不能发送表情等特殊字符")) << text;
+    EXPECT_FALSE(sceneSays("操作成功")) << text;
+    EXPECT_EQ(page()->nextSendTime(), 0);
+    press(0);
+  }
+}
+
 TEST_F(GMLayerTest, TheKeyboardLiftsTheMailAndTheHotlineComesFromTheSettings) {
   trestle::KeyValueStore::instance().setString(settings::kServiceHotline, "400-123");
   open();

@@ -68,14 +68,14 @@ void getRenameCountUp() {
   request::send(20040, {}, false);
 }
 
-void sendNameUp(const char* utf8Name) {
+bool sendNameUp(const char* utf8Name) {
   const char* name = utf8Name ? utf8Name : "";
   trestle::log("name=%s", name);
   CommandUtilUp up;
   up.appendInt(20042);
   up.appendStr(langUtf8::getInstance()->LMgetGBK(name));
   up.appendByte(0);
-  up.appendSendData(false);
+  return up.appendSendData(false);
 }
 
 void getUserCardUp() {

@@ -130,7 +130,7 @@ void sellCardUp(int count, const int32_t* cardItemIds);
 void getOneCardUp();
 void cardEvolveUp(int cardItemId, const int32_t* materials);  // five entries
 void getRenameCountUp();
-void sendNameUp(const char* utf8Name);
+bool sendNameUp(const char* utf8Name);  // whether it went to the connection
 void getUserCardUp();
 void cardDivisonUp(int cardItemId);
 void cardExchargeUp(int first, int second);

@@ -47,7 +47,7 @@ void getChatListInfoUp() {
   request::send(220002, {}, true);
 }
 
-void sendChatInfoUp(const char* gbk, int length) {
+bool sendChatInfoUp(const char* gbk, int length) {
   size_t n = 0;
   if (gbk && length > 0) {
     n = strnlen(gbk, static_cast<size_t>(length));
@@ -56,7 +56,7 @@ void sendChatInfoUp(const char* gbk, int length) {
   CommandUtilUp up;
   up.appendInt(220004);
   up.appendBytes(gbk, static_cast<int>(n));
-  up.appendSendData(true);
+  return up.appendSendData(true);
 }
 
 // ---------------------------------------------------------------------------

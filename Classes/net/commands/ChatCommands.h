@@ -65,8 +65,9 @@ void keepChatLine(const ChatInfo_V1& line);
 void getChatTimeUp();
 void getChatListInfoUp();
 // `gbk` holds `length` bytes (or fewer, up to a 0); at most the first
-// kChatMessageBytes of them go, never half a character.
-void sendChatInfoUp(const char* gbk, int length);
+// kChatMessageBytes of them go, never half a character. Whether the request
+// went to the connection.
+bool sendChatInfoUp(const char* gbk, int length);
 
 // --- replies ------------------------------------------------------------------
 

@@ -42,25 +42,25 @@ void deleteMailUp(int mailId) {
   request::send(60004, {mailId}, true);
 }
 
-void sendMailUp(int recipientUserId, int length, const char* utf8Text) {
+bool sendMailUp(int recipientUserId, int length, const char* utf8Text) {
   CommandUtilUp up;
   up.appendInt(60006);
   up.appendInt(recipientUserId);
   up.appendBytes(utf8Text, textLength(utf8Text, length));
   up.appendByte(0);
-  up.appendSendData(true);
+  return up.appendSendData(true);
 }
 
 void getMailGiftToolUp(int mailId) {
   request::send(60008, {mailId}, true);
 }
 
-void GMMessageUp(const char* gbkText) {
+bool GMMessageUp(const char* gbkText) {
   CommandUtilUp up;
   up.appendInt(100000);
   up.appendStr(gbkText);
   up.appendByte(0);
-  up.appendSendData(true);
+  return up.appendSendData(true);
 }
 
 // ---------------------------------------------------------------------------

@@ -58,10 +58,12 @@ void getMailListUp(uint8_t page, uint8_t pageSize);
 void getMailDetailUp(int mailId);
 void deleteMailUp(int mailId);
 // The text's bytes up to its first 0 but at most `length`, then one 0 (the
-// callers count the 0 in `length`; it is sent once either way).
-void sendMailUp(int recipientUserId, int length, const char* utf8Text);
+// callers count the 0 in `length`; it is sent once either way). The typed
+// texts' builders answer whether the request went to the connection: false
+// for one too long for a packet, which is neither sent nor kept.
+bool sendMailUp(int recipientUserId, int length, const char* utf8Text);
 void getMailGiftToolUp(int mailId);
-void GMMessageUp(const char* gbkText);
+bool GMMessageUp(const char* gbkText);
 
 // --- replies ------------------------------------------------------------------
 

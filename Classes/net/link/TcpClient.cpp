@@ -116,8 +116,14 @@ void CCTcpClient::disconnect(bool now) {
   m_reading = false;
 }
 
-void CCTcpClient::put(CCTcpRequest* request, bool keep) {
-  if (!request) return;
+bool CCTcpClient::put(CCTcpRequest* request, bool keep) {
+  if (!request) return false;
+  if (request->type == CCTcpRequest::SEND_DATA_REQ && request->size > kMaxPayload) {
+    trestle::log("CCTcpClient::put refused command %d: payload of %d bytes, at most %d fit a packet",
+                 request->commandId(), request->size, kMaxPayload);
+    delete request;
+    return false;
+  }
   if (request->type == CCTcpRequest::SEND_DATA_REQ && keep) {
     trestle::log("CCTcpClient::put");
     std::lock_guard<std::mutex> lock(m_keptLock);
@@ -125,6 +131,7 @@ void CCTcpClient::put(CCTcpRequest* request, bool keep) {
     m_resendList.push_back(request->copy());
   }
   enqueue(request);
+  return true;
 }
 
 void CCTcpClient::enqueue(CCTcpRequest* request) {

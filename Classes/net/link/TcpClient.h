@@ -83,8 +83,10 @@ class CCTcpClient : public CDataLink, public IDataLinkSink {
   // DISCONNECT_REQ with reason 0 (reported as DISCONNECT_RES(0)).
   void disconnect(bool now);
   // Queues a request (taking ownership); a SEND_DATA_REQ with keep also
-  // leaves a copy in the kept list.
-  void put(CCTcpRequest* request, bool keep);
+  // leaves a copy in the kept list. A payload the link could never write
+  // (more than kMaxPayload bytes) is refused here, before anything is
+  // queued or kept, so no reconnect tries it again: false, request freed.
+  bool put(CCTcpRequest* request, bool keep);
   // One response without waiting (the caller deletes it); null when none.
   CCTcpResponse* get();
   // Waits up to timeoutMs for a response. For tests; the game polls get().

@@ -70,13 +70,13 @@ int CommandUtilUp::appendStr(const char* s) {
   return appendBytes(s, static_cast<int>(n));
 }
 
-void CommandUtilUp::appendSendData(bool keep) {
-  appendSendData(*CCTcpClient::getInstance(), keep);
+bool CommandUtilUp::appendSendData(bool keep) {
+  return appendSendData(*CCTcpClient::getInstance(), keep);
 }
 
-void CommandUtilUp::appendSendData(CCTcpClient& client, bool keep) {
+bool CommandUtilUp::appendSendData(CCTcpClient& client, bool keep) {
   CCTcpRequest* request = CCTcpRequest::makeSend(m_buffer, m_length);
   if (request->size > 0) trestle::log("request->len>0");
   trestle::log("appendSendData integer=%d", request->commandId() >= 0 ? request->commandId() : 0);
-  client.put(request, keep);
+  return client.put(request, keep);
 }

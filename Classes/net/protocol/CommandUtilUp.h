@@ -30,9 +30,10 @@ class CommandUtilUp {
 
   // Hands a copy of the bytes written to the TCP client as a send request;
   // keep = true asks it to remember the request for resending. The buffer
-  // itself is left as it is (the builder deletes it).
-  void appendSendData(bool keep);
-  void appendSendData(CCTcpClient& client, bool keep);
+  // itself is left as it is (the builder deletes it). False when the client
+  // refused it (too long for one packet): nothing was queued or kept.
+  bool appendSendData(bool keep);
+  bool appendSendData(CCTcpClient& client, bool keep);
 
   const char* getBuffer() const { return m_buffer; }
   int getLength() const { return m_length; }

@@ -43,6 +43,12 @@ std::string chat64() {
   return s;
 }
 
+// A packet holds 4,084 payload bytes: the command id, the text and its 0
+// (and the recipient's id for mail) must fit, or nothing is queued or kept.
+const std::string kGmLongest(4084 - 4 - 1, 'g');
+const std::string kGmTooLong(4084 - 4, 'g');
+const std::string kMailTooLong(4084 - 8, 'm');
+
 const BuilderCase kCases[] = {
     // friends
     {"FriendList", [] { getFriendListUp(0, 255); }, PayloadWriter(50000).u8(0).u8(255), true},
@@ -64,6 +70,12 @@ const BuilderCase kCases[] = {
      PayloadWriter(60006).i32(88).text("hi").u8(0), true},
     {"MailGift", [] { getMailGiftToolUp(46); }, ids(60008, {46}), true},
     {"GameMaster", [] { GMMessageUp("\xB2\xE2 help"); }, PayloadWriter(100000).text("\xB2\xE2 help").u8(0),
+     true},
+    {"GameMasterFillsAPacket", [] { EXPECT_TRUE(GMMessageUp(kGmLongest.c_str())); },
+     PayloadWriter(100000).text(kGmLongest).u8(0), true},
+    {"GameMasterPastAPacket", [] { EXPECT_FALSE(GMMessageUp(kGmTooLong.c_str())); }, {}, true},
+    {"SendMailPastAPacket",
+     [] { EXPECT_FALSE(sendMailUp(88, static_cast<int>(kMailTooLong.size()) + 1, kMailTooLong.c_str())); }, {},
      true},
     // chat
     {"ChatTime", [] { getChatTimeUp(); }, PayloadWriter(220000), true},

@@ -431,6 +431,32 @@ TEST_F(KeptListTest, ReplyDropsEveryRequestItAnswers) {
   EXPECT_EQ(client.pendingRequests(), 7);
 }
 
+// What one packet cannot hold is refused before it is queued or kept: the
+// link would refuse the write, and a kept copy would be tried again at
+// every reconnect.
+TEST_F(KeptListTest, APayloadPastOnePacketIsNeitherQueuedNorKept) {
+  const struct {
+    int size;
+    bool keep, taken;
+  } cases[] = {{CCTcpClient::kMaxPayload, true, true},
+               {CCTcpClient::kMaxPayload + 1, true, false},
+               {CCTcpClient::kMaxPayload + 1, false, false},
+               {64 * 1024, true, false}};
+  for (const auto& c : cases) {
+    Bytes b = PayloadWriter(100000).raw(Bytes(static_cast<size_t>(c.size) - 4, 'x'));
+    EXPECT_EQ(client.put(CCTcpRequest::makeSend(reinterpret_cast<const char*>(b.data()), c.size), c.keep),
+              c.taken)
+        << c.size << " bytes";
+    EXPECT_EQ(client.keptCount(), c.taken && c.keep ? 1 : 0) << c.size << " bytes";
+    EXPECT_EQ(client.pendingRequests(), c.taken ? 1 : 0) << c.size << " bytes";
+    client.send_netData();
+    EXPECT_EQ(client.pendingRequests(), c.taken ? 2 : 0) << "a reconnect resends only what was taken";
+    while (CCTcpRequest* r = client.takeRequest()) delete r;
+    client.deleteAllNetData();
+  }
+  EXPECT_FALSE(client.put(nullptr, true));
+}
+
 TEST_F(KeptListTest, SendNetDataQueuesFreshCopiesEachTime) {
   put(20004, true);
   put(40000, true);
