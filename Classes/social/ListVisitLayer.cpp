@@ -102,6 +102,9 @@ void ListVisitLayer::callBackFunc() {
   if (!m_bg) return;
   const CrossRivalUsersList& cross = crossState();
   const int rows = static_cast<int>(visit::rowTags(cross.m_nChangeTime, cross.nDoubleExp).size());
+  // A later 160021 (a second visit's answer arriving late, a resend after a
+  // reconnect) rebuilds the list in place of the one shown.
+  m_bg->removeChildByTag(kTableTag, true);
   m_table = PageTableView::addToBackground(m_bg, this, trestle::ScrollDirection::Both, kTableHeightLess, kTableTag);
   m_table->setTableViewScrollPage(kRowsPerPage, rows, 0);
   m_table->setFresh(true);

@@ -70,6 +70,18 @@ TEST_F(ListVisitLayerTest, TheRowsFollowTheExchangeAndTheDoubleExperienceEvent) 
   }
 }
 
+TEST_F(ListVisitLayerTest, ASecondOpeningTimeReplacesTheListInsteadOfAddingOne) {
+  open(100, 0, 0);
+  ASSERT_TRUE(deliver(PayloadWriter(20061).i32(120)));
+  ASSERT_TRUE(deliver(PayloadWriter(160021).i32(0)));
+  int tables = 0;
+  for (trestle::Ref* child : hub()->background()->children())
+    if (static_cast<trestle::Node*>(child)->tag() == ListVisitLayer::kTableTag) ++tables;
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(hub()->background()->getChildByTag(ListVisitLayer::kTableTag), hub()->table());
+  EXPECT_EQ(rowTags(), (std::vector<int>{0, 1, 2})) << "the list of the later answer";
+}
+
 TEST_F(ListVisitLayerTest, TheArenaRowTellsWhenItOpensAndTheExchangeWhenItCloses) {
   open(90000, 59, 0);
   ASSERT_EQ(rows().size(), 3u);
