@@ -1,11 +1,13 @@
 #include "social/detailMail.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "control/BagExpandOffer.h"
 #include "control/CMenuUi.h"
 #include "control/CardUI.h"
+#include "control/ClipLayer.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "control/PanelSwitch.h"
@@ -27,6 +29,7 @@
 #include "core/WireField.h"
 #include "net/commands/ShopCommands.h"
 #include "social/MailPaper.h"
+#include "trestle/assets/TextMetrics.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/nodes/Sprite.h"
@@ -54,6 +57,8 @@ constexpr float kNameFontSize = 30;
 constexpr float kLineFontSize = 22;
 constexpr float kCaptionFontSize = 30;
 const Size kTextBox(580, 200);
+constexpr float kTextInset = 20;  // from the frame's left and top edges
+constexpr float kCaptionY = 0.3f;  // the attachment's line, of the frame's height
 constexpr float kCardScale = 0.4f;
 
 const char* const kTakenText = "已经领取过附件";
@@ -223,14 +228,7 @@ void detailMail::onEnter() {
     TextLabel* left = line(days, kLineFontSize);
     left->setPosition(0.85f * s.width, 0.9f * s.height);
     m_mailBg->addChild(left);
-    if (m_frame) {
-      const Size f = m_frame->contentSize();
-      TextLabel* text = TextLabel::create(std::string(wire::textOf(mail->szContent)), kFont, kLineFontSize,
-                                          kTextBox, trestle::TextAlignH::Left);
-      text->setAnchorPoint(Point(0, 1));
-      text->setPosition(20, f.height - 20);
-      m_frame->addChild(text);
-    }
+    if (m_frame) addMailText(*mail);
   }
 
   auto* menu = new CMenuUi();
@@ -293,6 +291,28 @@ void detailMail::applyLayout(MailLayout layout) {
   }
 }
 
+// The text comes as the sender's bytes, unchecked: bytes that are not
+// UTF-8 show as wide replacement characters, so a full field runs far past
+// its box. It is clipped to its box, and the box ends above the line where
+// the attachment's caption stands.
+void detailMail::addMailText(const UserMailInfo& mail) {
+  const Size f = m_frame->contentSize();
+  const float top = f.height - kTextInset;
+  const float captionTop =
+      kCaptionY * f.height + trestle::TextMetrics::current().lineHeight(kCaptionFontSize) / 2;
+  const float bottom = std::max(top - kTextBox.height, captionTop);
+  ClipLayer* clip = ClipLayer::create(Size(kTextBox.width, std::max(0.0f, top - bottom)));
+  if (!clip) return;
+  clip->setAnchorPoint(Point(0, 0));
+  clip->setPosition(kTextInset, bottom);
+  TextLabel* text = TextLabel::create(std::string(wire::textOf(mail.szContent)), kFont, kLineFontSize, kTextBox,
+                                      trestle::TextAlignH::Left);
+  text->setAnchorPoint(Point(0, 1));
+  text->setPosition(0, top - bottom);
+  clip->addChild(text);
+  m_frame->addChild(clip);
+}
+
 // --- the attachment -------------------------------------------------------------------
 
 void detailMail::setTouch(bool enabled) {
@@ -313,12 +333,12 @@ void detailMail::showAttachment(const MailDetail& detail) {
   auto* holder = trestle::Node::create();
   holder->setPosition(0, 0);
   if (trestle::Node* picture = attachmentPicture(detail)) {
-    picture->setPosition(0.2f * f.width, 0.3f * f.height);
+    picture->setPosition(0.2f * f.width, kCaptionY * f.height);
     holder->addChild(picture);
   }
   TextLabel* caption = line(mailAttachmentCaption(detail), kCaptionFontSize);
   setLabelAliment(caption);
-  caption->setPosition(0.4f * f.width, 0.3f * f.height);
+  caption->setPosition(0.4f * f.width, kCaptionY * f.height);
   holder->addChild(caption);
   m_frame->addChild(holder, 1, kAttachmentTag);
 }

@@ -82,6 +82,7 @@ class detailMail : public MainUi, public MenuDeleGate, public detailMailReplies 
   MailDetail* attachment() const;
   void applyLayout(MailLayout layout);
   void showAttachment(const MailDetail& detail);
+  void addMailText(const UserMailInfo& mail);
   void deleteAndLeave();
   void bagFull(bool cards);
   void bagAnswer(trestle::Ref* sender, bool cards);

@@ -4,21 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "MailWorld.h"
 #include "control/CMenuUi.h"
+#include "control/ClipLayer.h"
 #include "control/PanelIds.h"
 #include "control/ToastLayer.h"
 #include "control/TransitionRecord.h"
 #include "core/CapacityInfo.h"
+#include "core/MailRecords.h"
 #include "core/UserMailInfoData.h"
 #include "social/detailMail.h"
 #include "social/sendMailUI.h"
 #include "trestle/assets/Texture.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Sprite.h"
+#include "trestle/nodes/TextLabel.h"
 #include "trestle/testing/NodeQuery.h"
 
 namespace mailtest {
@@ -162,6 +166,30 @@ TEST_F(DetailMailTest, ASystemMailWaitsWithDeleteAloneUntilItsAttachmentArrives)
   EXPECT_FALSE(shown(detailMail::kReplyTag));
   EXPECT_FLOAT_EQ(item(detailMail::kClaimTag)->position().x, w / 4);
   EXPECT_NE(NodeQuery::findText(reader()->contentFrame(), "元宝     X50"), nullptr);
+}
+
+// Bytes that are not UTF-8 show as wide replacement characters: a full
+// field of them runs far past the text box, and must not reach the
+// attachment's caption below it.
+TEST_F(DetailMailTest, AnUnreadableTextIsClippedAboveTheAttachmentCaption) {
+  const std::string garbage(256, '\xFF');
+  std::memcpy(g->userMailInfoData->getUserMailById(kSystemMail)->szContent, garbage.data(), garbage.size());
+  openWithAttachment(6, 0, 50);
+  auto* text = dynamic_cast<trestle::TextLabel*>(NodeQuery::findText(reader()->contentFrame(), garbage));
+  trestle::Node* caption = NodeQuery::findText(reader()->contentFrame(), "元宝     X50");
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_GT(text->textSize().height, 200) << "the lines run past the box";
+  ClipLayer* clip = nullptr;
+  for (trestle::Node* n = text->parent(); n && !clip; n = n->parent()) clip = dynamic_cast<ClipLayer*>(n);
+  ASSERT_NE(clip, nullptr) << "the text is drawn through a clip";
+  const trestle::Rect shown = clip->getViewRect();
+  EXPECT_LE(shown.size.height, 200);
+  EXPECT_LE(shown.size.width, 580);
+  const trestle::Point textTop = text->convertToWorldSpace(trestle::Point(0, text->contentSize().height));
+  EXPECT_FLOAT_EQ(textTop.y, shown.maxY()) << "the first line shows at the top of the clip";
+  const float captionTop = caption->convertToWorldSpace(trestle::Point(0, caption->contentSize().height)).y;
+  EXPECT_LE(captionTop, shown.minY()) << "nothing of the text reaches the caption";
 }
 
 struct PictureCase {
