@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "control/CUbbAnalyser.h"
+#include "control/MarkupRuns.h"
 #include "core/GlobalUserData.h"
 #include "core/SettingsKeys.h"
 #include "core/UserInfoRecords.h"
@@ -100,15 +100,7 @@ void BroadcastHeadLayer::showNext(float) {
   std::string text = std::move(user->broadcastMessages.front());
   user->broadcastMessages.erase(user->broadcastMessages.begin());
 
-  CUbbAnalyser markup(CUbbAnalyser::kWhite);
-  int count = markup.Analyse(text.c_str());
-  std::vector<strDoel> runs;
-  runs.reserve(count);
-  for (int i = 0; i < count; ++i) {
-    const ColorString* seg = markup.GetString(i);
-    runs.push_back({seg->text, GlobalUserData::ColorTransformTo3B(seg->colour)});
-  }
-  layOut(runs);
+  layOut(markupRuns(text));
 
   m_busy = true;
   Size win = trestle::Director::instance().winSize();

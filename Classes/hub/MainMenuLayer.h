@@ -1,8 +1,8 @@
 #pragma once
 // The main hub, panel 65: a wide painted panorama that scrolls sideways
 // with twelve buttons standing in it, a header with the player's details,
-// and a chat line at the bottom that carries the system-message ticker and
-// opens the world chat. The in-game scene's bottom bar and icon band are
+// and a chat line at the bottom that carries the system-message ticker (in
+// the messages' colours, wrapped at its window) and opens the world chat. The in-game scene's bottom bar and icon band are
 // hidden for exactly as long as the hub is on the screen.
 //
 // Everything is rebuilt on each entry and thrown away on leaving; only the
@@ -17,6 +17,7 @@
 // chapter list the record of its activity tab.
 #include "control/ActionListener.h"
 #include "control/IGuideOverlay.h"
+#include "control/MarkupLabel.h"
 #include "control/PanelIds.h"
 #include "net/commands/ChatCommands.h"
 #include "trestle/base/Geometry.h"
@@ -128,7 +129,7 @@ class MainMenuLayer : public trestle::Layer, public ActionListener, public MainM
   trestle::Sprite* leftArrow() const { return m_leftArrow; }
   trestle::Sprite* rightArrow() const { return m_rightArrow; }
   trestle::MenuItem* chatLine() const { return m_chatLine.get(); }
-  trestle::TextLabel* tickerLabel() const { return m_tickerLabel.get(); }
+  MarkupLabel* tickerLabel() const { return m_tickerLabel.get(); }
   trestle::TextLabel* levelLabel() const { return m_levelLabel; }
   trestle::TextLabel* nameLabel() const { return m_nameLabel; }
   trestle::TextLabel* goldLabel() const { return m_goldLabel; }
@@ -174,7 +175,7 @@ class MainMenuLayer : public trestle::Layer, public ActionListener, public MainM
   trestle::TextLabel* m_staminaLabel = nullptr;
   trestle::TextLabel* m_timeLabel = nullptr;
   trestle::RefPtr<trestle::MenuItem> m_chatLine;
-  trestle::RefPtr<trestle::TextLabel> m_tickerLabel;
+  trestle::RefPtr<MarkupLabel> m_tickerLabel;
   trestle::Sprite* m_leftArrow = nullptr;
   trestle::Sprite* m_rightArrow = nullptr;
   int m_chatLineWidth = 0;

@@ -100,8 +100,9 @@ void MainMenuLayer::systemMsgUI() {
   window->setAnchorPoint(Point(0, 0.5f));
   window->setPosition(0.15f * m_chatLineWidth, line.height / 2 - kTickerDrop);
   m_chatLine->addChild(window);
-  m_tickerLabel = CreateText("", "Arial", kTickerFontSize);
-  m_tickerLabel->setColor(trestle::Color3(255, 255, 255));
+  // The messages carry colour markup; they wrap at the window's width
+  // rather than running on as one line past it.
+  m_tickerLabel = MarkupLabel::create("Arial", kTickerFontSize, m_chatLineWidth - static_cast<int>(kTickerMargin));
   m_tickerLabel->setAnchorPoint(Point(0.5f, 0.5f));
   m_tickerLabel->setPosition(m_chatLineWidth / 2.0f, line.height / 2);
   window->addChild(m_tickerLabel.get());  // held until the hub leaves

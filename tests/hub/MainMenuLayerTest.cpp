@@ -382,7 +382,7 @@ TEST_P(TickerTest, EachCycleShowsTheMessageAfterTheLastOne) {
   user();
   player().systemMessages = c.messages;
   openHub();
-  trestle::TextLabel* label = hub()->tickerLabel();
+  MarkupLabel* label = hub()->tickerLabel();
   ASSERT_NE(label, nullptr);
   EXPECT_NE(hub()->tickerMarker(), 0);
   // A cycle: 1 s in, 5 s still, 1 s fading. Look in the middle of each.
@@ -403,6 +403,38 @@ const TickerCase kTickerCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TickerTest, ::testing::ValuesIn(kTickerCases),
                          [](const auto& info) { return caseName(info.param.name); });
+
+// The pushed texts carry the servers' colour markup: it is drawn, not shown
+// as text, and a long message wraps inside the ticker's window.
+TEST_F(MainMenuLayerTest, TheTickerDrawsTheMarkupInColourAndWrapsAtItsWindow) {
+  user();
+  // GBK as pushed: a long plain message, then "[c=255]" 红 "[/c]" 白.
+  player().systemMessages = {std::string(120, 'w'), "[c=255]\xBA\xEC[/c]\xB0\xD7"};
+  openHub();
+  MarkupLabel* ticker = hub()->tickerLabel();
+  ASSERT_NE(ticker, nullptr);
+  frames.advance(3.5);  // the first cycle moves message 1 in
+  EXPECT_EQ(ticker->string(), "红白") << "without its tags";
+  std::vector<trestle::TextLabel*> runs = NodeQuery::findAll<trestle::TextLabel>(ticker);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0]->string(), "红");
+  EXPECT_EQ(runs[0]->color(), trestle::Color3(255, 0, 0));
+  EXPECT_EQ(runs[1]->color(), trestle::Color3(255, 255, 255));
+  EXPECT_EQ(runs[0]->position().y, runs[1]->position().y) << "one line";
+
+  frames.advance(7.0);  // the next cycle: message 0
+  ASSERT_EQ(ticker->string(), std::string(120, 'w'));
+  runs = NodeQuery::findAll<trestle::TextLabel>(ticker);
+  ASSERT_GT(runs.size(), 1u) << "120 letters of 11.5 points do not fit one line";
+  for (trestle::TextLabel* run : runs) EXPECT_LE(run->position().x + run->contentSize().width, kChatW - 120);
+  EXPECT_LE(ticker->contentSize().width, kChatW - 120);
+  EXPECT_GT(runs.front()->position().y, runs.back()->position().y) << "the first line on top";
+  EXPECT_EQ(ticker->position(), Point((kChatW - 120) / 2, kChatH / 2)) << "placed as one piece";
+  frames.advance(3.0);  // fading: every run with it
+  EXPECT_LT(ticker->opacity(), 255);
+  for (trestle::TextLabel* run : NodeQuery::findAll<trestle::TextLabel>(ticker))
+    EXPECT_EQ(run->opacity(), ticker->opacity());
+}
 
 TEST_F(MainMenuLayerTest, WithoutMessagesTheTickerWaitsForThePush) {
   user();
