@@ -47,7 +47,8 @@ void MarkupLabel::setString(const std::string& text) {
       if (j == i) width = metrics.advance(chars[j++].code, m_fontSize);
       const size_t from = chars[i].offset;
       const size_t to = chars[j - 1].offset + chars[j - 1].length;
-      trestle::TextLabel* piece = trestle::TextLabel::create(run.text.substr(from, to - from), m_font, m_fontSize);
+      trestle::TextLabel* piece =
+          trestle::TextLabel::create(run.text.substr(from, to - from), m_font, m_fontSize);
       piece->setColor(run.colour);
       piece->setAnchorPoint(trestle::Point(0, 0));
       piece->setOpacity(opacity());

@@ -2,8 +2,9 @@
 // The main hub, panel 65: a wide painted panorama that scrolls sideways
 // with twelve buttons standing in it, a header with the player's details,
 // and a chat line at the bottom that carries the system-message ticker (in
-// the messages' colours, wrapped at its window) and opens the world chat. The in-game scene's bottom bar and icon band are
-// hidden for exactly as long as the hub is on the screen.
+// the messages' colours, wrapped at its window) and opens the world chat.
+// The in-game scene's bottom bar and icon band are hidden for exactly as
+// long as the hub is on the screen.
 //
 // Everything is rebuilt on each entry and thrown away on leaving; only the
 // scroll position outlives the layer, kept in the player state (hubMove,

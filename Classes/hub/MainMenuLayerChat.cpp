@@ -102,7 +102,8 @@ void MainMenuLayer::systemMsgUI() {
   m_chatLine->addChild(window);
   // The messages carry colour markup; they wrap at the window's width
   // rather than running on as one line past it.
-  m_tickerLabel = MarkupLabel::create("Arial", kTickerFontSize, m_chatLineWidth - static_cast<int>(kTickerMargin));
+  m_tickerLabel =
+      MarkupLabel::create("Arial", kTickerFontSize, m_chatLineWidth - static_cast<int>(kTickerMargin));
   m_tickerLabel->setAnchorPoint(Point(0.5f, 0.5f));
   m_tickerLabel->setPosition(m_chatLineWidth / 2.0f, line.height / 2);
   window->addChild(m_tickerLabel.get());  // held until the hub leaves

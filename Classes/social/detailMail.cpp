@@ -57,7 +57,7 @@ constexpr float kNameFontSize = 30;
 constexpr float kLineFontSize = 22;
 constexpr float kCaptionFontSize = 30;
 const Size kTextBox(580, 200);
-constexpr float kTextInset = 20;  // from the frame's left and top edges
+constexpr float kTextInset = 20;   // from the frame's left and top edges
 constexpr float kCaptionY = 0.3f;  // the attachment's line, of the frame's height
 constexpr float kCardScale = 0.4f;
 
@@ -305,8 +305,8 @@ void detailMail::addMailText(const UserMailInfo& mail) {
   if (!clip) return;
   clip->setAnchorPoint(Point(0, 0));
   clip->setPosition(kTextInset, bottom);
-  TextLabel* text = TextLabel::create(std::string(wire::textOf(mail.szContent)), kFont, kLineFontSize, kTextBox,
-                                      trestle::TextAlignH::Left);
+  TextLabel* text = TextLabel::create(std::string(wire::textOf(mail.szContent)), kFont, kLineFontSize,
+                                      kTextBox, trestle::TextAlignH::Left);
   text->setAnchorPoint(Point(0, 1));
   text->setPosition(0, top - bottom);
   clip->addChild(text);

@@ -46,10 +46,20 @@ TEST_F(MarkupLabelTest, RunsFlowAlongLinesAndBreakBetweenCharacters) {
     float w, h;
   } cases[] = {
       {"one line", 100, "[c=255]ab[/c]cd", {{"ab", 0, 0}, {"cd", 20, 0}}, 40, 25},
-      {"a run broken at the line's end", 30, "[c=255]ab[/c]cde",
-       {{"ab", 0, 25}, {"c", 20, 25}, {"de", 0, 0}}, 30, 50},
+      {"a run broken at the line's end",
+       30,
+       "[c=255]ab[/c]cde",
+       {{"ab", 0, 25}, {"c", 20, 25}, {"de", 0, 0}},
+       30,
+       50},
       {"the next run starts a line", 20, "[c=255]ab[/c]cd", {{"ab", 0, 25}, {"cd", 0, 0}}, 20, 50},
-      {"too wide alone", 15, "a\xE4\xBD\xA0" "b", {{"a", 0, 50}, {"\xE4\xBD\xA0", 0, 25}, {"b", 0, 0}}, 20, 75},
+      {"too wide alone",
+       15,
+       "a\xE4\xBD\xA0"
+       "b",
+       {{"a", 0, 50}, {"\xE4\xBD\xA0", 0, 25}, {"b", 0, 0}},
+       20,
+       75},
       {"nothing", 100, "", {}, 0, 0},
   };
   for (const Case& c : cases) {

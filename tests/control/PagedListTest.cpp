@@ -30,10 +30,22 @@ TEST(PagedList, PageCountIsAtLeastOne) {
 TEST(PagedList, PagesForRoundsUpInSixtyFourBitsAndKeepsRowsNumberable) {
   const struct {
     int perPage, total, pages;
-  } cases[] = {{5, 0, 1},          {5, 1, 1},          {5, 5, 1},          {5, INT_MAX, INT_MAX / 5},
-               {10, 0, 1},         {10, 1, 1},         {10, 10, 1},        {10, INT_MAX, INT_MAX / 10},
-               {16, 0, 1},         {16, 1, 1},         {16, 16, 1},        {16, INT_MAX, INT_MAX / 16},
-               {1, INT_MAX, INT_MAX}, {5, INT_MAX - 3, INT_MAX / 5}, {5, -7, 1},  {0, 30, 1}};
+  } cases[] = {{5, 0, 1},
+               {5, 1, 1},
+               {5, 5, 1},
+               {5, INT_MAX, INT_MAX / 5},
+               {10, 0, 1},
+               {10, 1, 1},
+               {10, 10, 1},
+               {10, INT_MAX, INT_MAX / 10},
+               {16, 0, 1},
+               {16, 1, 1},
+               {16, 16, 1},
+               {16, INT_MAX, INT_MAX / 16},
+               {1, INT_MAX, INT_MAX},
+               {5, INT_MAX - 3, INT_MAX / 5},
+               {5, -7, 1},
+               {0, 30, 1}};
   for (const auto& c : cases) {
     const int pages = pagedlist::pagesFor(c.perPage, c.total);
     EXPECT_EQ(pages, c.pages) << c.total << " rows, " << c.perPage << " a page";

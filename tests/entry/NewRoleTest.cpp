@@ -16,9 +16,9 @@
 #include "entry/NewTalkingLayer.h"
 #include "entry/RandomName.h"
 #include "net/commands/ChannelId.h"
+#include "net/link/TcpResponse.h"
 #include "net/protocol/TypedText.h"
 #include "net/seams/FightScreens.h"
-#include "net/link/TcpResponse.h"
 #include "trestle/actions/FadeTransition.h"
 #include "trestle/base/Random.h"
 #include "trestle/base/RefPtr.h"
@@ -373,17 +373,16 @@ TEST_P(NameRefusalTest, ShowsItsToastAndSendsNothing) {
   EXPECT_TRUE(name->isConfirmEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, NameRefusalTest,
-                         ::testing::Values(RefusalCase{"empty", "", ChooseNameLayer::kEmptyNameText},
-                                           RefusalCase{"space_inside", "张 三", ChooseNameLayer::kSpaceText},
-                                           RefusalCase{"space_at_end", "张三 ", ChooseNameLayer::kSpaceText},
-                                           RefusalCase{"too_long_for_the_field",
-                                                       "一二三四五六七八九十一二三四五六七",
-                                                       ChooseNameLayer::kTooLongText},
-                                           // No GBK code: the field would go empty or cut.
-                                           RefusalCase{"emoji", "\xF0\x9F\x98\x80张三",
-                                                       typedtext::kUncarriedText}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameRefusalTest,
+    ::testing::Values(RefusalCase{"empty", "", ChooseNameLayer::kEmptyNameText},
+                      RefusalCase{"space_inside", "张 三", ChooseNameLayer::kSpaceText},
+                      RefusalCase{"space_at_end", "张三 ", ChooseNameLayer::kSpaceText},
+                      RefusalCase{"too_long_for_the_field", "一二三四五六七八九十一二三四五六七",
+                                  ChooseNameLayer::kTooLongText},
+                      // No GBK code: the field would go empty or cut.
+                      RefusalCase{"emoji", "\xF0\x9F\x98\x80张三", typedtext::kUncarriedText}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewRoleTest, SkipAskRegistersAtOnceWithTheTutorialSkipped) {
   setChannelId(2301);

@@ -168,17 +168,17 @@ TEST_P(RenameCheck, StopsAtTheFirstFailingCheck) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rename, RenameCheck,
-                         ::testing::Values(CheckCase{"unchanged", "hero", "名字没有更改"},
-                                           CheckCase{"empty", "", "请输入名字"},
-                                           CheckCase{"leading_space", " hero2", "输入含有空格"},
-                                           CheckCase{"inner_space_is_fine", "he ro", nullptr},
-                                           CheckCase{"new_name", "张三丰", nullptr},
-                                           // An emoji has no GBK code: the name would reach the
-                                           // server cut at it.
-                                           CheckCase{"emoji_first", "\xF0\x9F\x98\x80张三", "发送失败:不能发送表情等特殊字符"},
-                                           CheckCase{"emoji_last", "张三\xF0\x9F\x98\x80", "发送失败:不能发送表情等特殊字符"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rename, RenameCheck,
+    ::testing::Values(CheckCase{"unchanged", "hero", "名字没有更改"}, CheckCase{"empty", "", "请输入名字"},
+                      CheckCase{"leading_space", " hero2", "输入含有空格"},
+                      CheckCase{"inner_space_is_fine", "he ro", nullptr},
+                      CheckCase{"new_name", "张三丰", nullptr},
+                      // An emoji has no GBK code: the name would reach the
+                      // server cut at it.
+                      CheckCase{"emoji_first", "\xF0\x9F\x98\x80张三", "发送失败:不能发送表情等特殊字符"},
+                      CheckCase{"emoji_last", "张三\xF0\x9F\x98\x80", "发送失败:不能发送表情等特殊字符"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenameTest, ANameLongerThan29BytesIsRefusedEvenWhenSetPastTheKeyboard) {
   open();

@@ -127,7 +127,8 @@ TEST_F(ChatLayerTest, AWholeTextFromTheKeyboardKeepsTheCapAndTheSlide) {
   EXPECT_EQ(chat->field()->position().x, start - 575);
   EXPECT_TRUE(ime.replaceAll(std::string(60, 'a')));  // exactly 750
   EXPECT_EQ(chat->field()->string().size(), 60u);
-  EXPECT_FALSE(ime.replaceAll("你好你好你好你好你好你好你好你好你好你好你好你好你好你好你好你")) << "775 points";
+  EXPECT_FALSE(ime.replaceAll("你好你好你好你好你好你好你好你好你好你好你好你好你好你好你好你"))
+      << "775 points";
   EXPECT_EQ(chat->field()->string().size(), 60u);
   EXPECT_TRUE(ime.replaceAll("hi"));
   EXPECT_EQ(chat->field()->position().x, start);

@@ -76,8 +76,14 @@ TEST(ChatRules, SendBytesAreGbkCutOnACharacterBoundary) {
   EXPECT_EQ(chat::sendBytes(sixtyTwo + "你"), sixtyTwo);
   EXPECT_EQ(chat::sendBytes(std::string(61, 'a') + "你"), std::string(61, 'a') + "\xC4\xE3");
   EXPECT_EQ(chat::sendBytes(std::string(80, 'x'))->size(), chat::kSendBytes);
-  EXPECT_EQ(chat::sendBytes("\xF0\x9F\x98\x80" "abc"), std::nullopt) << "refused, not emptied";
-  EXPECT_EQ(chat::sendBytes("abc" "\xF0\x9F\x98\x80"), std::nullopt) << "refused, not cut short";
+  EXPECT_EQ(chat::sendBytes("\xF0\x9F\x98\x80"
+                            "abc"),
+            std::nullopt)
+      << "refused, not emptied";
+  EXPECT_EQ(chat::sendBytes("abc"
+                            "\xF0\x9F\x98\x80"),
+            std::nullopt)
+      << "refused, not cut short";
 }
 
 TEST(ChatRules, ListOffset) {

@@ -75,7 +75,8 @@ const BuilderCase kCases[] = {
      PayloadWriter(100000).text(kGmLongest).u8(0), true},
     {"GameMasterPastAPacket", [] { EXPECT_FALSE(GMMessageUp(kGmTooLong.c_str())); }, {}, true},
     {"SendMailPastAPacket",
-     [] { EXPECT_FALSE(sendMailUp(88, static_cast<int>(kMailTooLong.size()) + 1, kMailTooLong.c_str())); }, {},
+     [] { EXPECT_FALSE(sendMailUp(88, static_cast<int>(kMailTooLong.size()) + 1, kMailTooLong.c_str())); },
+     {},
      true},
     // chat
     {"ChatTime", [] { getChatTimeUp(); }, PayloadWriter(220000), true},
