@@ -56,12 +56,12 @@ class PageTableView : public trestle::Layer,
 
   void setTableViewDelegate(TableViewDeleGate* delegate) { m_delegate = delegate; }
   void setTableViewSrollDelegate(TableViewScrollDeleGate* delegate) { m_scrollDelegate = delegate; }
-  // Page count = pagedlist::pagesFor(perPage, total); `current` (0-based) is the page
-  // shown next, kept inside the pages. Answers the page count. Call before
-  // the view enters, and again with the new total before setFresh when the
-  // data changed.
+  // Page count = pagedlist::pagesFor(perPage, total) (64-bit rounding,
+  // bounded for a server total near INT_MAX); `current` (0-based) is the
+  // page shown next, kept inside the pages. Answers the page count. Call
+  // before the view enters, and again with the new total before setFresh
+  // when the data changed.
   int setTableViewScrollPage(int perPage, int total, int current);
-
   // Back to the first page: the delegate is asked for page 1 again; with
   // `reload` the table reloads (and the badge follows). Keeps the count.
   void setFresh(bool reload);

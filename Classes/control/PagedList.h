@@ -1,7 +1,8 @@
 #pragma once
 // The paged table the list screens share (the weapon bag, the replacement
 // picker): ten rows a page over a list the panel keeps, the page
-// arithmetic (the page count of every paged list), and the list index of a tapped row.
+// arithmetic (with the page count every paged list uses), and the list
+// index of a tapped row.
 namespace trestle {
 class Node;
 class TableCell;

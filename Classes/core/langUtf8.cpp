@@ -108,13 +108,13 @@ std::string langUtf8::LMgetGBKCarried(const std::string& utf8, size_t* dropped) 
   std::string gbk;
   gbk.reserve(utf8.size());
   for (size_t at = 0; at < utf8.size();) {
-    const size_t n = utf8CharLength(utf8, at);
-    if (n == 0) {
+    const size_t length = utf8CharLength(utf8, at);
+    if (length == 0) {
       ++left;
       ++at;
       continue;
     }
-    if (n == 1) {
+    if (length == 1) {
       if (utf8[at] != '\0') gbk.push_back(utf8[at]);
       ++at;
       continue;
@@ -122,13 +122,13 @@ std::string langUtf8::LMgetGBKCarried(const std::string& utf8, size_t* dropped) 
     // One character at a time: the converter keeps only what it converted
     // before a failure, and a GBK character takes at most two bytes.
     char out[4] = {};
-    convert(kUtf8, kGbk, utf8.data() + at, static_cast<unsigned>(n), out, 2);
+    convert(kUtf8, kGbk, utf8.data() + at, static_cast<unsigned>(length), out, 2);
     const size_t written = strnlen(out, sizeof out);
     if (written == 0)
       ++left;
     else
       gbk.append(out, written);
-    at += n;
+    at += length;
   }
   if (dropped) *dropped = left;
   return gbk;
