@@ -21,8 +21,10 @@ float hpPercent(int hp, int startHp) {
 
 int shownDamage(int64_t total) {
   // Negating INT64_MIN would overflow; the clamp below it does not.
-  const int64_t shown = total < -std::numeric_limits<int64_t>::max() ? std::numeric_limits<int64_t>::max() : -total;
-  return static_cast<int>(std::clamp<int64_t>(shown, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  const int64_t shown =
+      total < -std::numeric_limits<int64_t>::max() ? std::numeric_limits<int64_t>::max() : -total;
+  return static_cast<int>(
+      std::clamp<int64_t>(shown, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int angerAfter(int anger, int delta) {

@@ -86,8 +86,8 @@ void BattleInfoListLayer::menuCallBack(trestle::Node*, void* tag) {
 void BattleInfoListLayer::setBattleInfoData(RingBattleInfoList* records, bool arenaRecords) {
   // Rows of the other kind would be replayed with the wrong command.
   if (arenaRecords != arena::isArenaSource(m_source)) {
-    trestle::log("BattleInfoListLayer: %s records while %s ones were asked: ignored", arenaRecords ? "arena" : "cross",
-                 arenaRecords ? "cross" : "arena");
+    trestle::log("BattleInfoListLayer: %s records while %s ones were asked: ignored",
+                 arenaRecords ? "arena" : "cross", arenaRecords ? "cross" : "arena");
     return;
   }
   m_list = records;

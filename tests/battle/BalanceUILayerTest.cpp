@@ -610,11 +610,7 @@ TEST_F(BalanceTest, ARepeatFromASweepsResultAsksForItsOwnResult) {
       tapAt(headerPoint(-30, -30));
     ASSERT_EQ(commands(sent()), std::vector<int>{40006});
     ASSERT_TRUE(deliver(PayloadWriter(40007).u8(1)));
-    ASSERT_TRUE(deliver(PayloadWriter(40009)
-                            .raw(battletest::smallRecord(1, 1))
-                            .i32(kChapter)
-                            .u8(1)
-                            .i32(0)));
+    ASSERT_TRUE(deliver(PayloadWriter(40009).raw(battletest::smallRecord(1, 1)).i32(kChapter).u8(1).i32(0)));
     EXPECT_EQ(g->m_nFightID, -1);
     // The fight's end builds the hub anew on the result screen.
     switchPanel(0);

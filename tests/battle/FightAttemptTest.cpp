@@ -1,13 +1,13 @@
 // A fight asked for from the line-up that ends without a fight: a record
 // the reader refuses or a start reply cut short, no record within the
 // reply timeout, a card the player no longer holds; and against the
-// scripted game server with the real link, the connection lost in the
-// middle of the battle record, a refused record and a silent server, each
-// followed by the player's way on to the fight. The player always gets the
+// scripted game server with the real link, the connection lost before the
+// entry's reply or in the middle of the battle record, a refused record and
+// a server that goes silent after accepting the entry, each followed by the
+// player's way on to the fight. The player always gets the
 // fight, or a message and a start button that works.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +57,7 @@ Bytes startReply(const Bytes& record) {
 Bytes goodRecord() {
   return battletest::smallRecord(1, 1);
 }
+
 class FightAttemptTest : public LineUpWorld {
  protected:
   void SetUp() override {
@@ -171,7 +172,9 @@ TEST_F(FightAttemptTest, ACardNoLongerHeldRefusesTheStartAndSendsNothing) {
   // Once the slot no longer names it, start goes out.
   setSlots({1, 3, -1, -1, -1, -1});
   pressStart();
-  EXPECT_EQ(sent(), std::vector<Bytes>{PayloadWriter(40006).i32(kScene).i32(-1).i32(1).i32(3).i32(-1).i32(-1).i32(-1).i32(-1)});
+  EXPECT_EQ(sent(),
+            std::vector<Bytes>{
+                PayloadWriter(40006).i32(kScene).i32(-1).i32(1).i32(3).i32(-1).i32(-1).i32(-1).i32(-1)});
 }
 
 // --- against the scripted game server ------------------------------------------------
@@ -233,8 +236,9 @@ TEST_P(FightAttemptLinkTest, ThePlayerGetsAMessageAndAStartThatWorksThenTheFight
     ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 1; })) << failures();
     EXPECT_EQ(toasts(kServerError), 0);
     ASSERT_TRUE(dialogs.press(Kind::Shared, kReconnect));
-    ASSERT_TRUE(runUntil([&] { return peer.receivedCommands().size() >= 2 && testsupport::linkIdle(*CCTcpClient::getInstance()); }))
-        << failures();
+    ASSERT_TRUE(runUntil([&] {
+      return peer.receivedCommands().size() >= 2 && testsupport::linkIdle(*CCTcpClient::getInstance());
+    })) << failures();
     frames.step(2);
   } else {
     EXPECT_EQ(toasts(kServerError), 1);
@@ -254,17 +258,18 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, FightAttemptLinkTest,
     ::testing::Values(
         LinkFault{"LostBeforeTheEntryReply", [](PeerScript& s) { s.close(); }, true, 2, true},
-        LinkFault{"LostInTheMiddleOfTheRecord",
-                  [](PeerScript& s) { s.send(entryAccepted()).sendCut(startReply(goodRecord()), 40).close(); },
-                  true, 2, false},
+        LinkFault{
+            "LostInTheMiddleOfTheRecord",
+            [](PeerScript& s) { s.send(entryAccepted()).sendCut(startReply(goodRecord()), 40).close(); },
+            true, 2, false},
         LinkFault{"RecordRefused",
                   [](PeerScript& s) {
                     s.send(entryAccepted())
                         .send(startReply(battletest::record({battletest::card(1, 1001, 100)}, {}, 0, 0)));
                   },
                   false, 2, false},
-        LinkFault{"SilentAfterTheEntry", [](PeerScript& s) { s.send(entryAccepted()).waitClientClose(); }, true,
-                  FightAttempt::kRecordSeconds + 2, false}),
+        LinkFault{"SilentAfterTheEntry", [](PeerScript& s) { s.send(entryAccepted()).waitClientClose(); },
+                  true, FightAttempt::kRecordSeconds + 2, false}),
     [](const ::testing::TestParamInfo<LinkFault>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -91,7 +91,9 @@ class PeerScript {
   }
   // Only the first `firstBytes` bytes of one packet: a connection lost in
   // the middle of it (a close step follows).
-  PeerScript& sendCut(const Bytes& payload, int firstBytes) { return add(make(Step::SendCut, firstBytes, payload)); }
+  PeerScript& sendCut(const Bytes& payload, int firstBytes) {
+    return add(make(Step::SendCut, firstBytes, payload));
+  }
   // Two packets in one write.
   PeerScript& sendMerged(const Bytes& first, const Bytes& second) {
     return add(make(Step::SendMerged, 0, first, second));
