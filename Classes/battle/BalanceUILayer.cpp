@@ -12,6 +12,7 @@
 #include <string>
 
 #include "battle/BalanceRules.h"
+#include "battle/FightRules.h"
 #include "control/BagExpandOffer.h"
 #include "control/CMenuUi.h"
 #include "control/CardUI.h"
@@ -217,7 +218,7 @@ void BalanceUILayer::onEnter() {
           false);
     }
     // A sweep fought nothing: the total left from the last fight is not its own.
-    const long long damage = campaignFight() ? -static_cast<long long>(g->totalDamage) : 0;
+    const int damage = campaignFight() ? fight::shownDamage(g->totalDamage) : 0;
     addCaption("总伤害", 1.185f, &m_scoreLabel, std::to_string(damage).c_str());
     addCaption("清场令剩余", 1.105f, &m_tokensLabel);
   }
@@ -589,6 +590,12 @@ void BalanceUILayer::removeLock() {
   m_lock = nullptr;
 }
 
+void BalanceUILayer::endTrusteeshipLock() {
+  if (!m_lock) return;
+  removeLock();
+  user()->bTrusteeship = 0;
+}
+
 // ---------------------------------------------------------------------------
 // [SECTION] taps and header
 
@@ -710,11 +717,8 @@ void BalanceUILayer::showMessageBox(int code) {
     removeLock();
     return;
   }
+  endTrusteeshipLock();
   GlobalUserData* g = user();
-  if (m_lock) {
-    removeLock();
-    g->bTrusteeship = 0;
-  }
   balance::RefusalFacts f;
   if (const tagUserInfo* u = g->userData) {
     f.gold = u->nGold.get();

@@ -24,8 +24,11 @@
 // automatically. A repeat puts the new helper's card (or none) into the
 // battle slots before the start record is sent again.
 //
-// Refusals of a repeat or sweep (40007, 40027) come to showMessageBox and
-// end trusteeship. The battle result record is freed when the panel exits.
+// An accepted repeat (40007 result 1) removes the lock; refusals of a
+// repeat or sweep (40007, 40027) come to showMessageBox and end
+// trusteeship, as does a repeat that ends without a fight otherwise
+// (fightNotStarted: a refused record, the lost link). The battle result
+// record is freed when the panel exits.
 #include <cstdint>
 #include <vector>
 
@@ -86,6 +89,7 @@ class BalanceUILayer : public MainUi, public MenuDeleGate, public BalanceUILayer
   // BalanceUILayerReplies
   void showMessageBox(int code) override;
   void createDropGoods() override;
+  void fightNotStarted() override { endTrusteeshipLock(); }
 
   // --- for the tests ---
   bool resultArrived() const { return m_resultArrived; }
@@ -133,6 +137,9 @@ class BalanceUILayer : public MainUi, public MenuDeleGate, public BalanceUILayer
   void showGift();
   void removeLevelUpPanel();
   void removeLock();
+  // A repeat that ends without a fight: the lock goes and with it
+  // trusteeship (the lock is trusteeship's).
+  void endTrusteeshipLock();
   bool inAgainBox(trestle::Touch* touch) const;
   void leave();
   // A repeat: helper chosen (or -1), slots set for it, start record sent.

@@ -63,6 +63,7 @@ constexpr int kLastGrowableBag = stageentry::kBagCap - 1;
 constexpr int kGuideStepDone = 2;
 constexpr float kFormationRise = 1.3f;
 
+const char* const kCardGoneText = "卡牌不存在";
 const char* const kBuyCaption = "buyBtnStr.png";
 const char* const kCancelCaption = "cancelBtnStr.png";
 const char* const kYes = "确定";
@@ -241,8 +242,28 @@ void ConfirmArmy::menuCallBack(trestle::Node*, void* tag) {
   }
 }
 
+bool ConfirmArmy::slotsHeld() const {
+  const GlobalUserData* g = user();
+  const BattleCardID* battle = g->battleCardId;
+  if (!battle) return true;
+  for (int32_t id : battle->battleCard) {
+    if (id == -1) continue;
+    if (g->ownCardData && g->ownCardData->getUserCardById(id)) continue;
+    if (BattleCardID::getAssistCardIDByIteamID(id, g->userFriendData, g->assistCardData) > 0) continue;
+    trestle::log("ConfirmArmy: card %d of the line-up is no longer held", id);
+    return false;
+  }
+  return true;
+}
+
 void ConfirmArmy::start() {
   if (!m_startAllowed) return;
+  // A card-list push may have taken a card out of the player's hands since
+  // the grid was built.
+  if (!slotsHeld()) {
+    m_toast.showPrompt(kCardGoneText);
+    return;
+  }
   m_startAllowed = false;
   GlobalUserData* g = user();
   const int32_t* slots = slotsOr(m_noSlots);

@@ -11,11 +11,14 @@
 // Start works once per entry: from 24 the stage entry (40006: the record
 // with the slots copied in, also saved as the player state's startBattle),
 // from 37 the arena challenge (80006), from 56 the cross-server challenge
-// (160006), both with m_nFightID, the rival's rank. A refused stage entry
-// or sweep (showMessageBox) shows why and lets start work again; a refused
-// challenge (showMessageBox1) does not: the player goes back and comes
-// again. The right button sweeps the stage (40026), offered only for a
-// campaign stage reached through the helper choice.
+// (160006), both with m_nFightID, the rival's rank. The slots are read
+// again first: a card the player no longer holds (and that is not the
+// helper's) refuses the start with "卡牌不存在", sending nothing. A refused
+// stage entry or sweep (showMessageBox) or challenge (showMessageBox1)
+// shows why; whatever ends the attempt without a fight (those refusals, a
+// refused record, the lost link: fightNotStarted) lets start work again.
+// The right button sweeps the stage (40026), offered only for a campaign
+// stage reached through the helper choice.
 #include "control/ArmyFormationDelegate.h"
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
@@ -59,6 +62,7 @@ class ConfirmArmy : public MainUi,
 
   void showMessageBox(int code) override;
   void showMessageBox1(int code) override;
+  void fightNotStarted() override { m_startAllowed = true; }
 
   // Prompt buttons.
   void callBackCardCapacity(trestle::Ref* sender);
@@ -79,6 +83,8 @@ class ConfirmArmy : public MainUi,
 
  private:
   void start();
+  // Every slot's card is one the player holds, or the helper's.
+  bool slotsHeld() const;
   void sweep();
   void buy(int kind);
   void bagFull(bool cards);

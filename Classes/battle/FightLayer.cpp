@@ -189,9 +189,11 @@ void FightLayer::ArmyFormationForCard(ArmyCard* place, int index, Size gridSize,
 Hero* FightLayer::getCardByIteamsID(int id, bool own) const {
   ArmyFormation* grid = own ? m_ownGrid : m_enemyGrid;
   if (!grid) return nullptr;
+  // By the card's own tag (its item id, or its enemy slot), never by the
+  // place's: a drag between waves moves the cards, not the places' tags.
   for (int i = 0; i < ArmyFormation::kPlaceCount; ++i) {
-    const ArmyCard& place = grid->place(i);
-    if (place.card && place.tag == id) return static_cast<Hero*>(place.card);
+    CardUI* card = grid->place(i).card;
+    if (card && card->tag() == id) return static_cast<Hero*>(card);
   }
   return nullptr;
 }
@@ -226,7 +228,7 @@ void FightLayer::createTally() {
 
 void FightLayer::upDataTitle() {
   if (!m_damage) return;
-  m_damage->setString(std::to_string(-static_cast<long long>(GlobalUserData::getInstance()->totalDamage)));
+  m_damage->setString(std::to_string(fight::shownDamage(GlobalUserData::getInstance()->totalDamage)));
 }
 
 void FightLayer::addTally(int value) {

@@ -154,7 +154,7 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   // The end picture, the tip and then the hub.
   void fightEndAni(bool won);
 
-  // The card with node tag `id` in the own (item id) or enemy (slot) grid.
+  // The card whose own tag is `id`: its item id (own) or its enemy slot.
   Hero* getCardByIteamsID(int id, bool own) const;
   // The card a target, actor or status names; null (logged by the callers)
   // for an empty or unknown slot.

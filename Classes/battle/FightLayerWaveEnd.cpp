@@ -134,9 +134,10 @@ void FightLayer::showFightEndIcon(bool withIcon) {
 
   for (int32_t id : m_ownIds) {
     if (id == -1) continue;
-    removeChildByTag(id, true);  // the death icon
     Hero* card = getCardByIteamsID(id, true);
-    if (!card || card->isVisible()) continue;
+    if (!card) continue;
+    card->removeDeathIcon();
+    if (card->isVisible()) continue;
     if (!card->hasDeadPicture()) card->addDeadPicture();
     card->setVisible(true);
     if (automaticNow) {

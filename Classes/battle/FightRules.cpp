@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace fight {
 
@@ -16,6 +17,14 @@ float hpPercent(int hp, int startHp) {
   if (startHp <= 0 || hp <= 0) return 1;
   const float percent = static_cast<float>(static_cast<long long>(hp) * 100 / startHp);
   return std::max(1.0f, percent);
+}
+
+int shownDamage(int64_t total) {
+  // Negating INT64_MIN would overflow; the clamp below it does not.
+  const int64_t shown =
+      total < -std::numeric_limits<int64_t>::max() ? std::numeric_limits<int64_t>::max() : -total;
+  return static_cast<int>(
+      std::clamp<int64_t>(shown, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int angerAfter(int anger, int delta) {

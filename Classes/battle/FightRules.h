@@ -2,6 +2,7 @@
 // The card's bookkeeping and the look of its numbers as plain functions:
 // the timeline folds every HP and anger change through them while it is
 // built, and the bars and labels show what they computed.
+#include <cstdint>
 #include <string>
 
 namespace fight {
@@ -18,6 +19,10 @@ float hpPercent(int hp, int startHp);
 // Anger after a change: at most 69, may go negative.
 int angerAfter(int anger, int delta);
 float angerPercent(int anger);
+
+// The damage tally as shown: minus the summed damage (a negative total),
+// held to what a 32-bit label shows.
+int shownDamage(int64_t total);
 
 // Number styles of a floating number.
 enum class NumberStyle { Plain = 0, Miss = 11, Critical = 12 };

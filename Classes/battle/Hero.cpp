@@ -233,9 +233,11 @@ void Hero::finishDeath(trestle::Sprite* effect) {
   trestle::Node* stage = m_stage->stageNode();
   const Point at = stage->convertToNodeSpace(worldCentre());
   if (m_own || m_fightMode == 2) {
+    removeDeathIcon();
     trestle::Sprite* icon = fight::picture(kDieIcon);
     icon->setPosition(at);
     stage->addChild(icon, 0, tag());
+    m_deathIcon = icon;
     return;
   }
   if (!m_box) return;
@@ -264,7 +266,13 @@ void Hero::startHeroReviveAction() {
                                   })}));
 }
 
+void Hero::removeDeathIcon() {
+  if (m_deathIcon) m_deathIcon->removeFromParent(true);
+  m_deathIcon.reset();
+}
+
 void Hero::addDeadPicture() {
+  if (m_deadPicture) return;
   auto* dead = new CardUI();
   dead->createCardUI(kDeadPicture, kDeadQuality);
   const Size s = contentSize();
@@ -273,19 +281,17 @@ void Hero::addDeadPicture() {
   dead->setSpritePos(static_cast<int>(d.width / 2), static_cast<int>(d.height / 2 + 20));
   addChild(dead, 0, tag());
   dead->release();
+  m_deadPicture = dead;
 }
 
 bool Hero::isDead() const {
   return isVisible() && hasDeadPicture();
 }
 
-bool Hero::hasDeadPicture() const {
-  return getChildByTag(tag()) != nullptr;
-}
-
 void Hero::revive() {
   setVisible(true);
-  removeChildByTag(tag(), true);
+  if (m_deadPicture) removeChild(m_deadPicture, true);
+  m_deadPicture = nullptr;
   m_hp = fight::hpAfter(m_startHp, 0, m_startHp);
   m_deathScheduled = m_hp <= 0;
   startHeroReviveAction();

@@ -17,6 +17,7 @@
 #include "battle/FightFrames.h"
 #include "battle/FightRules.h"
 #include "control/CardUI.h"
+#include "trestle/base/RefPtr.h"
 
 namespace trestle {
 class Action;
@@ -109,9 +110,16 @@ class Hero : public CardUI {
   void startHeroReviveAction();
   // The dead-card portrait as a child with the card's own tag.
   void addDeadPicture();
-  // Visible with a child of its own tag: dead.
+  // Visible with the dead-card portrait: dead. Kept as the card's own
+  // state: a child that merely shares the card's tag (the upgrade mark is
+  // tag 100, and item ids are the server's) says nothing.
   bool isDead() const;
-  bool hasDeadPicture() const;
+  bool hasDeadPicture() const { return m_deadPicture != nullptr; }
+  // The death icon left on the fight layer (own cards, and every card of
+  // an arena fight), tagged with the card's tag; removed by the card that
+  // left it, never looked up by that tag.
+  trestle::Sprite* deathIcon() const { return m_deathIcon.get(); }
+  void removeDeathIcon();
   // Back to life (a revive): shown, the dead picture gone, the revival
   // effect played.
   void revive();
@@ -163,5 +171,7 @@ class Hero : public CardUI {
   trestle::ProgressBar* m_angerBar = nullptr;  // child
   trestle::Sprite* m_bleeding = nullptr;       // child, or null
   trestle::Sprite* m_bound = nullptr;          // child, or null
+  CardUI* m_deadPicture = nullptr;             // child, or null
+  trestle::RefPtr<trestle::Sprite> m_deathIcon;  // on the fight layer, or null
   uint8_t m_status = 0;
 };

@@ -154,7 +154,7 @@ class GlobalUserData {
   RankInfo* battleListPage = nullptr;    // whose battle records the record list shows (owned here,
   int32_t battleListPageFrom = 0;        //   replaced by the list) and the panel it came from
   bool bLoginUI = true;
-  int32_t totalDamage = 0;
+  int64_t totalDamage = 0;  // summed wide: the hits of a long fight pass 32 bits
   int32_t freeChatCount = 0;
   std::vector<ChatInfo_V1> chatList;
   bool bNewChat = false;

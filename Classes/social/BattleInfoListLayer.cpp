@@ -12,6 +12,7 @@
 #include "core/GlobalUserData.h"
 #include "social/ArenaRows.h"
 #include "social/ArenaRules.h"
+#include "trestle/base/Log.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/TableCell.h"
 
@@ -82,7 +83,13 @@ void BattleInfoListLayer::menuCallBack(trestle::Node*, void* tag) {
   if (menuTagOf(tag) == kBackTag) switchPanel(arena::recordsBackPanel(m_source));
 }
 
-void BattleInfoListLayer::setBattleInfoData(RingBattleInfoList* records) {
+void BattleInfoListLayer::setBattleInfoData(RingBattleInfoList* records, bool arenaRecords) {
+  // Rows of the other kind would be replayed with the wrong command.
+  if (arenaRecords != arena::isArenaSource(m_source)) {
+    trestle::log("BattleInfoListLayer: %s records while %s ones were asked: ignored",
+                 arenaRecords ? "arena" : "cross", arenaRecords ? "cross" : "arena");
+    return;
+  }
   m_list = records;
   m_records = records ? records->rows : std::vector<RingBattleInfo>();
   if (!m_bg) return;

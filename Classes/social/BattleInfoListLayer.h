@@ -3,6 +3,8 @@
 // or 56) or a player of a ranking (38 or 55), 10 a page, each with a
 // replay button. Arena records (sources 37, 38) are asked with 160010 and
 // replayed with 160012; cross-server ones (55, 56) with 160016 and 160018.
+// A list reply of the other kind is not shown (its rows would be replayed
+// with the wrong command).
 //
 // The record {source, heap RankInfo of the owner} is kept in the player
 // state (battleListPage, battleListPageFrom), replacing and freeing the one
@@ -42,7 +44,7 @@ class BattleInfoListLayer : public MainUi,
   void tableCellTouchedCallBack(trestle::TablePane* table, trestle::TableCell* cell, trestle::Point point,
                                 int page) override;
 
-  void setBattleInfoData(RingBattleInfoList* records) override;
+  void setBattleInfoData(RingBattleInfoList* records, bool arenaRecords) override;
 
   PageTableView* table() const { return m_table; }
   RingBattleInfoList* shownList() const { return m_list; }

@@ -32,11 +32,13 @@
 #include "core/UserFriendData.h"
 #include "core/UserInfoRecords.h"
 #include "game/PanelPlaceholder.h"
+#include "net/commands/FightAttempt.h"
 #include "net/link/TcpClient.h"
 #include "net/link/TcpRequest.h"
 #include "net/link/TcpResponse.h"
 #include "net/protocol/ReplyIndex.h"
 #include "net/seams/FightFlag.h"
+#include "support/BattleRecordBytes.h"
 #include "support/GameWorldReset.h"
 #include "support/PeerBytes.h"
 #include "support/RecordingGuide.h"
@@ -566,6 +568,59 @@ TEST_F(BalanceTest, TrusteeshipRepeatsAfterThreeSecondsUnderTheLockUntilARefusal
   EXPECT_EQ(panel()->lockLayer(), nullptr);
   EXPECT_EQ(g->bTrusteeship, 0);
   EXPECT_TRUE(says(panel()->toast(), "今日次数已用完"));
+}
+
+// The repeat's lock goes once the entry is accepted; a repeat that ends
+// without a fight before that (here the link lost) lifts it and ends
+// trusteeship.
+TEST_F(BalanceTest, TheTrusteeshipLockGoesWhenTheRepeatIsAcceptedOrEndsWithoutAFight) {
+  for (bool accepted : {true, false}) {
+    SCOPED_TRACE(accepted ? "accepted" : "link lost");
+    g->bTrusteeship = 1;
+    enter();
+    frames.advance(BalanceUILayer::kRepeatSeconds + 0.1);
+    ASSERT_EQ(commands(sent()), (std::vector<int>{40010, 40006}));
+    ASSERT_NE(panel()->lockLayer(), nullptr);
+    if (accepted) {
+      ASSERT_TRUE(deliver(PayloadWriter(40007).u8(1)));
+      EXPECT_EQ(panel()->lockLayer(), nullptr);
+      EXPECT_EQ(g->bTrusteeship, 1);  // the fight follows
+    } else {
+      FightAttempt::linkLost();  // what the reply pump reports
+      EXPECT_EQ(panel()->lockLayer(), nullptr);
+      EXPECT_EQ(g->bTrusteeship, 0);
+    }
+    switchPanel(0);
+    frames.step();
+  }
+}
+
+// A repeat from a sweep's result is a new fight: its result screen asks for
+// its result (the sweep's id would keep it from asking).
+TEST_F(BalanceTest, ARepeatFromASweepsResultAsksForItsOwnResult) {
+  for (bool trusteeship : {false, true}) {
+    SCOPED_TRACE(trusteeship ? "trusteeship" : "again");
+    g->m_nFightID = INT_MAX;
+    g->bTrusteeship = trusteeship ? 1 : 0;
+    enter();
+    ASSERT_TRUE(deliver(endReply(Result{})));
+    if (trusteeship)
+      frames.advance(BalanceUILayer::kRepeatSeconds + 0.1);
+    else
+      tapAt(headerPoint(-30, -30));
+    ASSERT_EQ(commands(sent()), std::vector<int>{40006});
+    ASSERT_TRUE(deliver(PayloadWriter(40007).u8(1)));
+    ASSERT_TRUE(deliver(PayloadWriter(40009).raw(battletest::smallRecord(1, 1)).i32(kChapter).u8(1).i32(0)));
+    EXPECT_EQ(g->m_nFightID, -1);
+    // The fight's end builds the hub anew on the result screen.
+    switchPanel(0);
+    frames.step();
+    g->bTrusteeship = 0;
+    enter();
+    EXPECT_EQ(commands(sent()), std::vector<int>{40010});
+    switchPanel(0);
+    frames.step();
+  }
 }
 
 TEST_F(BalanceTest, RefusalsShowTheirPromptsAndOtherCodesNothing) {

@@ -13,6 +13,7 @@
 #include "net/commands/ArenaCommands.h"
 #include "net/commands/BattleCommands.h"
 #include "net/commands/CrossArenaCommands.h"
+#include "net/commands/FightAttempt.h"
 #include "net/commands/FriendCommands.h"
 #include "net/commands/CampaignCommands.h"
 #include "net/commands/ShopCommands.h"
@@ -125,6 +126,7 @@ void CampaignWorld::TearDown() {
   switchPanel(0);
   frames.step();
   NetDialogs::install(nullptr);
+  FightAttempt::reset();
   CCTcpClient::destroyInstance();
   GlobalUserData::distroyInstance();
   LMMemData::destroyInstance();

@@ -141,7 +141,7 @@ TEST_F(ConfirmArmyTest, StartSendsOneStageEntryWithTheDraggedOrder) {
   EXPECT_EQ(sent().size(), 1u);
 }
 
-TEST_F(ConfirmArmyTest, ChallengesCarryTheRivalsRankAndARefusalStopsFurtherPresses) {
+TEST_F(ConfirmArmyTest, ChallengesCarryTheRivalsRankAndARefusalLetsStartWorkAgain) {
   const std::vector<int> line{1, 2, 3, kHelperCard, -1, -1};
   struct Case {
     int from;
@@ -156,8 +156,9 @@ TEST_F(ConfirmArmyTest, ChallengesCarryTheRivalsRankAndARefusalStopsFurtherPress
     EXPECT_EQ(sent(), std::vector<Bytes>{withSlots(PayloadWriter(c.command).i32(kRivalRank), line)});
     ASSERT_TRUE(deliver(PayloadWriter(c.refusal).u8(9)));  // code 11
     EXPECT_TRUE(says(lineUp()->toast(), "还有剩余攻打次数,不能付费增加"));
+    // The attempt ended without a fight: the next press challenges again.
     pressStart();
-    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(sent(), std::vector<Bytes>{withSlots(PayloadWriter(c.command).i32(kRivalRank), line)});
     switchPanel(PanelId::ChipResource);
     frames.step();
   }

@@ -2,6 +2,7 @@
 // for bytes outside them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "FightWorld.h"
@@ -55,6 +56,20 @@ const AngerCase kAnger[] = {
     {"Negative", 10, -40, -30, 1}, {"Zero", 0, 0, 0, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Table, AngerRuleTest, ::testing::ValuesIn(kAnger), named<AngerCase>);
+
+TEST(DamageTallyRuleTest, ShownAsMinusTheTotalHeldToAnInt) {
+  struct Case {
+    int64_t total;
+    int shown;
+  } cases[] = {
+      {0, 0},
+      {-150, 150},
+      {-4000000000LL, INT32_MAX},  // two hits of two thousand million
+      {INT64_MIN, INT32_MAX},
+      {5000000000LL, INT32_MIN},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fight::shownDamage(c.total), c.shown) << c.total;
+}
 
 struct NumberCase {
   const char* name;

@@ -358,6 +358,17 @@ TEST_P(TallyTest, OnlyAnActivityFightWithOneEnemyTalliesItsDamage) {
   }
 }
 
+TEST_F(FightTimelineTest, TheTallySumsPastThirtyTwoBitsAndShowsTheLargestInt) {
+  RecordSpec spec;
+  spec.waves = 1;
+  play(spec, 1);
+  ASSERT_NE(layer()->damageLabel(), nullptr);
+  layer()->addTally(-2000000000);
+  layer()->addTally(-2000000000);
+  EXPECT_EQ(g->totalDamage, -4000000000LL);
+  EXPECT_EQ(layer()->damageLabel()->string(), "2147483647");
+}
+
 const TallyCase kTallies[] = {
     {"ActivityOneEnemy", 1, 1, true},
     {"ActivityTwoEnemies", 1, 2, false},

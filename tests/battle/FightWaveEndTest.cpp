@@ -264,6 +264,81 @@ TEST_F(FightWaveEndTest, MoveOnKeepsDeadIdsAndDropsCardsHiddenSinceAnEarlierWave
   EXPECT_EQ(fight->ownGround()->opacity(), 0);
 }
 
+// Swapped between waves: each card keeps its own hits, death and revive.
+TEST_F(FightWaveEndTest, CardsSwappedBetweenWavesKeepTheirOwnHitsAndRevive) {
+  withFrames();
+  FightLayer* fight = playToWaveEnd(threeCards({}));
+  ArmyFormation* grid = fight->ownGrid();
+  ASSERT_TRUE(grid->isTouch());
+  Hero* first = static_cast<Hero*>(grid->place(0).card);   // 901, base card 60101
+  Hero* second = static_cast<Hero*>(grid->place(1).card);  // 902, base card 40101
+  auto finger = touch.press(grid->convertToWorldSpace(first->position()));
+  finger.moveTo(grid->convertToWorldSpace(grid->place(1).home));
+  finger.release();
+  frames.step();
+  ASSERT_EQ(grid->place(0).card, second);
+  ASSERT_EQ(grid->place(1).card, first);
+  tapMoveOn(fight);
+  const std::vector<Request> next = only(sent(), 40008);
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_EQ(next[0].words, (std::vector<int32_t>{902, 901, 903, -1, -1, -1}));
+
+  // The next record stands 902 in slot 0 and kills it.
+  RecordSpec wave2 = threeCards({0}, 2);
+  wave2.tables.myFormation[0] = 1;
+  wave2.tables.myFormation[1] = 0;
+  fight->setFightData(*read(recordBytes(wave2)));
+  fight->mapMoveStart();
+  frames.advanceUntil([&] { return fight->waveEnds() == 2; }, 60);
+  ASSERT_EQ(fight->waveEnds(), 2);
+  EXPECT_TRUE(second->isDead());
+  EXPECT_FALSE(first->isDead());
+  EXPECT_EQ(fight->getCardByIteamsID(902, true), second);
+  EXPECT_EQ(second->baseCardId(), 40101);
+  // The dead card's tap offers its own revive, and the reply brings it back.
+  touch.tapNode(second);
+  EXPECT_EQ(fight->reviveCard(), 902);
+  ASSERT_NE(fight->openPrompt(), nullptr);
+  fight->openPrompt()->button(1)->activate();
+  EXPECT_EQ(only(sent(), 40012)[0].words, std::vector<int32_t>{902});
+  ASSERT_TRUE(deliver(reviveReply(1, 902)));
+  EXPECT_FALSE(second->isDead());
+  EXPECT_TRUE(second->isVisible());
+}
+
+// Death is the card's own state: an item id that equals the upgrade mark's
+// tag (100) is no death.
+TEST_F(FightWaveEndTest, AnItemIdEqualToTheUpgradeMarksTagIsNoDeath) {
+  RecordSpec spec;
+  spec.waves = 1;
+  spec.cards = {{100, 60101, 3000}, {0, 10101, 1000}};  // upgrade 2: the mark is the card's child 100
+  spec.tables.myFormation[1] = 255;
+  spec.tables.enemyFormation[0] = 1;
+  FightLayer* fight = playToWaveEnd(spec);
+  EXPECT_FALSE(own(fight, 100)->isDead());
+  EXPECT_NE(own(fight, 100)->getChildByTag(100), nullptr);
+  EXPECT_EQ(g->bFightWin, 1);  // alive on the last wave: won
+}
+
+// An own card's item id that equals an arena enemy's slot takes away no
+// death icon but its own.
+TEST_F(FightWaveEndTest, AnOwnIdEqualToAnArenaEnemysSlotLeavesTheEnemysDeathIcon) {
+  withFrames();
+  assets().image(Hero::kDieIcon, 50, 50);
+  RecordSpec spec = threeCards({});
+  spec.cards[0].itemId = 0;  // own slot 0's item id is the enemy's slot
+  spec.rounds = {{A{0, {T{100, -5000}}}}};
+  FightLayer* fight = playToWaveEnd(spec, 2);
+  ASSERT_TRUE(fight->getBReiceData());  // between the waves
+  int icons = 0;
+  for (trestle::Ref* r : fight->children()) {
+    auto* s = dynamic_cast<trestle::Sprite*>(r);
+    icons += s && s->tag() == 0 && imageOf(s) == Hero::kDieIcon;
+  }
+  EXPECT_EQ(icons, 1);
+  EXPECT_FALSE(own(fight, 0)->isDead());
+}
+
 struct QuestionCase {
   const char* name;
   int mode;

@@ -95,6 +95,7 @@ class FakePanel : public trestle::Layer,
   void showMessageBox(int code) override { note("showMessageBox(" + std::to_string(code) + ")"); }
   void showMessageBox1(int code) override { note("showMessageBox1(" + std::to_string(code) + ")"); }
   void createDropGoods() override { note("createDropGoods"); }
+  void fightNotStarted() override { note("fightNotStarted"); }
 
  private:
   FakePanel(int id, Log* log) : id_(id), log_(log) {}

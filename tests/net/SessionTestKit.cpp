@@ -3,6 +3,7 @@
 #include "PanelScene.h"
 #include "core/GlobalUserData.h"
 #include "core/UserInfoRecords.h"
+#include "net/commands/FightAttempt.h"
 #include "net/protocol/AnalyPackange.h"
 #include "net/seams/FightFlag.h"
 #include "net/commands/SessionFlags.h"
@@ -63,6 +64,7 @@ void SessionTest::SetUp() {
 
 void SessionTest::TearDown() {
   AnalyPackange::destroyInstance();
+  FightAttempt::reset();
   CCTcpClient::destroyInstance();
   GlobalUserData::distroyInstance();
   SessionFlags::instance().reset();

@@ -30,8 +30,8 @@ void FakePanel::getNetAllAddFriendListData(ApplyFriendData* requests) {
   note("getNetAllAddFriendListData", {requests ? requests->count() : -1});
 }
 
-void FakePanel::setBattleInfoData(RingBattleInfoList* records) {
-  note("setBattleInfoData", {records ? static_cast<int>(records->rows.size()) : -1});
+void FakePanel::setBattleInfoData(RingBattleInfoList* records, bool arenaRecords) {
+  note("setBattleInfoData", {records ? static_cast<int>(records->rows.size()) : -1, arenaRecords ? 1 : 0});
 }
 
 void FakePanel::NetReqAllMaketDataDown(std::vector<MallItemInfo> items) {

@@ -91,10 +91,11 @@ class FakePanel : public trestle::Layer,
   void showMessageBox(int code) override { note("showMessageBox", {code}); }
   void upDataData() override { note("upDataData"); }
   void showMessageBox1(int code) override { note("showMessageBox1", {code}); }
+  void fightNotStarted() override { note("fightNotStarted"); }
   void userCardDetailCallBack() override { note("userCardDetailCallBack"); }
   void skipCrossModel() override { note("skipCrossModel"); }
   void callBackFunc() override { note("callBackFunc"); }
-  void setBattleInfoData(RingBattleInfoList* records) override;
+  void setBattleInfoData(RingBattleInfoList* records, bool arenaRecords) override;
   void NetReqAllMaketDataDown(std::vector<MallItemInfo> items) override;
   void NetReqAllBuyDataDown(const CapacityInfo&) override { note("NetReqAllBuyDataDown"); }
   void netDown(int result) override { note("netDown", {result}); }

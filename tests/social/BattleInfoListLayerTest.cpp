@@ -69,6 +69,10 @@ TEST_P(RecordSources, ListReplayAndTheRebuiltPanelsListTheKeptOwnerAgain) {
   Fought b;
   b.id = 72;
   b.won = 0;
+  // A list of the other kind is not the one asked for: nothing shows.
+  ASSERT_TRUE(deliver(recordList(c.replyCommand == 160011 ? 160017 : 160011, {a, b})));
+  EXPECT_EQ(records()->table(), nullptr);
+  EXPECT_EQ(records()->shownList(), nullptr);
   ASSERT_TRUE(deliver(recordList(c.replyCommand, {a, b})));
   ASSERT_NE(records()->table(), nullptr);
   ASSERT_NE(row(1), nullptr);

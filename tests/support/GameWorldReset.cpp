@@ -12,6 +12,7 @@
 #include "entry/StoryDialogueList.h"
 #include "entry/StoryFight.h"
 #include "entry/TalkingLayer.h"
+#include "net/commands/FightAttempt.h"
 #include "net/protocol/AnalyPackange.h"
 #include "net/seams/FightScreens.h"
 #include "net/seams/NetDialogs.h"
@@ -36,6 +37,7 @@ void resetGameWorld() {
   trestle::Director::instance().purge();
   delete trestle::Application::shared();
   if (AnalyPackange::hasInstance()) AnalyPackange::destroyInstance();
+  FightAttempt::reset();
   CCTcpClient::destroyInstance();
   GlobalUserData::distroyInstance();
   LMMemData::destroyInstance();

@@ -284,6 +284,15 @@ bool ScriptedPeer::runStep(const PeerScript::Step& step) {
       }
       return writeAll(Bytes(packet.begin() + static_cast<long>(at), packet.end()));
     }
+    case Step::SendCut: {
+      Bytes packet = codec_.encode(step.first);
+      const size_t at = static_cast<size_t>(step.number);
+      if (step.number <= 0 || at >= packet.size()) {
+        fail("cut point outside the packet");
+        return false;
+      }
+      return writeAll(Bytes(packet.begin(), packet.begin() + static_cast<long>(at)));
+    }
     case Step::SendMerged: {
       Bytes both = codec_.encode(step.first);
       Bytes second = codec_.encode(step.second);

@@ -40,7 +40,20 @@ namespace testsupport {
 class PeerScript {
  public:
   struct Step {
-    enum Kind { Accept, Expect, SkipTo, Send, SendSplit, SendMerged, SendCorrupt, SendRaw, Silent, WaitClose, Close };
+    enum Kind {
+      Accept,
+      Expect,
+      SkipTo,
+      Send,
+      SendSplit,
+      SendCut,
+      SendMerged,
+      SendCorrupt,
+      SendRaw,
+      Silent,
+      WaitClose,
+      Close
+    };
     Kind kind = Accept;
     int number = 0;  // listener, command, split point, body index, milliseconds
     bool exact = false;
@@ -75,6 +88,11 @@ class PeerScript {
   // waits until the first part has left its send queue).
   PeerScript& sendSplit(const Bytes& payload, int firstBytes) {
     return add(make(Step::SendSplit, firstBytes, payload));
+  }
+  // Only the first `firstBytes` bytes of one packet: a connection lost in
+  // the middle of it (a close step follows).
+  PeerScript& sendCut(const Bytes& payload, int firstBytes) {
+    return add(make(Step::SendCut, firstBytes, payload));
   }
   // Two packets in one write.
   PeerScript& sendMerged(const Bytes& first, const Bytes& second) {

@@ -8,6 +8,7 @@
 #include "net/protocol/AnalyPackange.h"
 #include "net/commands/BattleCommands.h"
 #include "net/commands/BattleInfo.h"
+#include "net/commands/FightAttempt.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/seams/FightScreens.h"
 #include "net/protocol/HandlerHelpers.h"
@@ -74,6 +75,7 @@ void getRIVALUsersListUp() {
 
 void startChallengeUp1(int rivalUserId, const int32_t* slots) {
   if (!slots) return;
+  FightAttempt::begin();
   request::sendList(80006, rivalUserId, slots, kBattleSlots, true);
 }
 
@@ -110,7 +112,7 @@ bool openArenaFight(CommandUtilDown& reader, const char* handler, bool withScore
   trestle::log("cbWaveInfo=%d", record->GetCurrentWave());
   trestle::log("GetCurrentWave=%d, GetMaxWave=%d", record->GetCurrentWave(), record->GetMaxWave());
   GlobalUserData* g = GlobalUserData::getInstance();
-  if (fightMode != kKeepFightMode) g->fightMode = fightMode;
+  g->fightMode = fightMode;
   if (withScore) {
     g->arenaScore = 0;
     // The score is optional; only a whole 32-bit value after the record counts.
@@ -119,6 +121,7 @@ bool openArenaFight(CommandUtilDown& reader, const char* handler, bool withScore
       trestle::log("nScore=%d", g->arenaScore);
     }
   }
+  FightAttempt::fought();
   FightScreens::current().openFightScene(*record, FightScreens::kArenaMap);
   return true;
 }
@@ -150,14 +153,15 @@ void getRIVALUsersListDown(CommandUtilDown& reader, const CCTcpResponse&) {
 void startChallengeDown1(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
   if (result == 1) {
-    // The fight mode stays what the hub set when it opened the arena.
-    openArenaFight(reader, "startChallengeDown1", true);
+    if (!openArenaFight(reader, "startChallengeDown1", true, kArenaFightMode))
+      FightAttempt::end(FightAttempt::End::RecordRefused);
     return;
   }
   if (auto* panel = panelAs<AthleticsListViewReplies>()) panel->showMessageBox(result + kChallengeShift);
   if (result != kNoMorePurchases) {
     if (auto* panel = panelAs<ConfirmArmyReplies>()) panel->showMessageBox1(result + kChallengeShift);
   }
+  FightAttempt::end(FightAttempt::End::Refused);
 }
 
 void payAttackTimesDown(CommandUtilDown& reader, const CCTcpResponse&) {

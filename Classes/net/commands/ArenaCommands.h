@@ -112,15 +112,16 @@ void awardCaptionDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void awardRankDown(CommandUtilDown& reader, const CCTcpResponse& response);
 void getUserCaptainDetailDown(CommandUtilDown& reader, const CCTcpResponse& response);
 
+// The fight mode of an arena challenge. The challenge sets it itself: a
+// replay watched since the arena was opened has left its own mode.
+constexpr int kArenaFightMode = 2;
+
 // Shared with the cross-server challenge and the replays: reads the battle
 // record at the reader and opens the fight on the arena map, setting the
-// player state's fightMode first unless it is kKeepFightMode; with
-// `withScore`, arenaScore becomes the i32 after the record, or 0 when fewer
-// than 4 bytes follow it. False (nothing changed, nothing opened) when the
-// record is refused.
-constexpr int kKeepFightMode = -1;
-bool openArenaFight(CommandUtilDown& reader, const char* handler, bool withScore,
-                    int fightMode = kKeepFightMode);
+// player state's fightMode first; with `withScore`, arenaScore becomes the
+// i32 after the record, or 0 when fewer than 4 bytes follow it. False
+// (nothing changed, nothing opened) when the record is refused.
+bool openArenaFight(CommandUtilDown& reader, const char* handler, bool withScore, int fightMode);
 
 // The replies above, for the command index.
 const ReplyFamily& arenaReplies();

@@ -11,6 +11,7 @@
 #include "core/LMMemData.h"
 #include "net/protocol/PanelAs.h"
 #include "net/commands/BattleInfo.h"
+#include "net/commands/FightAttempt.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/ReplyIndex.h"
 #include "net/seams/FightFlag.h"
@@ -89,6 +90,7 @@ void tellResultPanel() {
 
 void entryBattleUp(const tagStartBattle* body) {
   if (!body) return;
+  FightAttempt::begin();
   request::sendRecord(40006, *body, true);
 }
 
@@ -114,21 +116,32 @@ void startSceneSweepUp(int chapterId, int sceneId, int assistUserId) {
 
 void entryBattleDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
-  if (result == 1) return;  // the battle record follows as 40009
+  if (result == 1) {
+    // The battle record follows as 40009; the result panel's lock goes now.
+    if (auto* balance = panelAs<BalanceUILayerReplies>()) balance->showMessageBox(result);
+    FightAttempt::entryAccepted();
+    return;
+  }
   if (auto* confirm = panelAs<ConfirmArmyReplies>())
     confirm->showMessageBox(result);
   else if (auto* balance = panelAs<BalanceUILayerReplies>())
     balance->showMessageBox(result);
+  FightAttempt::end(FightAttempt::End::Refused);
 }
 
 void startBattleDown(CommandUtilDown& reader, const CCTcpResponse&) {
   auto record = std::make_unique<BattleInfo>();
   const int used = record->Deserialize(reader.data() + reader.analGetLen(), reader.remaining());
-  if (used == 0) return;  // refused and logged: a record that does not check out is not played
+  if (used == 0) {
+    // Refused and logged: a record that does not check out is not played.
+    FightAttempt::end(FightAttempt::End::RecordRefused);
+    return;
+  }
   reader.analGetBytes(used);
   if (!reader.fits(kFightTrailerBytes)) {
     trestle::log("startBattleDown: %d bytes after the record, %d needed: dropped", reader.remaining(),
                  kFightTrailerBytes);
+    FightAttempt::end(FightAttempt::End::RecordRefused);
     return;
   }
   int chapterId = reader.analGetInt();
@@ -144,6 +157,10 @@ void startBattleDown(CommandUtilDown& reader, const CCTcpResponse&) {
     const int mapId = fightMap(chapterId, activitySceneId);
     if (isCampaignKind(kind) || kind == 2) g->copyType = kind;
     g->fightMode = isCampaignKind(kind) ? 0 : 1;
+    // A new fight of a stage, whatever started it: a repeat from the result
+    // of a sweep must not keep the sweep's id, or its result is never asked.
+    g->m_nFightID = kStageFightId;
+    FightAttempt::fought();
     screens.openFightScene(*record, mapId);
     return;
   }
@@ -191,7 +208,7 @@ void startSceneSweepDown(CommandUtilDown& reader, const CCTcpResponse&) {
     readBattleResult(reader, sweep);
     appendOwnDrop(sweep, kGoldDrop, reader.analGetInt());
     appendOwnDrop(sweep, kSweepTokenDrop, reader.analGetInt());
-    g->m_nFightID = INT_MAX;  // tells the result panel this was a sweep
+    g->m_nFightID = kSweepFightId;  // tells the result panel this was a sweep
     tellResultPanel();
     if (panelAs<ConfirmArmyReplies>() && reply::switchHubPanel(BalanceUILayerReplies::kPanelId))
       tellResultPanel();

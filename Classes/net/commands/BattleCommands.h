@@ -5,6 +5,7 @@
 //
 //   40006 entry -> 40007 (refused: the panel says why)
 //               -> 40007 result 1, then 40009 unasked: the fight scene opens
+//   (an entry that ends without a fight: FightAttempt.h)
 //   40008 next wave -> 40009: the waiting fight goes on
 //   40010 end -> 40011: rewards and drops for the result panel
 //   40026 sweep -> 40027: the same rewards without a fight
@@ -17,13 +18,14 @@
 //   40026 startSceneSweepUp   i32 chapter id, i32 scene id, i32 assist user id      K
 //
 // Replies (the reader stands after the command id):
-//   40007 entryBattleDown     u8 result -> panel 25, else 29 (not for 1)
+//   40007 entryBattleDown     u8 result -> panel 25 (not for 1), else 29
 //   40009 startBattleDown     battle record, i32 chapter id (0 means 101), u8 chapter
 //                             kind, i32 activity scene id
 //   40011 endBattleDown       29-byte BattleResult, its drop count x 13-byte DropItem,
 //                             i32 gold
 //   40013 reviveCardDown      u8 result, i32 card item id -> the running fight
 //   40027 startSceneSweepDown u8 result; for 1: as 40011, then i32 gold, i32 sweep tokens
+#include <climits>
 #include <cstdint>
 
 #include "control/PanelIds.h"
@@ -47,16 +49,23 @@ class ConfirmArmyReplies {  // the line-up confirmation before a fight
   // An arena or cross-server challenge that started no fight (80007 and
   // 160007 pass result + 2; ArenaCommands.h, CrossArenaCommands.h).
   virtual void showMessageBox1(int code) = 0;
+  // The fight it started ended without a fight (FightAttempt.h): start
+  // works again.
+  virtual void fightNotStarted() = 0;
 };
 
 class BalanceUILayerReplies {  // the battle result panel
  public:
   static constexpr int kPanelId = PanelId::BalanceUILayer;
   virtual ~BalanceUILayerReplies() = default;
-  // A refused entry (asked for another fight from here) or sweep.
+  // The entry asked for from here (another fight): 1 accepted, else
+  // refused; or a refused sweep.
   virtual void showMessageBox(int code) = 0;
   // Builds the reward display from the player state's attackResult.
   virtual void createDropGoods() = 0;
+  // The fight asked for from here ended without a fight (FightAttempt.h):
+  // the lock goes.
+  virtual void fightNotStarted() = 0;
 };
 
 // The running fight layer, reached through FightScreens::runningFightLayer
@@ -101,6 +110,10 @@ constexpr int kGoldDrop = 6;
 constexpr int kSweepTokenDrop = 9;
 // A chapter id of 0 in 40009 stands for the first chapter.
 constexpr int kFirstChapter = 101;
+// The player state's fight id for a stage's fight and for a sweep (an arena
+// fight's is the rival's rank).
+constexpr int kStageFightId = -1;
+constexpr int kSweepFightId = INT_MAX;
 
 // Steps shared by 40011 and 40027: the result header into `result` and as
 // many drops as its count says (at most what the payload holds).

@@ -26,6 +26,8 @@ const char* BattleRecordReader::describe(Error error) {
       return "none";
     case Error::CutShort:
       return "cut short";
+    case Error::WavesOutOfRange:
+      return "no wave, or a wave above the waves";
     case Error::CardsOverLimit:
       return "more than 12 cards";
     case Error::RoundsOverLimit:
@@ -111,6 +113,9 @@ bool BattleRecordReader::walkRound(CommandUtilDown& in, BattleRound* out) {
 bool BattleRecordReader::walkRecord(CommandUtilDown& in, BattleInfo* out) {
   if (!in.fits(4)) return refuse(in, Error::CutShort);
   const char* head = in.analGetBytes(4);
+  const int wave = static_cast<unsigned char>(head[0]);
+  const int waves = static_cast<unsigned char>(head[1]);
+  if (waves == 0 || wave > waves) return refuse(in, Error::WavesOutOfRange);
   const int cards = static_cast<unsigned char>(head[3]);
   if (cards > BattleInfo::kMaxCards) return refuse(in, Error::CardsOverLimit);
   if (!in.fits(cards * kCardBytes + kTableBytes + 1)) return refuse(in, Error::CutShort);

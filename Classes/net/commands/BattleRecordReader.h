@@ -6,6 +6,8 @@
 // with its sides and positions and fixed lists with its counts. So the
 // reader walks the whole record once without storing anything and refuses
 // it when
+//   - it has no wave, or its wave number is above its count of waves (the
+//     fight would ask for a next wave for ever),
 //   - a count is over its maximum (cards 12, rounds 30, actions 12,
 //     targets 6, status changes 24),
 //   - an actor or target names a side above 1 or a position of 6 or more,
@@ -23,6 +25,7 @@ class BattleRecordReader {
   enum class Error {
     None,
     CutShort,
+    WavesOutOfRange,
     CardsOverLimit,
     RoundsOverLimit,
     ActionsOverLimit,

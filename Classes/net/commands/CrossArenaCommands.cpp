@@ -9,6 +9,7 @@
 #include "net/protocol/PanelAs.h"
 #include "net/commands/ArenaCommands.h"
 #include "net/commands/BattleCommands.h"
+#include "net/commands/FightAttempt.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/HandlerHelpers.h"
 #include "net/protocol/ReplyIndex.h"
@@ -39,7 +40,8 @@ void readCrossRows(CommandUtilDown& reader, std::vector<CrossRankInfo>& rows) {
 }
 
 // 160011 and 160017: the same rows into their own list.
-void readBattleList(CommandUtilDown& reader, const CCTcpResponse& response, RingBattleInfoList*& slot) {
+void readBattleList(CommandUtilDown& reader, const CCTcpResponse& response, RingBattleInfoList*& slot,
+                    bool arenaRecords) {
   RingBattleInfoList& list = reply::ensureHolder(slot);
   list.rows.clear();
   trestle::log("response->len=%d", response.len);
@@ -51,7 +53,7 @@ void readBattleList(CommandUtilDown& reader, const CCTcpResponse& response, Ring
     reply::nameToUtf8(row.szName2);
     list.rows.push_back(row);
   });
-  if (auto* panel = panelAs<BattleInfoListLayerReplies>()) panel->setBattleInfoData(&list);
+  if (auto* panel = panelAs<BattleInfoListLayerReplies>()) panel->setBattleInfoData(&list, arenaRecords);
 }
 
 }  // namespace
@@ -72,6 +74,7 @@ void getCrossRivalusersUp() {
 
 void challengeCrossRivalUp(int rivalUserId, const int32_t* slots) {
   if (!slots) return;
+  FightAttempt::begin();
   request::sendList(160006, rivalUserId, slots, kBattleSlots, true);
 }
 
@@ -129,11 +132,14 @@ void getCrossRivalusersDown(CommandUtilDown& reader, const CCTcpResponse&) {
 void challengeCrossRivalDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readSignedResult(reader);
   if (result == 1) {
-    openArenaFight(reader, "challengeCrossRivalDown", true, kCrossFightMode);
+    if (!openArenaFight(reader, "challengeCrossRivalDown", true, kCrossFightMode))
+      FightAttempt::end(FightAttempt::End::RecordRefused);
     return;
   }
-  if (result == kSilentRefusal) return;
-  if (auto* panel = panelAs<ConfirmArmyReplies>()) panel->showMessageBox1(result + kChallengeShift);
+  if (result != kSilentRefusal) {
+    if (auto* panel = panelAs<ConfirmArmyReplies>()) panel->showMessageBox1(result + kChallengeShift);
+  }
+  FightAttempt::end(FightAttempt::End::Refused);
 }
 
 void payAttackCrossTimesDown(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -142,7 +148,7 @@ void payAttackCrossTimesDown(CommandUtilDown& reader, const CCTcpResponse&) {
 }
 
 void getCommonRingBattleListDown(CommandUtilDown& reader, const CCTcpResponse& response) {
-  readBattleList(reader, response, GlobalUserData::getInstance()->commonRingBattleList);
+  readBattleList(reader, response, GlobalUserData::getInstance()->commonRingBattleList, true);
 }
 
 void getCommonRingBattleDetailDown(CommandUtilDown& reader, const CCTcpResponse&) {
@@ -159,7 +165,7 @@ void getCrossRingLastWinnerDown(CommandUtilDown& reader, const CCTcpResponse&) {
 }
 
 void getRingBattleListDown(CommandUtilDown& reader, const CCTcpResponse& response) {
-  readBattleList(reader, response, GlobalUserData::getInstance()->ringBattleList);
+  readBattleList(reader, response, GlobalUserData::getInstance()->ringBattleList, false);
 }
 
 void getRingBattleDetailDown(CommandUtilDown& reader, const CCTcpResponse& response) {

@@ -84,7 +84,9 @@ class BattleInfoListLayerReplies {  // the battle records
  public:
   static constexpr int kPanelId = PanelId::BattleInfoListLayer;
   virtual ~BattleInfoListLayerReplies() = default;
-  virtual void setBattleInfoData(RingBattleInfoList* records) = 0;
+  // `arenaRecords`: the arena's list (160011), else the cross-server one
+  // (160017); the panel shows only the kind it asked for.
+  virtual void setBattleInfoData(RingBattleInfoList* records, bool arenaRecords) = 0;
 };
 
 class CrossScoreRankReplies {  // the zone score ranking

@@ -11,6 +11,7 @@
 #include "core/UserInfoRecords.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/seams/FightFlag.h"
+#include "net/commands/FightAttempt.h"
 #include "net/commands/PlayerPushes.h"
 #include "net/commands/LoginCommands.h"
 #include "net/protocol/ReplyIndex.h"
@@ -135,6 +136,7 @@ void AnalyPackange::handleResponse(const CCTcpResponse& response) {
       onDisconnected(response.len);
       break;
     case CCTcpResponse::CONNECT_FAIL_RES:
+      FightAttempt::linkLost();
       if (bNetDialogShown == 0) {
         setNotNetCallBack();
         removeNetPopDialog();
@@ -177,6 +179,7 @@ void AnalyPackange::onDisconnected(int reason) {
     connectTo(kGameServer);
     return;
   }
+  FightAttempt::linkLost();  // a fight being started will not come on this link
   if (NetDialogs::current().hasSharedPrompt() || bNetDialogShown != 0) return;
   setNotNetCallBack();
   bNetDialogShown = 1;

@@ -73,14 +73,14 @@ TEST_F(ArenaCommandsTest, ChallengeScoreIsReadOnlyWhenAWholeValueFollows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     g->arenaScore = -1;
-    g->fightMode = 2;  // the hub's arena mode
+    g->fightMode = 5;  // left by an arena replay watched since the arena opened
     const int opened = fights.openCount;
     ASSERT_TRUE(deliver(PayloadWriter(80007).u8(1).raw(battleRecord(77)).raw(c.trailing)));
     EXPECT_EQ(fights.openCount, opened + 1);
     EXPECT_EQ(fights.lastMapId, 22);
     EXPECT_EQ(fights.lastRecord->nGold, 77);
     EXPECT_EQ(g->arenaScore, c.score);
-    EXPECT_EQ(g->fightMode, 2);  // not set by the challenge
+    EXPECT_EQ(g->fightMode, 2);  // the arena's own: its end shows the result screen
   }
   EXPECT_TRUE(calls.empty());
 }

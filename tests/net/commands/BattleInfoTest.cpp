@@ -163,6 +163,9 @@ Bytes oneAction(const Bytes& a) {
 }
 
 const Refusal kRefusals[] = {
+    {"NoWaves", record({card(1, 1, 1)}, {}, 0, 0), Error::WavesOutOfRange},
+    {"WaveAboveTheWaves", record({card(1, 1, 1)}, {}, 3, 2), Error::WavesOutOfRange},
+    {"Wave255OfOne", record({card(1, 1, 1)}, {}, 255, 1), Error::WavesOutOfRange},
     {"ThirteenCards", record(std::vector<Bytes>(13, card(1, 1, 1)), {}), Error::CardsOverLimit},
     {"ThirtyOneRounds", record({card(1, 1, 1)}, std::vector<Bytes>(31, round({}))), Error::RoundsOverLimit},
     {"ThirteenActions", record({card(1, 1, 1)}, {round(std::vector<Bytes>(13, action(0, {})))}),

@@ -41,7 +41,7 @@ TEST_F(CrossArenaCommandsTest, RecordListsFollowTheirCommandIds) {
   EXPECT_EQ(common.nNameColor1, 1);
   EXPECT_EQ(std::string(g->ringBattleList->rows[0].szName2), fullNameAsUtf8());
   EXPECT_EQ(g->ringBattleList->rows[0].nNameColor2, 2);
-  EXPECT_EQ(calls, (Log{"57 setBattleInfoData(1)", "57 setBattleInfoData(2)"}));
+  EXPECT_EQ(calls, (Log{"57 setBattleInfoData(1,1)", "57 setBattleInfoData(2,0)"}));
 
   // A later reply replaces its own list only.
   ASSERT_TRUE(deliver(PayloadWriter(160011)));

@@ -80,7 +80,7 @@ const Case kCases[] = {
     {"entryRefusedOnConfirm", PayloadWriter(40007).u8(11), 25, {"25 showMessageBox(11)"}},
     {"entryRefusedOnResult", PayloadWriter(40007).u8(14), 29, {"29 showMessageBox(14)"}},
     {"entryAcceptedOnConfirm", PayloadWriter(40007).u8(1), 25, {}},
-    {"entryAcceptedOnResult", PayloadWriter(40007).u8(1), 29, {}},
+    {"entryAcceptedOnResult", PayloadWriter(40007).u8(1), 29, {"29 showMessageBox(1)"}},  // its lock goes
     {"endOfFight", battleResultNoDrops(40011, false), 29, {"29 createDropGoods"}},
     {"sweepOnResult", battleResultNoDrops(40027, true), 29, {"29 createDropGoods"}},
     {"sweepCardBagFullOnConfirm", PayloadWriter(40027).u8(15), 25, {"25 showMessageBox(15)"}},
