@@ -148,7 +148,9 @@ void AnalyPackange::handleResponse(const CCTcpResponse& response) {
       break;
     case CCTcpResponse::RECV_DATA_RES:
       s_waitingReply = false;
-      m_reconnectsUnanswered = 0;
+      // The resume's own answer does not count: a server that answers it
+      // and then nothing else is as silent as before.
+      if (response.commandId() != kResumeReply) m_reconnectsUnanswered = 0;
       removeNetPopDialog();
       CCTcpClient::getInstance()->deleteNetData(&response);
       packangeAnalysis(response);

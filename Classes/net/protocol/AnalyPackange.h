@@ -18,9 +18,10 @@
 // overlay still shows, it reconnects silently (phase 3: 10005, then the
 // kept requests are sent again), without a socket offers the reconnect
 // dialog, and while logging in (no user record, nothing to resume) or when
-// the silent reconnect went unanswered too, closes the connection, so the
-// loss shows the network dialog: a server that goes silent gets the player
-// the dialog within about 60 s of the first unanswered write. While a
+// the silence outlasts the silent reconnect (nothing but its 10006 came),
+// closes the connection, so the loss shows the network dialog: a server
+// that goes silent gets the player the dialog at most 60 s after the first
+// unanswered write (plus the reconnect's connect). While a
 // network dialog shows it owes nothing, and no wait overlay covers it: the
 // next connection's writes arm the watchdog again.
 //
@@ -53,6 +54,7 @@ class AnalyPackange : public trestle::Ref {
   // Silent reconnects, since the last reply, before the silence is the
   // player's to judge in the network dialog.
   static constexpr int kSilentReconnects = 1;
+  static constexpr int kResumeReply = 10006;
   static constexpr int kTextSize = 128;
   static constexpr int kMultiplexerTag = 0;
 
@@ -153,7 +155,7 @@ class AnalyPackange : public trestle::Ref {
 
   trestle::Ref* m_notNetTarget = nullptr;
   trestle::ItemFn m_notNetSelector = nullptr;
-  int m_reconnectsUnanswered = 0;  // reconnects since the last reply
+  int m_reconnectsUnanswered = 0;  // reconnects since the last reply other than 10006
   bool m_closeExpected = false;    // the server named the next address
   bool m_flagOfDialog = false;     // bNetDialogShown was set for a dialog
 };

@@ -192,26 +192,42 @@ TEST_F(PumpPeerTest, TheWaitOverlayStaysOffTheNetworkDialogUntilTheNextConnectio
   EXPECT_TRUE(peer.waitReceived(2, 5000));
 }
 
-// A game server that goes silent after the log-in: one silent reconnect,
-// and when its 10005 goes unanswered as well, the network dialog, at most
-// 60 s after the first unanswered write, with no overlay over it and none
-// coming back. Its reconnect counts as the one try: unanswered, the dialog
-// returns 30 s later; quit leaves.
-TEST_F(PumpPeerTest, AServerSilentAfterTheLogInGivesTheNetworkDialogAfterOneSilentReconnect) {
+// A game server that goes silent after the log-in (or answers the resume
+// and nothing after it): one silent reconnect, and when the silence goes on,
+// the network dialog, at most 60 s after the first unanswered write, with no
+// overlay over it and none coming back. Its reconnect counts as the one
+// try: unanswered, the dialog returns 30 s later; quit leaves.
+struct SilentCase {
+  const char* name;
+  bool answersResume;
+};
+void PrintTo(const SilentCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PumpSilentTest : public PumpPeerTest, public ::testing::WithParamInterface<SilentCase> {};
+
+TEST_P(PumpSilentTest, OneSilentReconnectThenTheNetworkDialog) {
+  const SilentCase& c = GetParam();
   userRecord();
+  PeerScript script;
+  script.accept().expect(20046).waitClientClose();
+  std::vector<int> perReconnect{10005};
+  if (c.answersResume) perReconnect.push_back(20046);  // the kept request again
+  for (int i = 0; i < 2; ++i) {
+    script.accept().expect(10005);
+    if (c.answersResume) script.send(PayloadWriter(10006).u8(1).bytes()).expect(20046);
+    script.waitClientClose();
+  }
   ScriptedPeer peer(config);
-  peer.run(PeerScript()
-               .accept().expect(20046).waitClientClose()
-               .accept().expect(10005).waitClientClose()
-               .accept().expect(10005).waitClientClose(),
-           30000);
+  peer.run(script, 30000);
   connectIdle(peer.port());
   clock().setSeconds(kWholeSecond);
   send(20046, true);
   processNext();  // written
   ASSERT_TRUE(frames.advanceUntil([&] { return pump().connectState == AnalyPackange::kReconnect; }, 31.0));
-  // The 10005 written, and waiting under the overlay.
-  ASSERT_TRUE(runUntil([&] { return peer.received().size() == 2 && overlay(); }));
+  // The reconnect's last write made, and waiting under the overlay.
+  ASSERT_TRUE(runUntil([&] { return peer.received().size() == 1 + perReconnect.size() && overlay(); }));
   frames.advance(26.0);
   EXPECT_TRUE(dialogs.shown().empty());
   ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 1; }, 4.0));
@@ -226,8 +242,10 @@ TEST_F(PumpPeerTest, AServerSilentAfterTheLogInGivesTheNetworkDialogAfterOneSile
   EXPECT_EQ(peer.connectionsAccepted(), 2) << "no more silent reconnects";
 
   ASSERT_TRUE(dialogs.press(Kind::Shared, "重新连接"));
-  ASSERT_TRUE(runUntil([&] { return peer.received().size() == 3 && overlay(); }));
-  EXPECT_EQ(peer.receivedCommands(), (std::vector<int>{20046, 10005, 10005}));
+  ASSERT_TRUE(runUntil([&] { return peer.received().size() == 1 + 2 * perReconnect.size() && overlay(); }));
+  std::vector<int> commands{20046};
+  for (int i = 0; i < 2; ++i) commands.insert(commands.end(), perReconnect.begin(), perReconnect.end());
+  EXPECT_EQ(peer.receivedCommands(), commands);
   frames.advance(28.0);
   EXPECT_EQ(dialogs.count(Kind::Shared), 1);
   ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 2; }, 4.0));
@@ -236,6 +254,10 @@ TEST_F(PumpPeerTest, AServerSilentAfterTheLogInGivesTheNetworkDialogAfterOneSile
   EXPECT_TRUE(trestle::Director::instance().hasEnded());
   EXPECT_TRUE(peer.waitDone(5000));
 }
+
+INSTANTIATE_TEST_SUITE_P(Silence, PumpSilentTest,
+                         ::testing::Values(SilentCase{"silent", false}, SilentCase{"answersOnlyTheResume", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A log-in server that accepts and never answers: there is no session to
 // resume, so 30 s after the request the connection is closed and the player
