@@ -130,6 +130,16 @@ TEST_F(DialogsWorld, ASilentGameServerEndsInTheReconnectPromptWhoseButtonsTakeTa
   EXPECT_TRUE(peer.waitDone(5000));
 }
 
+// The shared prompt stands on the running scene: when that scene is
+// replaced the prompt is gone with it, and the pump may show the next one.
+TEST_F(DialogsWorld, TheSharedPromptGoesWithItsScene) {
+  dialogs.showSharedPrompt("网络不稳定", {{"重新连接", nullptr}});
+  ASSERT_TRUE(dialogs.hasSharedPrompt());
+  Director::instance().replaceScene(trestle::Scene::create());
+  frames.step(2);
+  EXPECT_FALSE(dialogs.hasSharedPrompt());
+}
+
 TEST_F(DialogsWorld, PromptsToastsAndTheOverlayLandOnTheRunningScene) {
   int pressed = 0;
   const NetDialogs::PromptId id =

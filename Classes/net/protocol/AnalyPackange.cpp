@@ -129,12 +129,12 @@ void AnalyPackange::initConNet() {
 // [SECTION] The per-frame pump
 
 void AnalyPackange::getPackangeAnalysis(float) {
+  releaseClosedNetDialog();
   std::unique_ptr<CCTcpResponse> response(CCTcpClient::getInstance()->get());
   if (response) {
     // On the way back to the log-in screen whatever still arrives from the
     // old session is dropped unread, and the watchdog rests.
     if (GlobalUserData::getInstance()->bBackToLogin) return;
-    releaseClosedNetDialog();
     handleResponse(*response);
   }
   watchdog();

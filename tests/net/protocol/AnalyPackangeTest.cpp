@@ -321,8 +321,9 @@ TEST_F(PumpPeerTest, TheDialogShownFlagGoesWithTheDialog) {
   ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 1; }));
   EXPECT_EQ(pump().bNetDialogShown, 1);
   dialogs.removeSharedPrompt();
-  connectIdle(peer.port());
+  frames.step();
   EXPECT_EQ(pump().bNetDialogShown, 0);
+  connectIdle(peer.port());
   send(20046, true);
   ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 2; }));
   EXPECT_TRUE(peer.waitDone(5000));
