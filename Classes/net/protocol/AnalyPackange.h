@@ -21,9 +21,9 @@
 // the silence outlasts the silent reconnect (nothing but its 10006 came),
 // closes the connection, so the loss shows the network dialog: a server
 // that goes silent gets the player the dialog at most 60 s after the first
-// unanswered write (plus the reconnect's connect). While a
-// network dialog shows it owes nothing, and no wait overlay covers it: the
-// next connection's writes arm the watchdog again.
+// unanswered write (plus the reconnect's connect). While a network dialog
+// shows it owes nothing, and no wait overlay covers it: the next
+// connection's writes arm the watchdog again.
 //
 // Once a server has named the next address (10001, 10007) its close of the
 // connection is expected and shows no dialog. The "dialog shown" flag that
