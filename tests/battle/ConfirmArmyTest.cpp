@@ -159,6 +159,8 @@ TEST_F(ConfirmArmyTest, ChallengesCarryTheRivalsRankAndARefusalLetsStartWorkAgai
     EXPECT_EQ(sent(), std::vector<Bytes>{withSlots(PayloadWriter(c.command).i32(kRivalRank), line)});
     ASSERT_TRUE(deliver(PayloadWriter(c.refusal).u8(9)));  // code 11
     EXPECT_TRUE(says(lineUp()->toast(), "还有剩余攻打次数,不能付费增加"));
+    touch.tap(trestle::Point(10, 10));  // closes the toast, and goes no further
+    frames.step();
     // The attempt ended without a fight: the next press challenges again.
     pressStart();
     EXPECT_EQ(sent(), std::vector<Bytes>{withSlots(PayloadWriter(c.command).i32(kRivalRank), line)});

@@ -169,6 +169,9 @@ TEST_F(FightAttemptTest, ACardNoLongerHeldRefusesTheStartAndSendsNothing) {
   EXPECT_TRUE(sent().empty());
   EXPECT_TRUE(says(lineUp()->toast(), "卡牌不存在"));
   EXPECT_TRUE(lineUp()->startAllowed());
+  touch.tap(trestle::Point(10, 10));  // closes the toast, and goes no further
+  frames.step();
+  EXPECT_TRUE(sent().empty());
   // Once the slot no longer names it, start goes out.
   setSlots({1, 3, -1, -1, -1, -1});
   pressStart();
