@@ -174,6 +174,9 @@ void reConnectDown(CommandUtilDown& reader, const CCTcpResponse&) {
     loginGameUp();
     SessionFlags::instance().bResumeFailed = true;
   }
+  // A weapon sale is not kept for resending either: its reply will not
+  // come, and the picker it locks must let go.
+  GlobalUserData::getInstance()->weaponSaleItemIds.clear();
   // Revive requests are not kept for resending: a fight waiting for their
   // replies would wait for good.
   if (isFight)
