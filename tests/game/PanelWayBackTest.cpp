@@ -1,11 +1,12 @@
 // The panels that take their way back from the record they are entered
 // with: a record from the panel itself (a popup over it handed the player
 // on to it again) keeps the way back the panel had, and back still leads
-// there. Pictures at their default size.
+// there.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "AllPanelsWorld.h"
 #include "cards/EvolveLayer.h"
 #include "cards/SuccinctLayer.h"
 #include "cards/UpLVLayer.h"
@@ -14,8 +15,6 @@
 #include "hub/ExplainLayer.h"
 #include "items/UpWeapon.h"
 #include "items/WeaponDetailLayer.h"
-#include "support/PanelWorld.h"
-#include "trestle/assets/AssetCatalog.h"
 
 namespace {
 
@@ -25,15 +24,7 @@ int wayBackOf(trestle::Node* panel) {
   return p ? (p->*get)() : -2;
 }
 
-class PanelWayBackTest : public testsupport::PanelWorld {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    trestle::AssetCatalog::instance().setLenient();
-    enterGame();
-    runPanels();
-  }
-};
+class PanelWayBackTest : public gametest::AllPanelsWorld {};
 
 TEST_F(PanelWayBackTest, ARecordFromThePanelItselfKeepsTheEarlierWayBack) {
   struct Case {

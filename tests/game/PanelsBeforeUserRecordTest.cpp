@@ -2,22 +2,19 @@
 // panels that need it then build nothing below their header) takes the
 // pushes that reach whatever panel shows, without writing through what it
 // did not build; then the user record arrives, and the card list again.
-// Pictures at their default size, so each panel builds all it can.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "AllPanelsWorld.h"
 #include "control/PanelIds.h"
 #include "core/GlobalUserData.h"
 #include "core/LMTeam.h"
 #include "core/OwnCardData.h"
 #include "core/UserCard_V5.h"
 #include "core/UserInfoRecords.h"
-#include "support/PanelWorld.h"
-#include "support/PanelWorldParts.h"
-#include "trestle/assets/AssetCatalog.h"
 
 namespace {
 
@@ -30,13 +27,10 @@ Bytes bytesOf(const T& record, size_t size = sizeof(T)) {
   return Bytes(p, p + size);
 }
 
-class PanelsBeforeUserRecordTest : public testsupport::PanelWorld {
+class PanelsBeforeUserRecordTest : public gametest::AllPanelsWorld {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    trestle::AssetCatalog::instance().setLenient();
-    enterGame();
-    runPanels();
+    AllPanelsWorld::SetUp();
     for (int id : {1, 2, 3}) {
       UserCard_V5 c;
       c.nItemID = id;
