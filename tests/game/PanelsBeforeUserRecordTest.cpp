@@ -1,6 +1,7 @@
 // Every panel of the map entered before the user record has arrived (the
 // panels that need it then build nothing below their header) takes the
-// pushes that reach whatever panel shows, without writing through what it
+// pushes that reach whatever panel shows (card and weapon lists, the extra
+// flags, the ticker and the broadcast line), without writing through what it
 // did not build; then the user record arrives, and the card list again.
 #include <gtest/gtest.h>
 
@@ -90,6 +91,9 @@ TEST_F(PanelsBeforeUserRecordTest, EveryPanelTakesThePushesWithoutTheScreenItDid
     const int shown = showing();
     ASSERT_TRUE(deliver(cardList()));
     ASSERT_TRUE(deliver(weaponList()));
+    ASSERT_TRUE(deliver(PayloadWriter(20049).raw(Bytes(16, 1))));
+    ASSERT_TRUE(deliver(PayloadWriter(100003).raw(Bytes{'h', 'i', 0})));
+    ASSERT_TRUE(deliver(PayloadWriter(100005).raw(Bytes{'h', 'i', 0})));
     frames.step();
     EXPECT_EQ(showing(), shown) << "a push does not move the player";
     ASSERT_TRUE(deliver(userRecordPush(record)));
