@@ -35,8 +35,8 @@ constexpr int kSpareWeapon = 71;
 
 // What each step does: open a popup (card or weapon) over the panel
 // showing, press a popup button or the card popup's weapon icon, or press
-// a button of the panel showing (tag 0: back).
-enum class Step { CardPopup, ArmedCardPopup, WeaponPopup, PopupButton, WeaponIcon, PanelButton };
+// a button of the panel showing (tag 0: back). The player is at level 50.
+enum class Step { CardPopup, ArmedCardPopup, WeaponPopup, PopupButton, WeaponIcon, RefineButton, PanelButton };
 
 struct Road {
   const char* name;
@@ -60,6 +60,7 @@ class PopupRoadsTest : public CardsWorld, public ::testing::WithParamInterface<R
     UserCard_V5 armed = card(kArmedCard);
     armed.nEquipWeaponID = kCarriedWeapon;
     addOwn(armed);
+    setPlayerLevel(50);
   }
 
   void run(const Road& road) {
@@ -95,7 +96,10 @@ class PopupRoadsTest : public CardsWorld, public ::testing::WithParamInterface<R
         case Step::WeaponIcon:
           ASSERT_NE(tagged(), nullptr);
           tap(tagged()->weaponIcon());
-          ASSERT_NE(weaponPopup(), nullptr);
+          break;
+        case Step::RefineButton:
+          ASSERT_NE(tagged(), nullptr);
+          tap(tagged()->refineButton());
           break;
         case Step::PanelButton: {
           auto* delegate = dynamic_cast<MenuDeleGate*>(panels->getNodeById(static_cast<unsigned>(showing())));
@@ -166,6 +170,14 @@ const Road kRoads[] = {
       kBack,
       kBack},
      {kTeam, kTeam, kUpgrade, kWeapon, kTeam}},
+    {"team, card popup, the weapon picker, back",
+     kTeam, -1, 0,
+     {{Step::CardPopup, 0}, {Step::WeaponIcon, 0}, kBack},
+     {kTeam, PanelId::SelWeaponLayer, kTeam}},
+    {"team, card popup, refining, back",
+     kTeam, -1, 0,
+     {{Step::CardPopup, 0}, {Step::RefineButton, 0}, kBack},
+     {kTeam, PanelId::SuccinctLayer, kTeam}},
     {"decomposing, weapon popup, carrier choice, back, back",
      kDecompose, -1, 0,
      {{Step::WeaponPopup, 0}, {Step::PopupButton, WeaponDetailLayer::kEquipTag}, kBack, kBack},
