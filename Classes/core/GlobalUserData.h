@@ -168,8 +168,8 @@ class GlobalUserData {
   int32_t unequipWeaponItemId = -1;
   // The weapons of the sale waiting for its reply (20015), as sent; empty
   // when none is out. The reply removes exactly these on success; a
-  // re-established link forgets them (the sale is not resent, so no reply
-  // comes).
+  // re-established link or a new session forgets them (the sale is not
+  // resent, so no reply comes).
   std::vector<int32_t> weaponSaleItemIds;
 
  private:

@@ -8,6 +8,7 @@
 #include "net/commands/BattleCommands.h"
 #include "net/commands/MessagePushes.h"
 #include "net/commands/PlayerPushes.h"
+#include "net/commands/WeaponCommands.h"
 #include "net/protocol/AnalyPackange.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/ReplyIndex.h"
@@ -106,6 +107,7 @@ void loginGameDown(CommandUtilDown& reader, const CCTcpResponse& response) {
   switch (result) {
     case kLogonSuccess:
       trestle::log("GAME_LOGON_RET_SUCCESS");
+      forgetWeaponSale();  // one of an earlier session is never answered in this one
       // After a refused resume the card list that follows builds nothing.
       if (!session.bResumeFailed) session.isEntry = true;
       break;
@@ -176,7 +178,7 @@ void reConnectDown(CommandUtilDown& reader, const CCTcpResponse&) {
   }
   // A weapon sale is not kept for resending either: its reply will not
   // come, and the picker it locks must let go.
-  GlobalUserData::getInstance()->weaponSaleItemIds.clear();
+  forgetWeaponSale();
   // Revive requests are not kept for resending: a fight waiting for their
   // replies would wait for good.
   if (isFight)

@@ -72,6 +72,10 @@ void sellWeaponUp(int count, const int32_t* weaponItemIds) {
   request::sendList(20014, weaponItemIds, count, false);
 }
 
+void forgetWeaponSale() {
+  GlobalUserData::getInstance()->weaponSaleItemIds.clear();
+}
+
 void upgradeWeaponUp(const tagUpgradeWeapon* body) {
   if (!body) return;
   request::sendRecord(20016, *body, false);

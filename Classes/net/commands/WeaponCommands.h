@@ -86,6 +86,9 @@ void getUserWeaponUp();
 // Sends the sale and keeps its ids for the reply (the player state's
 // weaponSaleItemIds, which also says that a sale is out).
 void sellWeaponUp(int count, const int32_t* weaponItemIds);
+// A sale whose reply will not come (the link was re-established, or a new
+// session began): it is out no more and removes nothing.
+void forgetWeaponSale();
 void upgradeWeaponUp(const tagUpgradeWeapon* body);
 void equipWeaponUp(int cardItemId, int weaponItemId);
 // Takes the weapon off the card that carries it: 20018 with card -1, and
