@@ -114,7 +114,7 @@ void EvolveLayer::onEnterTransitionStart(void* data) {
     } else if (record->id == PanelId::ChipResource) {
       m_target = static_cast<int>(record->payload);
     } else {
-      m_returnPanel = record->id;
+      m_returnPanel = wayBackFrom(record->id, m_returnPanel);
       m_target = static_cast<int>(record->payload);
       m_pickedItemId = kEmptySlot;
     }

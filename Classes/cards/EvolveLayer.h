@@ -8,7 +8,9 @@
 // target and the return panel; {22, the picker's list} remembers the card
 // picked for the selected slot (it is put back in that slot once the slots
 // are refilled from the candidates); {33, card} names the target and keeps
-// the return panel; any other {id, card} names both. Evolve sends 20032
+// the return panel; {21, card} (a popup over this panel, or level-up
+// sent back from here) names the target and keeps the return panel, which
+// is never this panel; any other {id, card} names both. Evolve sends 20032
 // (EvolveRules' checks first); reply 20033 with 1 moves the line-up to the
 // new item id and plays the success, which ends in the leadership toast
 // (when the new card is in an over-costly line-up) and the base-card popup

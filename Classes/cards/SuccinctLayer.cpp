@@ -126,10 +126,11 @@ trestle::Sprite* SuccinctLayer::lockIcon(int row) const {
 // --- entering and leaving -------------------------------------------------------
 
 void SuccinctLayer::onEnterTransitionStart(void* data) {
+  const int earlier = m_fromId;
   m_fromId = PanelId::TeamLayer;
   if (const TransitionRecord* record = transitionRecordOf(data)) {
     m_cardItemId = static_cast<int>(record->payload);
-    if (record->id != PanelId::SelReplaceLayer) m_fromId = record->id;
+    if (record->id != PanelId::SelReplaceLayer) m_fromId = wayBackFrom(record->id, earlier);
   }
   MainUi::onEnterTransitionStart(data);  // frees the record
 }

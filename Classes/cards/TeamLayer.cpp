@@ -145,9 +145,13 @@ void TeamLayer::onEnter() {
   std::fill(std::begin(m_portraits), std::end(m_portraits), nullptr);
   std::fill(std::begin(m_stars), std::end(m_stars), nullptr);
   if (LMTeam* team = state()->team) team->UpData();
+  buildScreen();
+}
+
+void TeamLayer::buildScreen() {
   // The leadership limit and the strength come with the user record: no
-  // screen before it has arrived.
-  if (!m_bg || !state()->userData) return;
+  // screen before it has arrived (its push builds it then).
+  if (!m_bg || !state()->userData || built()) return;
   const Size bg = m_bg->contentSize();
 
   m_marker = Sprite::create(kMarker);
@@ -374,7 +378,7 @@ void TeamLayer::createLabel() {
 }
 
 void TeamLayer::setLableData(const UserCard_V5* card) {
-  if (!card || !m_bg) return;
+  if (!card || !m_nameLabel) return;
   LMMemData* tables = LMMemData::GetInstance();
   if (const LMCard* base = tables->findBaseCardById(card->nCardID)) m_nameLabel->setString(base->name);
 
@@ -635,11 +639,23 @@ void TeamLayer::sortData(int a, int b) {
 
 // [SECTION] replies ----------------------------------------------------------------------------
 
+// A push that finds the screen unbuilt (the panel showed before the user
+// record) builds it now if it can; it never writes through the labels of a
+// screen that is not there.
+
 void TeamLayer::UpdateBattlePower() {
+  if (!built()) {
+    buildScreen();
+    return;
+  }
   const tagUserInfo* user = state()->userData;
   if (m_strengthLabel) m_strengthLabel->setString(std::to_string(user ? user->nBattlePower.get() : 0));
 }
 
 void TeamLayer::UpDateData() {
+  if (!built()) {
+    buildScreen();
+    return;
+  }
   setLableData(cardAt(m_selected));
 }

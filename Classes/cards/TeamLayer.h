@@ -16,6 +16,8 @@
 //
 // The line-up is read by item id at each use; the user-record push (20001)
 // refreshes the strength, the card-list push (20003) the selected card.
+// Entered before the user record, it shows the header alone until one of
+// those pushes builds the rest.
 #include "control/MainUi.h"
 #include "control/MenuDeleGate.h"
 #include "control/PanelToast.h"
@@ -88,6 +90,10 @@ class TeamLayer : public MainUi, public MenuDeleGate, public TeamLayerReplies {
 
  private:
   UserCard_V5* cardAt(int slot) const;
+  // The screen below the header, built once an entry and only with the
+  // user record; its menu is made first.
+  void buildScreen();
+  bool built() const { return m_menu != nullptr; }
   void createCard();
   void createLabel();
   void createLeadership();

@@ -138,7 +138,7 @@ void UpLVLayer::onEnterTransitionStart(void* data) {
       if (const PickedCards* picked = pickedCardsOf(record))
         mergePicked(m_slots, std::vector<int>(picked->begin(), picked->end()));
     } else {
-      m_returnPanel = record->id;
+      m_returnPanel = wayBackFrom(record->id, m_returnPanel);
       m_target = static_cast<int>(record->payload);
       m_slots.fill(kEmptySlot);
     }

@@ -4,8 +4,9 @@
 //
 // Entry records: {22, the picker's list of ticked item ids} merges the list
 // into the slots (an empty list keeps them) and keeps the return panel; any
-// other {id, card item id} names the target and the return panel and
-// empties the slots; no record keeps everything. Every change of the slots
+// other {id, card item id} names the target and the return panel (but a
+// record from this panel itself keeps the return panel) and empties the
+// slots; no record keeps everything. Every change of the slots
 // runs the preview (UpLVRules): the fed experience, the silver, the level
 // reached with the after column and the bar's steps. A tap on a filled
 // slot empties it, on an empty one opens the picker ({20, target}); the

@@ -73,6 +73,12 @@ class MainUi : public trestle::Layer, public trestle::TablePaneDelegate, public 
   trestle::TextLabel* middleLabel() const { return m_midLabel; }
 
  protected:
+  // The way back an entry record names: its sender, except this panel
+  // itself (a popup over it handed the player on to it again), which would
+  // make back re-enter this panel for ever; then the earlier way back
+  // `current` stays.
+  int wayBackFrom(int fromId, int current) const { return fromId == m_panelId ? current : fromId; }
+
   // For a panel that sees every touch first and lets it through to its rows
   // and menus: enabled at `priority`, not swallowing.
   void seeTouchesFirst(int priority = kModalTouchPriority);

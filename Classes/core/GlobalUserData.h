@@ -166,6 +166,11 @@ class GlobalUserData {
   // cleared only when that reply brings success.
   int32_t unequipCardItemId = -1;
   int32_t unequipWeaponItemId = -1;
+  // The weapons of the sale waiting for its reply (20015), as sent; empty
+  // when none is out. The reply removes exactly these on success; a
+  // re-established link or a new session forgets them (the sale is not
+  // resent, so no reply comes).
+  std::vector<int32_t> weaponSaleItemIds;
 
  private:
   GlobalUserData();

@@ -5,6 +5,7 @@
 
 #include "core/BattleCardID.h"
 #include "core/GlobalUserData.h"
+#include "core/ListedCard.h"
 #include "core/WareHouse.h"
 #include "trestle/base/Log.h"
 
@@ -33,6 +34,10 @@ UserCard_V5* OwnCardData::getUserCardByWeaponID(int weaponItemId) const {
 
 UserCard_V5* OwnCardData::addUserCard(const UserCard_V5& card) {
   return cards_.add(card);
+}
+
+UserCard_V5* OwnCardData::addListedCard(const UserCard_V5& card) {
+  return ::addListedCard(cards_, card, "card list");
 }
 
 void OwnCardData::clear() {

@@ -23,6 +23,9 @@ class OwnCardData {
 
   // Appends a copy of the card; returns the stored record.
   UserCard_V5* addUserCard(const UserCard_V5& card);
+  // A card of the card list (20003): one record per item id, the later one kept (logged;
+  // core/ListedCard.h).
+  UserCard_V5* addListedCard(const UserCard_V5& card);
   void clear();
   // Frees and removes the first own card with that item id; nothing when absent.
   void clearByID(int itemId);

@@ -35,6 +35,17 @@ class OwnedList {
   // For holders that reorder their records (the card sort); records stay owned here.
   Items& mutableItems() { return items_; }
 
+  // Copies `item` over the first record that `same` matches (the record
+  // keeps its place) and sets `replaced`; else appends it.
+  template <typename Pred>
+  T* replaceOrAdd(const T& item, Pred same, bool& replaced) {
+    T* held = findFirst(same);
+    replaced = held != nullptr;
+    if (!held) return add(item);
+    *held = item;
+    return held;
+  }
+
   template <typename Pred>
   T* findFirst(Pred pred) const {
     for (const auto& item : items_)

@@ -20,6 +20,21 @@ int UserMailInfoData::deleteUserMailById(int mailId) {
   return 1;
 }
 
+std::optional<int> UserMailInfoData::detailsAnswered(std::optional<int> named) {
+  if (!named) {
+    if (asked_.empty()) return std::nullopt;
+    const int oldest = asked_.front();
+    asked_.pop_front();
+    return oldest;
+  }
+  for (auto it = asked_.begin(); it != asked_.end(); ++it)
+    if (*it == *named) {
+      asked_.erase(it);
+      break;
+    }
+  return named;
+}
+
 void UserMailInfoData::clearAllMail() {
   clearAllDetail();
   mails_.clear();

@@ -3,6 +3,13 @@
 // header at the front and skips headers already held) and attachment records in arrival
 // order (they accumulate; the detail screen picks those of its mail by mail id). The total is
 // the server's mail count, lowered by one for each deleted mail.
+//
+// It also keeps the mails whose attachments were asked for (60002) and not yet answered,
+// oldest first: the server answers in order, and a reply without attachments names no mail,
+// so only this says which mail such a reply is for.
+#include <deque>
+#include <optional>
+
 #include "core/MailRecords.h"
 #include "core/OwnedList.h"
 
@@ -20,6 +27,11 @@ class UserMailInfoData {
   // (nothing changed) when no header has that id.
   int deleteUserMailById(int mailId);
 
+  void detailsAsked(int mailId) { asked_.push_back(mailId); }
+  // The mail a detail reply answers, its ask forgotten: `named` when the reply names one (its
+  // attachments carry their mail id), else the oldest ask; none when nothing names a mail.
+  std::optional<int> detailsAnswered(std::optional<int> named);
+
   void clearAllDetail() { details_.clear(); }
   void clearAllMail();
 
@@ -36,5 +48,6 @@ class UserMailInfoData {
  private:
   OwnedList<UserMailInfo> mails_;
   OwnedList<MailDetail> details_;
+  std::deque<int> asked_;
   int total_ = 0;
 };

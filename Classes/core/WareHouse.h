@@ -8,6 +8,9 @@
 class WareHouse {
  public:
   UserCard_V5* addUserCard(const UserCard_V5& card) { return cards_.add(card); }
+  // A card of the stored card list (17005): one record per item id, the later one kept
+  // (logged; core/ListedCard.h).
+  UserCard_V5* addListedCard(const UserCard_V5& card);
   tagNetUserWeapon* addNetUserWeapon(const tagNetUserWeapon& weapon) { return weapons_.add(weapon); }
   void clearUserCard() { cards_.clear(); }
   void clearNetUserWeapon() { weapons_.clear(); }

@@ -57,7 +57,7 @@ void ExplainLayer::setLabelAli(TextLabel* label) {
 void ExplainLayer::onEnterTransitionStart(void* data) {
   if (TransitionRecord* record = transitionRecordOf(data)) {
     m_topicId = static_cast<int>(record->payload);
-    m_senderId = record->id;
+    m_senderId = wayBackFrom(record->id, m_senderId);
     trestle::log("menuTag=%d", m_topicId);
   }
   MainUi::onEnterTransitionStart(data);  // frees the record

@@ -191,6 +191,7 @@ void SelWeaponLayer::createCellForTable(trestle::RefArray* rows, int page) {
 
 void SelWeaponLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::TableCell* cell, Point point,
                                               int page) {
+  if (saleOut()) return;
   const int index = pagedlist::tappedIndex(cell, static_cast<int>(m_listed.size()), page);
   if (index < 0) return;
   const int cellIndex = static_cast<int>(cell->index());
@@ -230,7 +231,10 @@ void SelWeaponLayer::tableCellTouchedCallBack(trestle::TablePane*, trestle::Tabl
 // --- buttons ------------------------------------------------------------------------
 
 void SelWeaponLayer::menuCallBack(trestle::Node*, void* tag) {
-  switch (menuTagOf(tag)) {
+  const int pressed = menuTagOf(tag);
+  // While a sale is out the selection stays as it was sent; back still leads away.
+  if (saleOut() && pressed != kBackTag) return;
+  switch (pressed) {
     case kBackTag:
       if (m_mode == PickerMode::Material)
         switchPanel(PanelId::UpWeapon, newTransitionRecord(PanelId::WeaponDetailLayer, m_targetItemId));
@@ -272,7 +276,7 @@ void SelWeaponLayer::menuCallBack(trestle::Node*, void* tag) {
 }
 
 void SelWeaponLayer::MessageCallBak(int tag) {
-  if (tag == 0 && selling() && !m_selection.empty()) sell();
+  if (tag == 0 && selling() && !m_selection.empty() && !saleOut()) sell();
 }
 
 void SelWeaponLayer::sell() {
@@ -284,6 +288,10 @@ void SelWeaponLayer::handToUpgrade() {
   m_chosenIds = weaponrules::upgradeIds(m_selection);
   switchPanel(PanelId::UpWeapon,
               newTransitionRecord(PanelId::SelWeaponLayer, reinterpret_cast<intptr_t>(m_chosenIds.data())));
+}
+
+bool SelWeaponLayer::saleOut() const {
+  return !GlobalUserData::getInstance()->weaponSaleItemIds.empty();
 }
 
 void SelWeaponLayer::showTotal() {
@@ -310,10 +318,9 @@ void SelWeaponLayer::sellDown(uint8_t result) {
     return;
   }
   if (result != 1) return;
+  // The reply has taken the weapons that were sent out of the bag.
   m_toast.showPrompt(kSoldText);
   m_total = 0;
   showTotal();
-  if (OwnWeaponData* weapons = GlobalUserData::getInstance()->ownWeaponData)
-    for (int item : m_selection) weapons->clearByID(item);
   reFreshList();
 }

@@ -6,7 +6,11 @@
 //                        the right button takes every 1- and 2-star weapon
 //                        instead; confirm sells (20014, ids in the order
 //                        chosen), asking first when a weapon above 3 stars
-//                        is among them. The reply removes the sold weapons.
+//                        is among them. While the sale is out the rows
+//                        and buttons but back are locked; its reply (or a
+//                        re-established link, after which none comes)
+//                        unlocks them, and on success it removes exactly
+//                        the weapons that were sent.
 //   {17, target item}    material picking for the upgrade: the target is
 //                        not listed; the fifth pick, or confirm, hands
 //                        {16, ids[5]} (-1 for unfilled places) to 17. The
@@ -86,6 +90,8 @@ class SelWeaponLayer : public MainUi,
 
  private:
   bool selling() const { return m_mode == weaponrules::PickerMode::Selling; }
+  // A sale waits for its reply: rows and buttons but back are locked.
+  bool saleOut() const;
   void buildList();
   void showTotal();
   void rebuildTable();

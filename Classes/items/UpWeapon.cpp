@@ -123,7 +123,7 @@ void UpWeapon::onEnterTransitionStart(void* data) {
           m_slots[static_cast<size_t>(i)] = id;
         }
     } else {
-      m_returnPanel = record->id;
+      m_returnPanel = wayBackFrom(record->id, m_returnPanel);
       m_target = static_cast<int>(record->payload);
     }
   }

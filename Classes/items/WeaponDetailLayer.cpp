@@ -20,6 +20,7 @@
 #include "items/WeaponRules.h"
 #include "trestle/base/Log.h"
 #include "trestle/base/RefPtr.h"
+#include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/nodes/Sprite.h"
@@ -96,7 +97,7 @@ void WeaponDetailLayer::showOn(bool owned, int weaponItemId, int weaponId) {
 void WeaponDetailLayer::onEnterTransitionStart(void* data) {
   if (const TransitionRecord* record = transitionRecordOf(data)) {
     m_popup = false;
-    m_returnPanel = weaponrules::detailReturnPanel(m_returnPanel, record->id);
+    m_returnPanel = wayBackFrom(weaponrules::detailReturnPanel(m_returnPanel, record->id), m_returnPanel);
     m_weaponItemId = static_cast<int>(record->payload);
     const OwnWeaponData* weapons = GlobalUserData::getInstance()->ownWeaponData;
     const tagNetUserWeapon* weapon = weapons ? weapons->getUserWeaponById(m_weaponItemId) : nullptr;
@@ -244,7 +245,16 @@ void WeaponDetailLayer::handOver(int panel) {
   // The switch stores the record on the panel showing (this panel, or the
   // one beneath the popup) and moves it on to `panel`.
   TransitionRecord* record = newTransitionRecord(PanelId::WeaponDetailLayer, m_weaponItemId);
-  if (m_popup) leavePopup();
+  if (m_popup) {
+    // The record names panel 18, where the upgrade and the carrier choice
+    // lead back (and they keep its way back): panel 18 learns here that its
+    // way back is the panel beneath this popup.
+    trestle::LayerMultiplexer* panels = panelMultiplexer();
+    if (auto* detail = dynamic_cast<WeaponDetailLayer*>(
+            panels ? panels->getNodeById(static_cast<unsigned>(PanelId::WeaponDetailLayer)) : nullptr))
+      detail->m_returnPanel = detail->wayBackFrom(currentPanelId(), detail->m_returnPanel);
+    leavePopup();
+  }
   switchPanel(panel, record);
 }
 

@@ -8,11 +8,13 @@
 //
 // Records in (as panel 18): {from, weapon item id}. From the upgrade (17)
 // and the carrier choice (19) the return panel stays; any other sender
-// becomes it (15 the weapon bag, 12 the team). An item the weapon holder
-// does not know shows the header alone. No record changes nothing.
+// but panel 18 itself becomes it (15 the weapon bag, 12 the team). An item
+// the weapon holder does not know shows the header alone. No record
+// changes nothing.
 //
 // Records out: {18, item} to 17 and 19 (a popup puts it on the panel
-// showing beneath it and removes itself first); the return hands {18, 0}
+// showing beneath it, makes that panel panel 18's return panel, since 17
+// and 19 lead back through 18, and removes itself first); the return hands {18, 0}
 // to the weapon bag, so that it reopens its page, and no record elsewhere.
 //
 // Unequip sends 20018 (-1, item) and keeps the pair for the reply, which

@@ -5,7 +5,9 @@
 // It opens with {6 or 8, mail id} (any other record is freed and ignored)
 // and keeps only the mail id, looking the header and its attachment up in
 // the mail holder at every use. Opening asks for the attachments (60002)
-// of a system mail or an unread one and marks the mail read. The buttons:
+// of a system mail or an unread one and marks the mail read; only the
+// reply that answers this mail's ask reaches it (a late one for a mail
+// opened before does not). The buttons:
 //   layout 0, a player's mail:          reply, delete
 //   layout 1, a system mail waiting:    delete
 //   layout 2, an attachment is known:   claim, delete
@@ -68,7 +70,7 @@ class detailMail : public MainUi, public MenuDeleGate, public detailMailReplies 
   void confirmDelete(trestle::Ref* sender);
   void closePrompt(trestle::Ref* sender);
 
-  int mailId() const { return m_mailId; }
+  int mailId() const override { return m_mailId; }
   bool attachmentArrived() const { return m_giftArrived; }
   MailLayout layout() const { return m_layout; }
   CMenuUi* menu() const { return m_menu; }

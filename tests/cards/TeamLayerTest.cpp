@@ -240,5 +240,31 @@ TEST_F(TeamTest, ACardListPushRefreshesTheSelectedCardFromTheNewRecords) {
   EXPECT_EQ(team()->selectedSlot(), 1);
 }
 
+TEST_F(TeamTest, BeforeTheUserRecordPushesFindTheHeaderAloneAndTheRecordBuildsTheScreen) {
+  setTeam({1, 2, -1, -1, -1});
+  const tagUserInfo record = user();
+  delete g->userData;
+  g->userData = nullptr;
+  open(PanelId::TeamLayer);
+  EXPECT_EQ(team()->nameLabel(), nullptr) << "no screen without the user record";
+  ASSERT_TRUE(pushCards({*g->ownCardData->getUserCardById(1), *g->ownCardData->getUserCardById(2)}));
+  frames.step();
+  EXPECT_EQ(showing(), PanelId::TeamLayer);
+  EXPECT_EQ(team()->nameLabel(), nullptr);
+
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+  ASSERT_TRUE(deliver(PayloadWriter(20001).raw(Bytes(bytes, bytes + 85))));
+  frames.step();
+  ASSERT_NE(team()->nameLabel(), nullptr) << "the user record builds the screen";
+  EXPECT_EQ(team()->nameLabel()->string(), "卡1001");
+  EXPECT_EQ(team()->strengthLabel()->string(), "4321");
+  EXPECT_EQ(team()->leaderLabel()->string(), "22/60");
+  ASSERT_TRUE(pushCards({*g->ownCardData->getUserCardById(1), *g->ownCardData->getUserCardById(2)}));
+  frames.step();
+  EXPECT_EQ(team()->nameLabel()->string(), "卡1001");
+  press(team(), TeamLayer::kPickTag);
+  EXPECT_EQ(showing(), PanelId::SelUpCardLayer);
+}
+
 }  // namespace
 }  // namespace cardstest

@@ -248,9 +248,14 @@ TEST_F(PickerTest, ASaleWithoutFourStarsGoesAtOnceAndTheReplySettlesIt) {
   EXPECT_EQ(picker()->selection(), (std::vector<int>{2, 1}));
   EXPECT_EQ(picker()->silverTotal(), 300);
 
+  // Each answer ends its sale: the next one is sent anew.
+  pressTag(SelWeaponLayer::kConfirmTag);
+  EXPECT_EQ(sent(), std::vector<Bytes>{sellRequest({2, 1})});
   ASSERT_TRUE(deliver(PayloadWriter(20015).u8(7)));
   EXPECT_EQ(picker()->selection(), (std::vector<int>{2, 1})) << "an unknown result changes nothing";
 
+  pressTag(SelWeaponLayer::kConfirmTag);
+  EXPECT_EQ(sent(), std::vector<Bytes>{sellRequest({2, 1})});
   ASSERT_TRUE(deliver(PayloadWriter(20015).u8(1)));
   EXPECT_EQ(toastText(), "出售成功");
   EXPECT_EQ(g->ownWeaponData->getUserWeaponById(1), nullptr);
@@ -260,6 +265,46 @@ TEST_F(PickerTest, ASaleWithoutFourStarsGoesAtOnceAndTheReplySettlesIt) {
   EXPECT_EQ(picker()->silverTotal(), 0);
   EXPECT_EQ(picker()->silverLabel()->string(), "0");
   EXPECT_EQ(picker()->listed(), (std::vector<int>{3, 4, 5, 6}));
+}
+
+TEST_F(PickerTest, WhileTheSaleIsOutTheSelectionStaysAndTheReplyRemovesWhatWasSent) {
+  open(PanelId::SelWeaponLayer);
+  tapRows({1, 0});
+  pressTag(SelWeaponLayer::kConfirmTag);
+  EXPECT_EQ(sent(), std::vector<Bytes>{sellRequest({2, 1})});
+
+  // Rows, pick-all, reset and confirm wait for the answer.
+  tapRows({2});
+  for (int tag : {SelWeaponLayer::kPickAllTag, SelWeaponLayer::kResetTag, SelWeaponLayer::kConfirmTag})
+    pressTag(tag);
+  EXPECT_EQ(picker()->selection(), (std::vector<int>{2, 1}));
+  EXPECT_EQ(picker()->silverTotal(), 300);
+  EXPECT_TRUE(sent().empty());
+
+  // A weapon-list push clears the selection; the sale still sold 2 and 1.
+  ASSERT_TRUE(deliver(PayloadWriter(20009)
+                          .i32(1).i32(101).i32(0).i32(2).i32(201).i32(0).i32(3).i32(301).i32(0)
+                          .i32(7).i32(101).i32(0)));
+  EXPECT_TRUE(picker()->selection().empty());
+  ASSERT_TRUE(deliver(PayloadWriter(20015).u8(1)));
+  EXPECT_EQ(g->ownWeaponData->getUserWeaponById(1), nullptr);
+  EXPECT_EQ(g->ownWeaponData->getUserWeaponById(2), nullptr);
+  EXPECT_NE(g->ownWeaponData->getUserWeaponById(3), nullptr);
+  EXPECT_EQ(picker()->listed(), (std::vector<int>{3}));
+
+  // A sale whose answer a re-established link lost: the rows let go.
+  tapRows({0});
+  pressTag(SelWeaponLayer::kConfirmTag);
+  EXPECT_EQ(sent(), std::vector<Bytes>{sellRequest({3})});
+  tapRows({0});
+  EXPECT_EQ(picker()->selection(), (std::vector<int>{3})) << "locked";
+  ASSERT_TRUE(deliver(PayloadWriter(10006).u8(1)));
+  sent();
+  tapRows({0});
+  EXPECT_TRUE(picker()->selection().empty());
+  EXPECT_NE(g->ownWeaponData->getUserWeaponById(3), nullptr);
+  pressTag(0);  // back
+  EXPECT_EQ(showing(), PanelId::WeaponLayer);
 }
 
 TEST_F(PickerTest, TutorialStep6sPickPointsAtTheTeamAndCommitsStep7) {

@@ -76,12 +76,15 @@ class FakePanel : public trestle::Layer,
  public:
   static FakePanel* make(int id, Log* log);
 
+  int shownMail = 5;  // as the mail reader (7): the mail it shows
+
   void getNetAllFriendListData(UserFriendData*) override;
   void getNetAllAddFriendListData(ApplyFriendData*) override;
   void setNetApplyResult(int result, int kind) override { note("setNetApplyResult", {result, kind}); }
   void setNetResult(int result) override { note("setNetResult", {result}); }
   void initUI() override { note("initUI"); }
   void AnalysisDown(uint8_t result) override { note("AnalysisDown", {result}); }
+  int mailId() const override { return shownMail; }
   void setTouch(bool on) override { note("setTouch", {on}); }
   void getGift() override { note("getGift"); }
   void freshNewNtoChat() override { note("freshNewNtoChat"); }

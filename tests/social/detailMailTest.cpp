@@ -408,6 +408,54 @@ TEST_F(DetailMailTest, DeleteDropsAPlayersMailOrASystemMailWithoutAttachmentAtOn
   EXPECT_FALSE(held(kSystemMail));
 }
 
+TEST_F(DetailMailTest, ALateAttachmentReplyForAnotherMailLeavesTheShownMailWaiting) {
+  constexpr int kOtherSystemMail = 13;
+  struct Case {
+    const char* what;
+    Bytes lateReply;  // the answer to the first mail's ask
+  };
+  const Case cases[] = {
+      {"with nothing attached", PayloadWriter(60003)},
+      {"with the first mail's attachment", mailDetail(kSystemMail, 8, 0, 20)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mail other;
+    other.id = kOtherSystemMail;
+    other.sender = -1;
+    hold({other});
+    open(kSystemMail);
+    show(PanelId::mailLayer);
+    open(kOtherSystemMail);
+    std::vector<Bytes> requests = sent();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), bodyOf(60002, kSystemMail)), 1);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), bodyOf(60002, kOtherSystemMail)), 1);
+
+    ASSERT_TRUE(deliver(c.lateReply));
+    EXPECT_FALSE(reader()->attachmentArrived());
+    EXPECT_EQ(reader()->layout(), MailLayout::kWaiting);
+    press(detailMail::kDeleteTag);
+    EXPECT_TRUE(toastSays("请求数据中."));
+    EXPECT_TRUE(held(kOtherSystemMail));
+    EXPECT_TRUE(sent().empty());
+
+    // Its own answer: the attachment, and deleting asks first.
+    ASSERT_TRUE(deliver(mailDetail(kOtherSystemMail, 7, 0, 500)));
+    EXPECT_TRUE(reader()->attachmentArrived());
+    press(detailMail::kDeleteTag);
+    EXPECT_TRUE(toastSays("邮件中还有东西没领取呢，你确定要删除邮件吗？"));
+    EXPECT_TRUE(held(kOtherSystemMail));
+    EXPECT_TRUE(sent().empty());
+    pressToast(1);
+    sent();
+    EXPECT_FALSE(held(kOtherSystemMail));
+  }
+  // An empty reply that answers no ask is nobody's.
+  open(kPlayerMail);
+  ASSERT_TRUE(deliver(PayloadWriter(60003)));
+  EXPECT_FALSE(reader()->attachmentArrived());
+}
+
 TEST_F(DetailMailTest, ReplyOpensTheComposePopupKeyedByTheMailId) {
   open(kPlayerMail);
   press(detailMail::kReplyTag);

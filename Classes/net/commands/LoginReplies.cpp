@@ -8,6 +8,7 @@
 #include "net/commands/BattleCommands.h"
 #include "net/commands/MessagePushes.h"
 #include "net/commands/PlayerPushes.h"
+#include "net/commands/WeaponCommands.h"
 #include "net/protocol/AnalyPackange.h"
 #include "net/protocol/CommandUtilDown.h"
 #include "net/protocol/ReplyIndex.h"
@@ -109,6 +110,7 @@ void loginGameDown(CommandUtilDown& reader, const CCTcpResponse& response) {
   switch (result) {
     case kLogonSuccess:
       trestle::log("GAME_LOGON_RET_SUCCESS");
+      forgetWeaponSale();  // one of an earlier session is never answered in this one
       // After a refused resume the card list that follows builds nothing.
       if (!session.bResumeFailed) session.isEntry = true;
       break;
@@ -177,6 +179,9 @@ void reConnectDown(CommandUtilDown& reader, const CCTcpResponse&) {
     loginGameUp();
     SessionFlags::instance().bResumeFailed = true;
   }
+  // A weapon sale is not kept for resending either: its reply will not
+  // come, and the picker it locks must let go.
+  forgetWeaponSale();
   // Revive requests are not kept for resending: a fight waiting for their
   // replies would wait for good.
   if (isFight)

@@ -1,6 +1,7 @@
 #include "net/commands/MailCommands.h"
 
 #include <cstring>
+#include <optional>
 
 #include "core/AttackResult.h"
 #include "core/GlobalUserData.h"
@@ -36,6 +37,7 @@ void getMailListUp(uint8_t page, uint8_t pageSize) {
 }
 
 void getMailDetailUp(int mailId) {
+  reply::ensureHolder(GlobalUserData::getInstance()->userMailInfoData).detailsAsked(mailId);
   request::send(60002, {mailId}, true);
 }
 void deleteMailUp(int mailId) {
@@ -81,14 +83,24 @@ void getMailListDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void getMailDetailDown(CommandUtilDown& reader, const CCTcpResponse&) {
   UserMailInfoData& mail = reply::ensureHolder(GlobalUserData::getInstance()->userMailInfoData);
-  if (auto* panel = panelAs<detailMailReplies>()) panel->setTouch(true);
-  if (reader.recordCount(static_cast<int>(sizeof(MailDetail))) == 0) return;
-  reader.forEachRecord(static_cast<int>(sizeof(MailDetail)), [&mail](const char* bytes, int) {
+  std::optional<int> named;
+  reader.forEachRecord(static_cast<int>(sizeof(MailDetail)), [&mail, &named](const char* bytes, int) {
     MailDetail record;
     std::memcpy(static_cast<void*>(&record), bytes, sizeof record);
+    if (!named) named = record.nMailID.get();
     mail.addUserMailDetail(record);
   });
-  if (auto* panel = panelAs<detailMailReplies>()) panel->getGift();
+  // A late reply for another mail must not tell the reader that its own
+  // attachment has arrived (that would let it delete an unclaimed one).
+  const std::optional<int> answered = mail.detailsAnswered(named);
+  auto* panel = panelAs<detailMailReplies>();
+  if (!panel) return;
+  if (!answered || *answered != panel->mailId()) {
+    trestle::log("getMailDetailDown: not for mail %d, ignored", panel->mailId());
+    return;
+  }
+  panel->setTouch(true);
+  if (named) panel->getGift();
 }
 
 void deleteMailDown(CommandUtilDown&, const CCTcpResponse&) {}

@@ -17,7 +17,8 @@
 //                             merged (a mail already held stays as it is, new ones go
 //                             to the front) -> panel 6
 //   60003 getMailDetailDown   n x 16-byte MailDetail, appended (never cleared here)
-//                             -> panel 7
+//                             -> panel 7 when it answers the mail shown: the mail the
+//                             attachments name, else the oldest unanswered 60002
 //   60005 deleteMailDown      nothing read
 //   60007 sendMailDown        u8 result, told in a toast
 //   60009 getMailGiftToolDown u8 result -> panel 7, else panel 6, else the fight's
@@ -45,6 +46,8 @@ class detailMailReplies {  // the mail reader
  public:
   static constexpr int kPanelId = PanelId::detailMail;
   virtual ~detailMailReplies() = default;
+  // The mail it shows: a detail reply that answers another is not told.
+  virtual int mailId() const = 0;
   virtual void setTouch(bool enabled) = 0;
   // Shows the attachments of its mail.
   virtual void getGift() = 0;

@@ -71,7 +71,7 @@ void getUserCardInfoDown(CommandUtilDown& reader, const CCTcpResponse&) {
   reader.forEachRecord(static_cast<int>(sizeof(UserCard_V5)), [cards](const char* bytes, int) {
     UserCard_V5 card;
     std::memcpy(static_cast<void*>(&card), bytes, sizeof card);
-    cards->addUserCard(card);
+    cards->addListedCard(card);
   });
   cards->sortCard();
 

@@ -82,7 +82,7 @@ void cardHouseListDown(CommandUtilDown& reader, const CCTcpResponse&) {
   reader.forEachRecord(static_cast<int>(sizeof(UserCard_V5)), [&house](const char* bytes, int) {
     UserCard_V5 card;
     std::memcpy(static_cast<void*>(&card), bytes, sizeof card);
-    house.addUserCard(card);
+    house.addListedCard(card);
   });
   if (auto* panel = panelAs<CardOutHouseReplies>()) panel->synCardList();
 }

@@ -1,5 +1,8 @@
 #include "net/commands/WeaponCommands.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/GlobalUserData.h"
 #include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
@@ -44,6 +47,16 @@ void settleUnequip(int result) {
   if (carrier && carrier->nEquipWeaponID == weapon) carrier->nEquipWeaponID = -1;
 }
 
+// The reply to a sale: on success exactly the weapons that were sent leave
+// the bag, whatever the player has chosen since; any answer ends the sale.
+void settleSale(int result) {
+  GlobalUserData* g = GlobalUserData::getInstance();
+  const std::vector<int32_t> sold = std::move(g->weaponSaleItemIds);
+  g->weaponSaleItemIds.clear();
+  if (result != 1 || !g->ownWeaponData) return;
+  for (int32_t item : sold) g->ownWeaponData->clearByID(item);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -54,7 +67,13 @@ void getUserWeaponUp() {
 }
 
 void sellWeaponUp(int count, const int32_t* weaponItemIds) {
+  std::vector<int32_t>& out = GlobalUserData::getInstance()->weaponSaleItemIds;
+  out.assign(weaponItemIds, weaponItemIds + (weaponItemIds && count > 0 ? count : 0));
   request::sendList(20014, weaponItemIds, count, false);
+}
+
+void forgetWeaponSale() {
+  GlobalUserData::getInstance()->weaponSaleItemIds.clear();
 }
 
 void upgradeWeaponUp(const tagUpgradeWeapon* body) {
@@ -105,6 +124,7 @@ void getUserWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
 
 void sellWeaponDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int result = reply::readResult(reader);
+  settleSale(result);
   if (auto* panel = panelAs<SelWeaponLayerReplies>()) panel->sellDown(static_cast<uint8_t>(result));
 }
 

@@ -13,7 +13,8 @@
 //
 // Replies (the reader stands after the command id):
 //   20009 getUserWeaponDown (push)  n x 12-byte tagNetUserWeapon, replacing the list
-//   20015 sellWeaponDown            u8 result -> panel 16
+//   20015 sellWeaponDown            u8 result: on 1 the weapons sent with the sale
+//                                   leave the bag; then panel 16
 //   20017 upgradeWeaponDown         u8 result -> panel 17
 //   20019 equipWeaponDown           u8 result: a kept unequip takes effect on 1;
 //                                   a toast for 2, 3 and unknown codes,
@@ -82,7 +83,12 @@ class EquGodLayerReplies {  // the panel choosing the card that carries a weapon
 // --- requests ---------------------------------------------------------------
 
 void getUserWeaponUp();
+// Sends the sale and keeps its ids for the reply (the player state's
+// weaponSaleItemIds, which also says that a sale is out).
 void sellWeaponUp(int count, const int32_t* weaponItemIds);
+// A sale whose reply will not come (the link was re-established, or a new
+// session began): it is out no more and removes nothing.
+void forgetWeaponSale();
 void upgradeWeaponUp(const tagUpgradeWeapon* body);
 void equipWeaponUp(int cardItemId, int weaponItemId);
 // Takes the weapon off the card that carries it: 20018 with card -1, and

@@ -8,6 +8,7 @@
 #include "../SocialPanels.h"
 #include "core/AttackResult.h"
 #include "core/UserMailInfoData.h"
+#include "net/commands/MailCommands.h"
 
 namespace {
 
@@ -59,19 +60,26 @@ TEST_F(MailCommandsTest, ListMergesHeldMailAndPutsNewMailFirst) {
   EXPECT_EQ(g->userMailInfoData->total(), 13);
 }
 
-TEST_F(MailCommandsTest, AttachmentsAccumulateAndAShortReplyAddsNothing) {
-  show(detailMailReplies::kPanelId);
+TEST_F(MailCommandsTest, AttachmentsAccumulateAndReachTheReaderOnlyForItsMail) {
+  show(detailMailReplies::kPanelId);  // the reader shows mail 5
+  getMailDetailUp(5);
+  getMailDetailUp(6);
+  EXPECT_EQ(sent(), (std::vector<Bytes>{PayloadWriter(60002).i32(5), PayloadWriter(60002).i32(6)}));
   ASSERT_TRUE(deliver(PayloadWriter(60003).raw(bytesOf(attachment(5, 6))).raw(bytesOf(attachment(5, 1)))));
   ASSERT_TRUE(deliver(PayloadWriter(60003).raw(bytesOf(attachment(6, 7)))));
   ASSERT_EQ(g->userMailInfoData->detailCount(), 3);  // never cleared here
   EXPECT_EQ(g->userMailInfoData->detailAt(2)->nMailID, 6);
-  EXPECT_EQ(calls, (Log{"7 setTouch(1)", "7 getGift", "7 setTouch(1)", "7 getGift"}));
+  EXPECT_EQ(calls, (Log{"7 setTouch(1)", "7 getGift"})) << "mail 6's attachment is not the reader's";
 
-  // The id and 4 bytes: touches come back, nothing is added, no getGift.
+  // The id and 4 bytes: nothing is added and no mail named; it answers the
+  // oldest ask (6, then 5): touches come back for 5 only, no getGift.
   calls.clear();
-  ASSERT_TRUE(deliver(PayloadWriter(60003).i32(5)));
+  getMailDetailUp(6);
+  getMailDetailUp(5);
+  sent();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(deliver(PayloadWriter(60003).i32(5)));
   EXPECT_EQ(g->userMailInfoData->detailCount(), 3);
-  EXPECT_EQ(calls, (Log{"7 setTouch(1)"}));
+  EXPECT_EQ(calls, (Log{"7 setTouch(1)"})) << "the third answers no ask";
 }
 
 TEST_F(MailCommandsTest, SendResultToasts) {

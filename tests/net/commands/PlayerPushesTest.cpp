@@ -15,6 +15,7 @@
 #include "net/commands/SessionFlags.h"
 #include "support/SessionPayloads.h"
 #include "trestle/runtime/Director.h"
+#include "trestle/testing/LogCapture.h"
 
 using testsupport::PayloadWriter;
 
@@ -137,6 +138,21 @@ TEST_F(PlayerPushesTest, CardListReplacesTheCardsAndIgnoresARemainder) {
   ASSERT_EQ(user().ownCardData->count(), 1);
   EXPECT_EQ(user().ownCardData->at(0)->nItemID, 7);
   EXPECT_EQ(screens.inGameScenes, 0);
+}
+
+TEST_F(PlayerPushesTest, CardListKeepsOneCardPerItemIdTheLaterOne) {
+  runPlainScene();
+  trestle::LogCapture log;
+  deliver(PayloadWriter(20003)
+              .raw(testsupport::cardRecord(101, 1001, false, 5))
+              .raw(testsupport::cardRecord(202, 1002, false, 5))
+              .raw(testsupport::cardRecord(101, 1001, false, 9))
+              .bytes());
+  ASSERT_EQ(user().ownCardData->count(), 2) << "two cards, not three, count against the bag";
+  ASSERT_NE(user().ownCardData->getUserCardById(101), nullptr);
+  EXPECT_EQ(user().ownCardData->getUserCardById(101)->cbLevel, 9);
+  EXPECT_NE(user().ownCardData->getUserCardById(202), nullptr);
+  EXPECT_EQ(log.count("card list: item id 101 sent twice, the later record kept"), 1u);
 }
 
 TEST_F(PlayerPushesTest, CardListFlagsDecideWhatItOpens) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../SocialPanels.h"
+#include "trestle/testing/LogCapture.h"
 
 namespace {
 
@@ -19,10 +20,12 @@ TEST_F(WareHouseCommandsTest, ListsReplaceTheStoredItems) {
 
   UserCard_V5 card;
   card.nItemID = 41;
+  UserCard_V5 other = card;
+  other.nItemID = 42;
   show(50);
-  ASSERT_TRUE(deliver(PayloadWriter(17005).raw(bytesOf(card)).raw(bytesOf(card)).u8(3)));
+  ASSERT_TRUE(deliver(PayloadWriter(17005).raw(bytesOf(card)).raw(bytesOf(other)).u8(3)));
   ASSERT_EQ(g->wareHouse.cardCount(), 2);
-  EXPECT_EQ(g->wareHouse.userCards()[1]->nItemID, 41);
+  EXPECT_EQ(g->wareHouse.userCards()[1]->nItemID, 42);
 
   PayloadWriter weapons(17011);
   for (int id : {7, 8, 9}) weapons.i32(id).i32(3000 + id).i32(0);
@@ -33,6 +36,23 @@ TEST_F(WareHouseCommandsTest, ListsReplaceTheStoredItems) {
   ASSERT_EQ(g->wareHouse.weaponCount(), 1);
   EXPECT_EQ(g->wareHouse.netUserWeapons()[0]->nWeaponItemID, 5);
   EXPECT_EQ(calls, (Log{"50 synCardList", "52 synCardList", "51 UpdateSize"}));
+}
+
+TEST_F(WareHouseCommandsTest, TheStoredCardListKeepsOneCardPerItemIdTheLaterOne) {
+  trestle::LogCapture log;
+  UserCard_V5 first;
+  first.nItemID = 41;
+  first.cbLevel = 1;
+  UserCard_V5 other = first;
+  other.nItemID = 42;
+  UserCard_V5 again = first;
+  again.cbLevel = 9;
+  ASSERT_TRUE(deliver(PayloadWriter(17005).raw(bytesOf(first)).raw(bytesOf(other)).raw(bytesOf(again))));
+  ASSERT_EQ(g->wareHouse.cardCount(), 2);
+  EXPECT_EQ(g->wareHouse.userCards()[0]->nItemID, 41);
+  EXPECT_EQ(g->wareHouse.userCards()[0]->cbLevel, 9);
+  EXPECT_EQ(g->wareHouse.userCards()[1]->nItemID, 42);
+  EXPECT_TRUE(log.contains("stored card list: item id 41 sent twice, the later record kept"));
 }
 
 TEST_F(WareHouseCommandsTest, ResultToasts) {

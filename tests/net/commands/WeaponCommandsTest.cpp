@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "../HubPanels.h"
+#include "core/GlobalUserData.h"
 #include "core/OwnWeaponData.h"
+#include "net/commands/SessionFlags.h"
+#include "net/commands/WeaponCommands.h"
+#include "support/PanelWorldParts.h"
+#include "support/SessionPayloads.h"
 
 namespace {
 
 using hubtest::HubTest;
+using testsupport::Bytes;
 using testsupport::PayloadWriter;
 
 PayloadWriter& weapon(PayloadWriter& w, int itemId, int weaponId, int exp) {
@@ -52,6 +58,42 @@ TEST_F(WeaponCommandsTest, SingleWeaponPushAppendsEvenAHeldId) {
   ASSERT_TRUE(deliver(again));
   EXPECT_EQ(itemIds(*g->ownWeaponData), (std::vector<int>{1, 1, 2}));
   EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(WeaponCommandsTest, ASaleRemovesWhatWasSentAndEndsWithAnyAnswerAReconnectOrANewSession) {
+  PayloadWriter bag(20009);
+  for (int id : {1, 2, 3}) weapon(bag, id, 3000 + id, 0);
+  const Bytes owned = bag;
+  const int32_t sold[] = {1, 3};
+  struct Case {
+    const char* what;
+    Bytes answer;
+    std::vector<int> left;
+  };
+  const Case cases[] = {
+      {"sold", PayloadWriter(20015).u8(1), {2}},
+      {"refused", PayloadWriter(20015).u8(0), {1, 2, 3}},
+      {"an unknown answer", PayloadWriter(20015).u8(9), {1, 2, 3}},
+      {"the link re-established", PayloadWriter(10006).u8(1), {1, 2, 3}},
+      {"a new session", testsupport::logonReply(1, 255, 1, 0, 1), {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(deliver(owned));
+    sellWeaponUp(2, sold);
+    EXPECT_EQ(sent().back(), Bytes(PayloadWriter(20014).i32(1).i32(3)));
+    EXPECT_EQ(GlobalUserData::getInstance()->weaponSaleItemIds, (std::vector<int32_t>{1, 3}));
+    // Through the whole game's index: the session family answers the last two.
+    ASSERT_TRUE(testsupport::deliverReply(c.answer));
+    sent();
+    EXPECT_TRUE(GlobalUserData::getInstance()->weaponSaleItemIds.empty());
+    EXPECT_EQ(itemIds(*GlobalUserData::getInstance()->ownWeaponData), c.left);
+  }
+  SessionFlags::instance().reset();  // the log-on reply marked an entry
+
+  // A late answer after the sale was forgotten removes nothing.
+  ASSERT_TRUE(deliver(PayloadWriter(20015).u8(1)));
+  EXPECT_EQ(itemIds(*GlobalUserData::getInstance()->ownWeaponData), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(WeaponCommandsTest, EquipToastsByResult) {
