@@ -291,6 +291,8 @@ TEST_F(PickerTest, WhileTheSaleIsOutTheSelectionStaysAndTheReplyRemovesWhatWasSe
   EXPECT_EQ(g->ownWeaponData->getUserWeaponById(2), nullptr);
   EXPECT_NE(g->ownWeaponData->getUserWeaponById(3), nullptr);
   EXPECT_EQ(picker()->listed(), (std::vector<int>{3}));
+  tapRows({0});  // the sale's toast over the rows takes this tap and keeps it
+  EXPECT_TRUE(picker()->selection().empty());
 
   // A sale whose answer a re-established link lost: the rows let go.
   tapRows({0});
