@@ -1,20 +1,18 @@
 #include "trestle/picture/FrameRenderer.h"
 
 #include <cairo.h>
-#include <cxxabi.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "trestle/assets/TextureCache.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/AtlasLabel.h"
+#include "trestle/nodes/ClassName.h"
 #include "trestle/nodes/ColorLayer.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/nodes/Menu.h"
@@ -88,14 +86,6 @@ bool isAncestor(const Node* maybeAncestor, const Node* node) {
   return false;
 }
 
-std::string typeName(const Node* node) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
-  std::string out = status == 0 && name ? name : typeid(*node).name();
-  std::free(name);
-  return out;
-}
-
 const LayerMultiplexer* firstMultiplexer(const Node* node) {
   if (auto* mux = dynamic_cast<const LayerMultiplexer*>(node)) return mux;
   for (const Ref* r : node->children())
@@ -105,11 +95,11 @@ const LayerMultiplexer* firstMultiplexer(const Node* node) {
 
 // "Scene class" and, with a multiplexer, "panel <id> <class>".
 std::string cornerCaption(const Node* root) {
-  std::string out = typeName(root);
+  std::string out = classNameOf(root);
   if (const LayerMultiplexer* mux = firstMultiplexer(root)) {
     const unsigned id = mux->getCurrentLayerId();
     out += "  panel " + std::to_string(id);
-    if (const Node* layer = mux->getNodeById(id)) out += " " + typeName(layer);
+    if (const Node* layer = mux->getNodeById(id)) out += " " + classNameOf(layer);
   }
   return out;
 }
