@@ -26,6 +26,8 @@ int declareEditionSizes(trestle::AssetFixture& assets) {
   const std::string manifest = editionFile(trestle::AssetCatalog::kManifestName);
   for (const auto& [name, size] : trestle::AssetCatalog::parseManifest(manifest, GAME_REPO_ASSETS)) {
     assets.image(name, size.width, size.height);
+    // The start screen makes a frame of the whole hub panorama.
+    if (name == LogoLayer::kMenuBackground) assets.frame(name, size.width, size.height);
     ++count;
   }
   if (auto sheet = trestle::SheetReader::parse(editionFile(LogoLayer::kTextSheet))) {

@@ -1,0 +1,110 @@
+// Every panel of the game, built in one in-game world with the sample
+// edition's picture sizes (the sizes the demo shows), after the reply that
+// fills it: no two areas that take a touch overlap and none leaves the
+// 720 x 1280 window, but for the cases accepted below, each with its
+// reason.
+#include <gtest/gtest.h>
+
+
+#include <map>
+#include <string>
+#include <vector>
+
+
+#include "control/PanelIds.h"
+#include "control/PanelRegistry.h"
+#include "core/FriendRecords.h"
+#include "core/GlobalUserData.h"
+#include "core/OwnCardData.h"
+#include "core/UserCard_V5.h"
+#include "support/PanelWorldParts.h"
+#include "support/PeerBytes.h"
+#include "support/SessionPayloads.h"
+#include "support/EditionSizes.h"
+#include "support/PanelWorld.h"
+#include "support/SmallItemTables.h"
+#include "support/TouchLayoutCheck.h"
+#include "trestle/assets/AssetCatalog.h"
+
+namespace {
+
+using testsupport::AcceptedTouchCase;
+using testsupport::Bytes;
+using testsupport::PayloadWriter;
+
+// A list reply of three records of `size` bytes, numbered 1 to 3 in their
+// first four bytes (the rank or id the rows show), after `head`.
+Bytes rows(int command, size_t size, const Bytes& head = {}) {
+  PayloadWriter w(command);
+  w.raw(head);
+  for (int n = 1; n <= 3; ++n) w.i32(n).zeros(size - 4);
+  return w;
+}
+
+// The reply that fills each list panel whose rows come from the server.
+std::map<int, Bytes> mainReplies() {
+  return {
+      {PanelId::mailLayer, rows(60001, 325, PayloadWriter(0).i32(3).bytes())},
+      {PanelId::FriendLayer, rows(50001, sizeof(UserFriendInfoEx))},
+      {PanelId::AthleticsListView, rows(80005, 83)},
+      {PanelId::RankingListView, rows(80001, 83)},
+      {PanelId::CrossRank, rows(160001, 119)},
+      {PanelId::CrossRival, rows(160005, 119)},
+      {PanelId::RankHeroLayer, rows(18001, 76)},
+      {PanelId::CrossScoreRank, rows(160023, 40)},
+      {PanelId::FriendAddLayer, rows(50003, sizeof(FriendApplyInfo))},
+      {PanelId::CardOutHouse, PayloadWriter(17005)
+                                  .raw(testsupport::cardRecord(30, 1001, false, 5))
+                                  .raw(testsupport::cardRecord(31, 1001, false, 5))},
+      {PanelId::WeaponOutHouse, PayloadWriter(17011).i32(40).i32(301).i32(0).i32(41).i32(301).i32(0)},
+  };
+}
+
+const std::vector<AcceptedTouchCase> kAccepted = {
+    {"MainMenuLayer", "mainMenu/", nullptr,
+     "the hub's panorama is three windows wide and scrolls sideways: the buttons standing in it beyond the "
+     "window are reached by scrolling"},
+};
+
+class TouchLayoutTest : public testsupport::PanelWorld {
+ protected:
+  void SetUp() override {
+    PanelWorld::SetUp();
+    // As the host runs: pictures the edition does not size exist at the
+    // default size.
+    trestle::AssetCatalog::instance().setLenient();
+    testsupport::declareEditionSizes(assets());
+    testsupport::loadSmallItemTables(assets());
+    enterGame();
+    // Cards and weapons for the lists built from the holders.
+    if (!g->ownCardData) g->ownCardData = new OwnCardData(&g->wareHouse);
+    for (int id = 1; id <= 3; ++id) {
+      UserCard_V5 c{};
+      c.nItemID = id;
+      c.nCardID = 1001;
+      c.cbLevel = 5;
+      c.nEquipWeaponID = -1;
+      g->ownCardData->addUserCard(c);
+      testsupport::addOwnWeapon(g, 10 + id, 301);
+    }
+    runPanels();
+  }
+};
+
+TEST_F(TouchLayoutTest, NoTwoTouchAreasOverlapAndNoneLeavesTheWindow) {
+  std::vector<std::string> problems;
+  const std::map<int, Bytes> replies = mainReplies();
+  for (const PanelDesc* d : PanelRegistry::instance().all()) {
+    if (d->id == PanelId::MainPageLayer) continue;  // passes straight on to the hub
+    open(d->id);
+    if (auto reply = replies.find(d->id); reply != replies.end()) deliver(reply->second);
+    frames.advance(1);
+    const std::string context = std::to_string(d->id) + " " + d->className;
+    for (const std::string& p : testsupport::touchLayoutProblems(scene, context, kAccepted)) problems.push_back(p);
+  }
+  std::string list;
+  for (const std::string& p : problems) list += "  " + p + "\n";
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << list;
+}
+
+}  // namespace
