@@ -11,6 +11,7 @@
 #include <vector>
 
 
+#include "control/PageTableView.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "core/FriendRecords.h"
@@ -25,6 +26,9 @@
 #include "support/SmallItemTables.h"
 #include "support/TouchLayoutCheck.h"
 #include "trestle/assets/AssetCatalog.h"
+#include "trestle/nodes/Sprite.h"
+#include "trestle/nodes/TouchReach.h"
+#include "trestle/testing/NodeQuery.h"
 
 namespace {
 
@@ -105,6 +109,53 @@ TEST_F(TouchLayoutTest, NoTwoTouchAreasOverlapAndNoneLeavesTheWindow) {
   std::string list;
   for (const std::string& p : problems) list += "  " + p + "\n";
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << list;
+}
+
+bool shownPlate(const trestle::Sprite* s) {
+  for (const trestle::Node* n = s; n; n = n->parent())
+    if (!n->isVisible()) return false;
+  return s->texture() && s->texture()->name() == PageTableView::kBadgeImage;
+}
+
+// Panels whose buttons reach into the corner the plate takes, by their
+// own coordinates.
+const std::vector<AcceptedTouchCase> kPlateAccepted = {
+    {"SellGodsLayer", nullptr, nullptr,
+     "the confirm button stands at six sevenths of the frame's width and 0.7 of its own height, its right end "
+     "in the lower right corner the list's page plate takes"},
+    {"SelWeaponLayer", nullptr, nullptr, "the same layout as the card sale's"},
+};
+
+bool plateAccepted(const std::string& className) {
+  for (const AcceptedTouchCase& c : kPlateAccepted)
+    if (className == c.panel) return true;
+  return false;
+}
+
+// The page plate of a paged list stands over everything in its corner of
+// the panel: the buttons placed near that corner stay clear of it.
+TEST_F(TouchLayoutTest, ThePagePlateCoversNoButton) {
+  const std::map<int, Bytes> replies = mainReplies();
+  int plates = 0;
+  for (const PanelDesc* d : PanelRegistry::instance().all()) {
+    if (d->id == PanelId::MainPageLayer) continue;
+    open(d->id);
+    if (auto reply = replies.find(d->id); reply != replies.end()) deliver(reply->second);
+    frames.advance(1);
+    if (plateAccepted(d->className)) continue;
+    const std::vector<trestle::TouchArea> areas = trestle::touchAreasOf(scene);
+    for (const trestle::Sprite* plate : trestle::NodeQuery::findAll<trestle::Sprite>(scene)) {
+      if (!shownPlate(plate)) continue;
+      ++plates;
+      const trestle::Rect box = trestle::NodeQuery::worldRect(plate);
+      for (const trestle::TouchArea& a : areas) {
+        const trestle::Rect shared = box.intersection(a.area);
+        EXPECT_FALSE(shared.size.width > 1 && shared.size.height > 1)
+            << d->className << ": the page plate over a button at (" << a.area.minX() << ", " << a.area.minY() << ")";
+      }
+    }
+  }
+  EXPECT_GT(plates, 0) << "some lists show their plate";
 }
 
 }  // namespace
