@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,25 @@ Bytes rows(int command, size_t size, const Bytes& head = {}) {
   w.raw(head);
   for (int n = 1; n <= 3; ++n) w.i32(n).zeros(size - 4);
   return w;
+}
+
+// The hand-over a panel shows its screen for: {the panel handing over,
+// what it hands} (a card or weapon item id of the world, a material id, a
+// mode).
+struct HandOver {
+  int from;
+  intptr_t payload;
+};
+std::map<int, HandOver> handOvers() {
+  return {
+      {PanelId::UpWeapon, {PanelId::WeaponDetailLayer, 11}},
+      {PanelId::EquGodLayer, {PanelId::WeaponDetailLayer, 11}},
+      {PanelId::SuccinctLayer, {PanelId::TeamLayer, 1}},
+      {PanelId::ChipResource, {PanelId::CardEvolveChipLayer, 1}},
+      {PanelId::ComposeChip, {PanelId::ArticleLayer, 1}},
+      {PanelId::SelUpCardLayer, {PanelId::UpLVLayer, 1}},
+      {PanelId::SelWeaponLayer, {PanelId::UpWeapon, 3}},
+  };
 }
 
 // The reply that fills each list panel whose rows come from the server.
@@ -93,16 +113,26 @@ class TouchLayoutTest : public testsupport::PanelWorld {
     }
     runPanels();
   }
+
+  // Shows the panel as its road does: handed what it shows, then the
+  // reply that fills it.
+  void show(int id) {
+    static const std::map<int, HandOver> records = handOvers();
+    static const std::map<int, Bytes> replies = mainReplies();
+    if (auto r = records.find(id); r != records.end())
+      open(id, r->second.from, r->second.payload);
+    else
+      open(id);
+    if (auto reply = replies.find(id); reply != replies.end()) deliver(reply->second);
+    frames.advance(1);
+  }
 };
 
 TEST_F(TouchLayoutTest, NoTwoTouchAreasOverlapAndNoneLeavesTheWindow) {
   std::vector<std::string> problems;
-  const std::map<int, Bytes> replies = mainReplies();
   for (const PanelDesc* d : PanelRegistry::instance().all()) {
     if (d->id == PanelId::MainPageLayer) continue;  // passes straight on to the hub
-    open(d->id);
-    if (auto reply = replies.find(d->id); reply != replies.end()) deliver(reply->second);
-    frames.advance(1);
+    show(d->id);
     const std::string context = std::to_string(d->id) + " " + d->className;
     for (const std::string& p : testsupport::touchLayoutProblems(scene, context, kAccepted)) problems.push_back(p);
   }
@@ -135,13 +165,10 @@ bool plateAccepted(const std::string& className) {
 // The page plate of a paged list stands over everything in its corner of
 // the panel: the buttons placed near that corner stay clear of it.
 TEST_F(TouchLayoutTest, ThePagePlateCoversNoButton) {
-  const std::map<int, Bytes> replies = mainReplies();
   int plates = 0;
   for (const PanelDesc* d : PanelRegistry::instance().all()) {
     if (d->id == PanelId::MainPageLayer) continue;
-    open(d->id);
-    if (auto reply = replies.find(d->id); reply != replies.end()) deliver(reply->second);
-    frames.advance(1);
+    show(d->id);
     if (plateAccepted(d->className)) continue;
     const std::vector<trestle::TouchArea> areas = trestle::touchAreasOf(scene);
     for (const trestle::Sprite* plate : trestle::NodeQuery::findAll<trestle::Sprite>(scene)) {
