@@ -19,7 +19,7 @@ bool toLong(const char* text, long* out) {
 
 const char* HostOptions::usage() {
   return "usage: game_host [--demo | --outside] [--frames N] [--until-panel ID] [--data-dir DIR]\n"
-         "                 [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR]\n"
+         "                 [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR] [--snapshot-opaque]\n"
          "                 [--fresh] [--verbose]\n"
          "  --demo          run against a local web service and game server with a small world\n"
          "  --outside       the same scripted player against the web service named in the --config\n"
@@ -28,6 +28,7 @@ const char* HostOptions::usage() {
          "  --until-panel   stop when the in-game scene shows panel ID\n"
          "  --data-dir DIR  settings and cache files (default: the per-user data directory)\n"
          "  --snapshot DIR  a PNG picture of each screen shown, and of the last frame, into DIR\n"
+         "  --snapshot-opaque  those pictures with every image filled fully, so what covers what shows\n"
          "  --fresh         empty the data directory first, as on a first run\n"
          "  --verbose       print every line the game logs\n";
 }
@@ -48,6 +49,8 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
       outside = true;
     } else if (!std::strcmp(arg, "--fresh")) {
       fresh = true;
+    } else if (!std::strcmp(arg, "--snapshot-opaque")) {
+      snapshotOpaque = true;
     } else if (!std::strcmp(arg, "--verbose")) {
       verbose = true;
     } else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
@@ -83,5 +86,6 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
     }
   }
   if (demo && outside) return *error = "--demo and --outside exclude each other", false;
+  if (snapshotOpaque && snapshotDir.empty()) return *error = "--snapshot-opaque needs --snapshot DIR", false;
   return true;
 }

@@ -2,7 +2,8 @@
 // The host's command line.
 //
 //   game_host [--demo | --outside] [--frames N] [--until-panel ID] [--data-dir DIR]
-//             [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR] [--fresh] [--verbose]
+//             [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR] [--snapshot-opaque]
+//             [--fresh] [--verbose]
 #include <string>
 
 struct HostOptions {
@@ -18,6 +19,7 @@ struct HostOptions {
   int width = 720;  // the frame size handed to native-init, in pixels
   int height = 1280;
   std::string snapshotDir;  // "" : no pictures; else a picture of each screen shown
+  bool snapshotOpaque = false;  // pictures filled fully, so what covers what shows
   bool fresh = false;    // empty the data directory first (a first run)
   bool verbose = false;  // every log line of the game on stderr
   bool help = false;

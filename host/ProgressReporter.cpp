@@ -1,9 +1,5 @@
 #include "ProgressReporter.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <typeinfo>
 #include <vector>
 
 #include "SceneWalk.h"
@@ -18,14 +14,6 @@
 #include "trestle/runtime/Director.h"
 
 namespace {
-
-std::string typeName(const trestle::Node* node) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
-  std::string out = status == 0 && name ? name : typeid(*node).name();
-  std::free(name);
-  return out;
-}
 
 // The game's lines shown without --verbose: web requests and their
 // replies, the log-in screen's steps, the log-in road on the server link,

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "SceneWalk.h"
+#include "trestle/nodes/Scene.h"
 #include "trestle/picture/FrameRenderer.h"
+#include "trestle/runtime/Director.h"
 
 namespace {
 
@@ -57,7 +60,12 @@ void SceneSnapshots::frame(unsigned long frameNumber) {
   }
   if (m_file.empty()) return;
   const unsigned long age = frameNumber - m_shownAt;
-  if (age > 0 && age <= kSettleFrames && age % kRedrawFrames == 0) write(m_file);
+  if (age == 0 || age > kSettleFrames || age % kRedrawFrames != 0) return;
+  if (!showsClass(trestle::Director::instance().runningScene(), m_class)) {
+    m_file.clear();  // gone: its picture stays as it last showed
+    return;
+  }
+  write(m_file);
 }
 
 void SceneSnapshots::finish(unsigned long frameNumber) {
@@ -68,7 +76,7 @@ void SceneSnapshots::finish(unsigned long frameNumber) {
 }
 
 bool SceneSnapshots::write(const std::string& file) {
-  if (trestle::FrameRenderer::writeRunningScene(file)) return true;
+  if (trestle::FrameRenderer::writeRunningScene(file, trestle::PictureStyle{m_opaque})) return true;
   m_print("snapshots: could not draw " + file);
   return false;
 }

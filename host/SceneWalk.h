@@ -4,7 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "trestle/nodes/ClassName.h"
 #include "trestle/nodes/Node.h"
+
+// The node's class ("trestle::Scene", "GameLevelLayer").
+inline std::string typeName(const trestle::Node* node) {
+  return trestle::classNameOf(node);
+}
+
+// Whether `node` or a visible node under it is of the class named.
+inline bool showsClass(const trestle::Node* node, const std::string& className) {
+  if (!node || !node->isVisible()) return false;
+  if (typeName(node) == className) return true;
+  for (trestle::Ref* r : node->children())
+    if (showsClass(static_cast<const trestle::Node*>(r), className)) return true;
+  return false;
+}
 
 template <class T>
 T* findFirst(trestle::Node* node) {

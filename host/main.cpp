@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
   progress.installLogFilter(options.verbose);
   std::unique_ptr<SceneSnapshots> snapshots;
   if (!options.snapshotDir.empty()) {
-    snapshots = std::make_unique<SceneSnapshots>(options.snapshotDir, say);
+    snapshots = std::make_unique<SceneSnapshots>(options.snapshotDir, say, options.snapshotOpaque);
     if (!snapshots->open(&error)) {
       std::fprintf(stderr, "game_host: %s\n", error.c_str());
       return 2;

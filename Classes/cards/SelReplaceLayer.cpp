@@ -1,6 +1,7 @@
 #include "cards/SelReplaceLayer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "cards/ReplaceCandidates.h"
 #include "cards/ReplaceRecords.h"
@@ -28,7 +29,8 @@ const PanelRegistration kRegistration({PanelId::SelReplaceLayer,
                                        nullptr,
                                        {LMSelCard::kRowImage, LMSelCard::kTickImage, LMSelCard::kNamePlate,
                                         PageTableView::kBadgeImage},
-                                       {SelReplaceLayer::kCardsCaption, SelReplaceLayer::kWeaponsCaption}});
+                                       {std::string(SelReplaceLayer::kCardsCaption) + ".png",
+                                        std::string(SelReplaceLayer::kWeaponsCaption) + ".png"}});
 
 constexpr int kBackTag = 0;
 

@@ -1,5 +1,7 @@
 #include "social/ChatLayer.h"
 
+#include <algorithm>
+
 #include "control/CCButton.h"
 #include "control/ClipLayer.h"
 #include "control/PanelIds.h"
@@ -30,6 +32,7 @@ namespace {
 constexpr float kFieldWidth = 850;
 constexpr float kFieldHeight = 80;
 constexpr float kClipWidthShare = 1.4f;
+constexpr float kListGap = 10;  // between the list's top and the row above it
 
 }  // namespace
 
@@ -87,8 +90,11 @@ void ChatLayer::build() {
     close->setActionListener(this);
     m_bg->addChild(close);
   }
+  // The line list fills the popup below the input row and the send button.
+  float listTop = 0.855f * bg.height;
   if (CCButton* sendButton = CCButton::CCButtonInit(kSendImage)) {
     sendButton->setPosition(0.85f * bg.width, 0.88f * bg.height);
+    listTop = std::min(listTop, sendButton->boundingBox().minY());
     sendButton->setTag(kSendTag);
     sendButton->setActionListener(this);
     if (Sprite* caption = Sprite::createWithFrameName(kSendCaption)) {
@@ -131,7 +137,12 @@ void ChatLayer::build() {
   m_bg->addChild(m_price);
   getChatTime(GlobalUserData::getInstance()->freeChatCount);
 
+  // The list is a layer (window-sized unless told otherwise) whose table
+  // takes a share of its height above a fixed foot: sized so that the
+  // table's top meets the room left under the input row.
   m_list = ChatListLayer::create();
+  const float listRoom = std::max(0.0f, listTop - kListGap - ChatListLayer::kTableY);
+  m_list->setContentSize(Size(bg.width, listRoom / ChatListLayer::kTableHeightShare));
   m_bg->addChild(m_list);
 }
 

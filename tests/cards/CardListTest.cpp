@@ -16,6 +16,8 @@
 #include "control/PanelIds.h"
 #include "core/OwnCardData.h"
 #include "core/UserInfoRecords.h"
+#include "support/EditionSizes.h"
+#include "trestle/testing/NodeQuery.h"
 #include "trestle/nodes/TextLabel.h"
 
 namespace cardstest {
@@ -60,6 +62,17 @@ TEST_F(CardListTest, TheBagCountTurnsRedWhenFull) {
   open(PanelId::GodsLayer);
   EXPECT_EQ(list()->countLabel()->string(), "3");
   EXPECT_EQ(list()->countLabel()->color(), trestle::Color3(255, 0, 0));
+}
+
+// The bag count sits at the foot of the panel frame: with the edition's
+// pictures above the in-game scene's bottom bar, not under its buttons.
+TEST_F(CardListTest, TheBagCountStandsAboveTheBottomBar) {
+  testsupport::declareEditionSizes(assets());
+  open(PanelId::GodsLayer);
+  const trestle::Node* plate = list()->countLabel()->parent();
+  ASSERT_NE(plate, nullptr);
+  EXPECT_GE(trestle::NodeQuery::worldRect(plate).minY(), testsupport::editionBottomBarTop());
+  EXPECT_GT(testsupport::editionBottomBarTop(), 0);
 }
 
 TEST_F(CardListTest, ReturningShowsTheRememberedPageWhileItExists) {

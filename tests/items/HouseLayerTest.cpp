@@ -22,6 +22,7 @@
 #include "items/WeaponOutHouse.h"
 #include "net/link/TcpClient.h"
 #include "net/seams/CardDetailScreens.h"
+#include "support/EditionSizes.h"
 #include "support/SessionPayloads.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/TextLabel.h"
@@ -112,6 +113,20 @@ class HouseTest : public ItemsWorld {
 };
 
 // --- entry -------------------------------------------------------------------------------
+
+// The fill bar sits at the foot of the panel frame: with the edition's
+// pictures above the in-game scene's bottom bar, not under its buttons.
+TEST_F(HouseTest, TheFillBarStandsAboveTheBottomBar) {
+  testsupport::declareEditionSizes(assets());
+  const float barTop = testsupport::editionBottomBarTop();
+  ASSERT_GT(barTop, 0);
+  for (int id : {PanelId::CardInHouse, PanelId::CardOutHouse, PanelId::WeaponInHouse, PanelId::WeaponOutHouse}) {
+    open(id);
+    ASSERT_NE(shown()->fillBar().bar(), nullptr) << id;
+    EXPECT_GE(NodeQuery::worldRect(shown()->fillBar().caption()).minY(), barTop) << id;
+    EXPECT_GE(NodeQuery::worldRect(shown()->fillBar().bar()).minY(), barTop) << id;
+  }
+}
 
 TEST_F(HouseTest, TheDepositPanelsListAtOnceAndTheWithdrawPanelsAskFirst) {
   struct Case {

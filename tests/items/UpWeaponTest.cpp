@@ -20,6 +20,7 @@
 #include "items/UpWeapon.h"
 #include "items/WeaponDetailLayer.h"
 #include "net/link/TcpClient.h"
+#include "support/EditionSizes.h"
 #include "trestle/actions/FrameAnimation.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/TextLabel.h"
@@ -132,6 +133,18 @@ TEST_F(UpgradeTest, EntryRecordsSetTheTargetTheSlotsAndTheReturnPanel) {
 }
 
 // --- the preview on the screen -------------------------------------------------------
+
+// The two sums stand at a fifth and two thirds of their strip: the
+// edition's strip is wide enough for both at five materials' worth.
+TEST_F(UpgradeTest, TheSilverAndExperienceSumsStandApartOnTheEditionsStrip) {
+  testsupport::declareEditionSizes(assets());
+  open(PanelId::UpWeapon, PanelId::WeaponDetailLayer, 1);
+  handIds({2, 3, 4, 5, 7});
+  ASSERT_NE(up()->silverLabel(), nullptr);
+  ASSERT_NE(up()->expLabel(), nullptr);
+  EXPECT_FALSE(NodeQuery::worldRect(up()->silverLabel()).intersectsRect(NodeQuery::worldRect(up()->expLabel())))
+      << up()->silverLabel()->string() << " / " << up()->expLabel()->string();
+}
 
 TEST_F(UpgradeTest, WithoutMaterialsThePreviewShowsTheNextRowInGreen) {
   open(PanelId::UpWeapon, PanelId::WeaponDetailLayer, 1);

@@ -234,6 +234,25 @@ TEST_F(ChatLayerTest, TheListKeepsFiftyLinesAndShowsNewOnes) {
   EXPECT_EQ(chat->list()->table()->rowCount(), 50u);
 }
 
+// The list is a child of the popup's background, not of the window: sized
+// to the window it started above the popup and covered the input row and
+// both buttons.
+TEST_F(ChatLayerTest, TheListLiesInsideThePopupBelowTheInputRowAndTheButtons) {
+  ChatLayer* chat = open();
+  ASSERT_NE(chat->list()->table(), nullptr);
+  using trestle::NodeQuery;
+  const trestle::Rect popup = NodeQuery::worldRect(chat->background());
+  const trestle::Rect table = NodeQuery::worldRect(chat->list()->table());
+  const trestle::Rect input(chat->convertToWorldSpace(chat->inputRect().origin), chat->inputRect().size);
+  EXPECT_GT(table.size.height, 0);
+  EXPECT_GE(table.minX(), popup.minX());
+  EXPECT_LE(table.maxX(), popup.maxX());
+  EXPECT_GE(table.minY(), popup.minY());
+  EXPECT_LE(table.maxY(), input.minY());
+  for (int tag : {ChatLayer::kSendTag, ChatLayer::kCloseTag})
+    EXPECT_LE(table.maxY(), NodeQuery::worldRect(byTag(chat, tag)).minY()) << "button " << tag;
+}
+
 TEST_F(ChatLayerTest, FullFieldsAreReadWithinTheirWidth) {
   ChatLayer* chat = open();
   // A name of 28 letters, a message of 64 and a time of 9: no closing 0 anywhere.

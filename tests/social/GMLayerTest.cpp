@@ -11,7 +11,11 @@
 #include "control/PanelIds.h"
 #include "core/SettingsKeys.h"
 #include "net/link/TcpClient.h"
+#include "control/CMenuUi.h"
 #include "social/GMLayer.h"
+#include "support/EditionSizes.h"
+#include "trestle/nodes/MenuItem.h"
+#include "trestle/testing/NodeQuery.h"
 #include "trestle/nodes/TextLabel.h"
 #include "trestle/services/KeyValueStore.h"
 #include "trestle/testing/ImeDriver.h"
@@ -163,6 +167,22 @@ TEST_F(GMLayerTest, TheKeyboardLiftsTheMailAndTheHotlineComesFromTheSettings) {
   frames.step();
   EXPECT_FALSE(page()->keyboardOpen());
   EXPECT_FLOAT_EQ(page()->mailBackground()->position().y, y);
+}
+
+// With the edition's pictures the countdown line stays under the mail
+// sheet and its send button, and the sheet under the header's buttons.
+TEST_F(GMLayerTest, TheCountdownAndTheHeaderStayClearOfTheMailSheet) {
+  testsupport::declareEditionSizes(assets());
+  open();
+  using trestle::NodeQuery;
+  const trestle::Rect countdown = NodeQuery::worldRect(NodeQuery::findText(page(), GMLayer::kWaitCaption));
+  const trestle::Rect sheet = NodeQuery::worldRect(page()->mailBackground());
+  ASSERT_GT(countdown.size.width, 0);
+  EXPECT_LE(countdown.maxY(), sheet.minY());
+  for (trestle::MenuItem* send : NodeQuery::findAll<trestle::MenuItem>(page()->mailBackground()))
+    EXPECT_FALSE(countdown.intersectsRect(NodeQuery::worldRect(send)));
+  for (trestle::MenuItem* head : NodeQuery::findAll<trestle::MenuItem>(page()->headMenu()))
+    if (head->isVisible()) EXPECT_LE(sheet.maxY(), NodeQuery::worldRect(head).minY()) << "header " << head->tag();
 }
 
 }  // namespace

@@ -21,4 +21,11 @@ SpriteFrame* SpriteFrame::createDetached(const std::string& textureName, Rect re
   return f;
 }
 
+SpriteFrame* SpriteFrame::createStandIn(const std::string& name, Size size) {
+  SpriteFrame* f = createDetached("", Rect(Point(), size), size);
+  f->name_ = name;
+  f->standIn_ = true;
+  return f;
+}
+
 }  // namespace trestle

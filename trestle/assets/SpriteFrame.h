@@ -17,6 +17,11 @@ class SpriteFrame : public Ref {
   static SpriteFrame* create(Texture* texture, Rect rect, Size originalSize);
   // A frame of a texture that could not be made; only the name is known.
   static SpriteFrame* createDetached(const std::string& textureName, Rect rect, Size originalSize);
+  // Stands in for a frame the cache lacks, under the Lenient image policy
+  // (where every image exists at the default size, so does every frame):
+  // named, sized, no texture, and marked so that pictures show it missing.
+  static SpriteFrame* createStandIn(const std::string& name, Size size);
+  bool isStandIn() const { return standIn_; }
 
   Texture* texture() const { return texture_.get(); }
   const std::string& textureName() const { return textureName_; }
@@ -33,6 +38,7 @@ class SpriteFrame : public Ref {
   Rect rect_;
   Size original_;
   std::string name_;
+  bool standIn_ = false;
 };
 
 }  // namespace trestle

@@ -1,5 +1,6 @@
 #include "trestle/nodes/Sprite.h"
 
+#include "trestle/assets/AssetCatalog.h"
 #include "trestle/assets/SpriteFrameCache.h"
 #include "trestle/assets/TextureCache.h"
 
@@ -20,7 +21,11 @@ Sprite* Sprite::create(const std::string& file) {
 
 Sprite* Sprite::createWithFrameName(const std::string& frameName) {
   SpriteFrame* frame = SpriteFrameCache::instance().frame(frameName);
-  if (!frame) return nullptr;
+  if (!frame) {
+    const AssetCatalog& catalog = AssetCatalog::instance();
+    if (catalog.policy() != ImagePolicy::Lenient) return nullptr;
+    frame = SpriteFrame::createStandIn(frameName, catalog.defaultSize());
+  }
   return createWithFrame(frame);
 }
 

@@ -17,7 +17,9 @@ class Sprite : public Node {
  public:
   // Null when the image cannot be made (see TextureCache).
   static Sprite* create(const std::string& file);
-  // Null when the frame cache has no such frame.
+  // Null when the frame cache has no such frame, under the Strict image
+  // policy; under the Lenient one a stand-in frame of the default size
+  // (SpriteFrame::createStandIn) takes its place.
   static Sprite* createWithFrameName(const std::string& frameName);
   static Sprite* createWithFrame(SpriteFrame* frame);
   // The whole texture, or a rectangle of it; null without a texture.

@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "trestle/assets/TextureCache.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/AtlasLabel.h"
+#include "trestle/nodes/ClassName.h"
 #include "trestle/nodes/ColorLayer.h"
+#include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/nodes/Menu.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/ProgressBar.h"
@@ -19,9 +22,9 @@
 #include "trestle/nodes/Sprite.h"
 #include "trestle/nodes/TextLabel.h"
 #include "trestle/nodes/TiledMap.h"
+#include "trestle/nodes/TouchReach.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/DrawRecorder.h"
-#include "trestle/runtime/TouchDispatcher.h"
 
 namespace trestle {
 namespace {
@@ -33,6 +36,8 @@ constexpr double kSmallNameFontSize = 8.5;  // for names too long at the normal 
 constexpr double kLineHeightFactor = 1.25;  // the text metrics' line height
 constexpr double kPictureFillAlpha = 0.3;
 constexpr double kTouchLineWidth = 3;
+constexpr double kOpaqueShade = 0.45;  // opaque fills: the name colour darkened, so texts show on them
+constexpr double kCornerFontSize = 13;
 
 struct Rgb {
   double r, g, b;
@@ -81,21 +86,22 @@ bool isAncestor(const Node* maybeAncestor, const Node* node) {
   return false;
 }
 
-// Would a tap here be taken? Enabled items of enabled menus, and nodes other
-// than layers that are registered for touches themselves (layers cover the
-// window, so outlining them says nothing).
-bool takesTaps(const Node* node) {
-  if (auto* item = dynamic_cast<const MenuItem*>(node)) {
-    auto* menu = dynamic_cast<const Menu*>(item->parent());
-    return item->isEnabled() && menu && menu->isEnabled();
-  }
-  auto* target = dynamic_cast<const TouchTarget*>(node);
-  return target && !dynamic_cast<const Layer*>(node) && Director::instance().touches().isRegistered(target);
+const LayerMultiplexer* firstMultiplexer(const Node* node) {
+  if (auto* mux = dynamic_cast<const LayerMultiplexer*>(node)) return mux;
+  for (const Ref* r : node->children())
+    if (const LayerMultiplexer* mux = firstMultiplexer(static_cast<const Node*>(r))) return mux;
+  return nullptr;
 }
 
-std::string baseName(const std::string& name) {
-  const size_t slash = name.rfind('/');
-  return slash == std::string::npos ? name : name.substr(slash + 1);
+// "Scene class" and, with a multiplexer, "panel <id> <class>".
+std::string cornerCaption(const Node* root) {
+  std::string out = classNameOf(root);
+  if (const LayerMultiplexer* mux = firstMultiplexer(root)) {
+    const unsigned id = mux->getCurrentLayerId();
+    out += "  panel " + std::to_string(id);
+    if (const Node* layer = mux->getNodeById(id)) out += " " + classNameOf(layer);
+  }
+  return out;
 }
 
 // What a sprite shows, by name, and whether its size is only the default.
@@ -103,6 +109,7 @@ struct PictureLook {
   std::string name;
   bool defaultSized = false;
   bool fromData = false;
+  bool missing = false;  // a stand-in for a frame the cache lacked
   bool valid = false;
 };
 
@@ -112,6 +119,11 @@ PictureLook lookOf(const Sprite& sprite) {
   const SpriteFrame* frame = sprite.displayFrame();
   if (!texture && !frame) return look;
   look.valid = true;
+  if (frame && frame->isStandIn()) {
+    look.name = frame->name();
+    look.missing = true;
+    return look;
+  }
   if (texture && !texture->isFromFile()) {
     look.fromData = true;
     return look;
@@ -131,8 +143,9 @@ PictureLook lookOf(const Sprite& sprite) {
 
 class Painter {
  public:
-  Painter(int width, int height)
-      : width_(width),
+  Painter(int width, int height, PictureStyle style)
+      : style_(style),
+        width_(width),
         height_(height),
         surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
         cr_(cairo_create(surface_)) {
@@ -147,18 +160,34 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   void paint(const std::vector<DrawRecord>& draws) {
+    const TouchReach reach(draws);
     for (const DrawRecord& record : draws) {
       while (!pendingTouches_.empty() && !isAncestor(pendingTouches_.back().node, record.node)) {
         outlineTouch(pendingTouches_.back());
         pendingTouches_.pop_back();
       }
       draw(record);
-      if (takesTaps(record.node)) pendingTouches_.push_back(record);
+      if (reach.takesTouch(record)) pendingTouches_.push_back(record);
     }
     while (!pendingTouches_.empty()) {
       outlineTouch(pendingTouches_.back());
       pendingTouches_.pop_back();
     }
+  }
+
+  // Small white text on a dark plate in the lower right corner.
+  void corner(const std::string& caption) {
+    PangoLayout* layout = makeLayout(caption, kCornerFontSize);
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    const double x = width_ - w - 6, y = height_ - h - 4;
+    cairo_rectangle(cr_, x - 4, y - 2, w + 8, h + 4);
+    cairo_set_source_rgba(cr_, 0, 0, 0, 0.75);
+    cairo_fill(cr_);
+    cairo_move_to(cr_, x, y);
+    cairo_set_source_rgb(cr_, 1, 1, 1);
+    pango_cairo_show_layout(cr_, layout);
+    g_object_unref(layout);
   }
 
   Picture picture() {
@@ -243,7 +272,9 @@ class Painter {
   // A texture made from data is (in practice) white pixels: its tint shows.
   void drawSprite(const Sprite& sprite, const Rect& r, Rgb tint, double alpha, bool flipX, bool flipY) {
     const PictureLook look = lookOf(sprite);
-    if (look.fromData) {
+    if (look.missing) {
+      drawMissing(r, look.name, alpha);
+    } else if (look.fromData) {
       fill(r, tint, alpha);
     } else if (look.valid) {
       drawPicture(r, look, tint, alpha, flipX, flipY);
@@ -268,11 +299,32 @@ class Painter {
     cairo_restore(cr_);
   }
 
+  // A frame nobody supplied: a red box crossed corner to corner, its name
+  // inside.
+  void drawMissing(const Rect& r, const std::string& name, double alpha) {
+    if (r.size.width <= 0 || r.size.height <= 0) return;
+    const Rgb red{0.95, 0.15, 0.15};
+    cairo_rectangle(cr_, r.minX(), r.minY(), r.size.width, r.size.height);
+    cairo_set_source_rgba(cr_, 0.25, 0, 0, (style_.opaque ? 1.0 : kPictureFillAlpha) * alpha);
+    cairo_fill_preserve(cr_);
+    strokeTwice(red, alpha, 2, false);
+    cairo_move_to(cr_, r.minX(), r.minY());
+    cairo_line_to(cr_, r.maxX(), r.maxY());
+    cairo_move_to(cr_, r.minX(), r.maxY());
+    cairo_line_to(cr_, r.maxX(), r.minY());
+    strokeTwice(red, alpha, 1.5, false);
+    writeName(r, name, 2, alpha);
+  }
+
   void drawPicture(const Rect& r, const PictureLook& look, Rgb tint, double alpha, bool flipX, bool flipY) {
     if (r.size.width <= 0 || r.size.height <= 0) return;
     const Rgb color = times(nameColor(look.name), tint);
     cairo_rectangle(cr_, r.minX(), r.minY(), r.size.width, r.size.height);
-    cairo_set_source_rgba(cr_, color.r, color.g, color.b, kPictureFillAlpha * alpha);
+    if (style_.opaque) {
+      cairo_set_source_rgba(cr_, kOpaqueShade * color.r, kOpaqueShade * color.g, kOpaqueShade * color.b, alpha);
+    } else {
+      cairo_set_source_rgba(cr_, color.r, color.g, color.b, kPictureFillAlpha * alpha);
+    }
     cairo_fill_preserve(cr_);
     strokeTwice(color, alpha, 1.5, look.defaultSized);
 
@@ -287,40 +339,42 @@ class Painter {
     cairo_set_source_rgba(cr_, color.r, color.g, color.b, alpha);
     cairo_fill(cr_);
 
-    // The name along the bottom, beside the room of a corner mark there
-    // (captions usually sit in the middle), the folder dropped and the
-    // front elided when it is too long.
-    const double room = r.size.width - mark - 4;
-    if (room >= 12 && r.size.height >= 12 && !look.name.empty()) {
-      cairo_save(cr_);
-      cairo_rectangle(cr_, r.minX(), r.minY(), r.size.width, r.size.height);
-      cairo_clip(cr_);
-      PangoLayout* layout = makeLayout(look.name, kNameFontSize);
-      int w = 0, h = 0;
+    writeName(r, look.name, mark + 2, alpha);
+  }
+
+  // The name along the bottom from its start, `inset` in from the left:
+  // whole at the normal size when it fits, else smaller and broken over as
+  // many lines as the picture has room for, cut at its end only when even
+  // those do not hold it.
+  void writeName(const Rect& r, const std::string& name, double inset, double alpha) {
+    const double room = r.size.width - inset - 2;
+    if (room < 12 || r.size.height < 12 || name.empty()) return;
+    cairo_save(cr_);
+    cairo_rectangle(cr_, r.minX(), r.minY(), r.size.width, r.size.height);
+    cairo_clip(cr_);
+    PangoLayout* layout = makeLayout(name, kNameFontSize);
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    if (w > room) {
+      PangoFontDescription* smaller = pango_font_description_copy(pango_layout_get_font_description(layout));
+      pango_font_description_set_absolute_size(smaller, kSmallNameFontSize * PANGO_SCALE);
+      pango_layout_set_font_description(layout, smaller);
+      pango_font_description_free(smaller);
+      pango_layout_set_width(layout, static_cast<int>(room * PANGO_SCALE));
+      pango_layout_set_wrap(layout, PANGO_WRAP_CHAR);
+      pango_layout_set_height(layout, static_cast<int>((r.size.height - 2) * PANGO_SCALE));
+      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
       pango_layout_get_pixel_size(layout, &w, &h);
-      if (w > room) {
-        pango_layout_set_text(layout, baseName(look.name).c_str(), -1);
-        pango_layout_get_pixel_size(layout, &w, &h);
-      }
-      if (w > room) {
-        PangoFontDescription* smaller = pango_font_description_copy(pango_layout_get_font_description(layout));
-        pango_font_description_set_absolute_size(smaller, kSmallNameFontSize * PANGO_SCALE);
-        pango_layout_set_font_description(layout, smaller);
-        pango_font_description_free(smaller);
-        pango_layout_set_width(layout, static_cast<int>(room * PANGO_SCALE));
-        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_START);
-        pango_layout_get_pixel_size(layout, &w, &h);
-      }
-      uprightAt(r.minX() + mark + 2, r.minY() + 1 + h);
-      pango_cairo_layout_path(cr_, layout);
-      cairo_set_line_width(cr_, 2.5);
-      cairo_set_source_rgba(cr_, 0, 0, 0, 0.7 * alpha);
-      cairo_stroke_preserve(cr_);
-      cairo_set_source_rgba(cr_, 0.9, 0.9, 0.9, 0.85 * alpha);
-      cairo_fill(cr_);
-      g_object_unref(layout);
-      cairo_restore(cr_);
     }
+    uprightAt(r.minX() + inset, r.minY() + 1 + h);
+    pango_cairo_layout_path(cr_, layout);
+    cairo_set_line_width(cr_, 2.5);
+    cairo_set_source_rgba(cr_, 0, 0, 0, 0.7 * alpha);
+    cairo_stroke_preserve(cr_);
+    cairo_set_source_rgba(cr_, 0.9, 0.9, 0.9, 0.85 * alpha);
+    cairo_fill(cr_);
+    g_object_unref(layout);
+    cairo_restore(cr_);
   }
 
   void drawLabel(const TextLabel& label, Size size, double alpha) {
@@ -415,6 +469,7 @@ class Painter {
     return layout;
   }
 
+  PictureStyle style_;
   int width_;
   int height_;
   cairo_surface_t* surface_;
@@ -429,24 +484,25 @@ bool FrameRenderer::available() {
   return true;
 }
 
-Picture FrameRenderer::render(Node* root, Size window) {
+Picture FrameRenderer::render(Node* root, Size window, PictureStyle style) {
   const int width = static_cast<int>(std::lround(window.width));
   const int height = static_cast<int>(std::lround(window.height));
   if (!root || width <= 0 || height <= 0 || width > 16384 || height > 16384) return Picture();
-  Painter painter(width, height);
+  Painter painter(width, height, style);
   {
     DrawCapture capture;
     root->visit();
     painter.paint(capture.draws());
   }
+  painter.corner(cornerCaption(root));
   return painter.picture();
 }
 
-Picture FrameRenderer::renderRunningScene() {
+Picture FrameRenderer::renderRunningScene(PictureStyle style) {
   Director& director = Director::instance();
   Scene* scene = director.runningScene();
   if (!scene) return Picture();
-  return render(scene, director.winSize());
+  return render(scene, director.winSize(), style);
 }
 
 bool FrameRenderer::writePng(const Picture& picture, const std::string& path) {
@@ -477,8 +533,8 @@ bool FrameRenderer::writePng(const Picture& picture, const std::string& path) {
   return true;
 }
 
-bool FrameRenderer::writeRunningScene(const std::string& path) {
-  return writePng(renderRunningScene(), path);
+bool FrameRenderer::writeRunningScene(const std::string& path, PictureStyle style) {
+  return writePng(renderRunningScene(style), path);
 }
 
 }  // namespace trestle

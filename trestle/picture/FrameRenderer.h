@@ -17,10 +17,17 @@
 //   - an atlas label: its cells, each with its character;
 //   - a progress bar: the shown part of its sprite as a picture;
 //   - a tile map: its rectangle as a picture of the map file.
-// The scissor in force at each draw clips it. Touch targets that would
-// take a tap (enabled items of enabled menus, and nodes other than layers
-// registered with the touch dispatcher) get an outline in kTouchColor over
-// everything drawn by their own subtree.
+//   - a sprite whose frame the cache lacked (a stand-in, Lenient policy
+//     only): a red crossed box with the frame's name.
+// The scissor in force at each draw clips it. What would take a touch now
+// (TouchReach: enabled items of enabled menus and registered nodes other
+// than layers, none under a modal layer) gets an outline in kTouchColor
+// over everything drawn by its own subtree. A caption in the lower right
+// corner names the scene's class and, when the scene holds a layer
+// multiplexer, the id and class of the layer it shows.
+//
+// Opaque style: pictures are filled fully (a darker shade of their
+// colour), so what covers what shows plainly.
 //
 // The painting uses Cairo and Pango with a CJK-capable font; builds
 // without them keep the interface and available() says false. Main thread.
@@ -33,6 +40,10 @@ namespace trestle {
 
 class Node;
 
+struct PictureStyle {
+  bool opaque = false;
+};
+
 class FrameRenderer {
  public:
   static constexpr uint8_t kTouchColorR = 255, kTouchColorG = 0, kTouchColorB = 255;
@@ -44,14 +55,14 @@ class FrameRenderer {
 
   // The frame of `root` (normally the running scene) on a window of `window`
   // points. An empty picture when not available or the size is not positive.
-  static Picture render(Node* root, Size window);
+  static Picture render(Node* root, Size window, PictureStyle style = {});
   // The running scene on the director's window; empty without one.
-  static Picture renderRunningScene();
+  static Picture renderRunningScene(PictureStyle style = {});
 
   // The picture as a PNG file; false (logged) when it cannot be written.
   static bool writePng(const Picture& picture, const std::string& path);
   // renderRunningScene() then writePng().
-  static bool writeRunningScene(const std::string& path);
+  static bool writeRunningScene(const std::string& path, PictureStyle style = {});
 };
 
 }  // namespace trestle

@@ -9,11 +9,11 @@ bool FrameRenderer::available() {
   return false;
 }
 
-Picture FrameRenderer::render(Node*, Size) {
+Picture FrameRenderer::render(Node*, Size, PictureStyle) {
   return Picture();
 }
 
-Picture FrameRenderer::renderRunningScene() {
+Picture FrameRenderer::renderRunningScene(PictureStyle) {
   return Picture();
 }
 
@@ -22,7 +22,7 @@ bool FrameRenderer::writePng(const Picture&, const std::string& path) {
   return false;
 }
 
-bool FrameRenderer::writeRunningScene(const std::string& path) {
+bool FrameRenderer::writeRunningScene(const std::string& path, PictureStyle) {
   return writePng(Picture(), path);
 }
 

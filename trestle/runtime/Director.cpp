@@ -114,6 +114,11 @@ void Director::tick(double dt) {
 }
 
 void Director::purge() {
+  if (beforePurge_) {
+    std::function<void()> hook = std::move(beforePurge_);
+    beforePurge_ = nullptr;
+    hook();
+  }
   if (Scene* p = pending_) {
     pending_ = nullptr;
     p->release();

@@ -12,6 +12,7 @@
 //   5. the visit of the running scene;
 //   6. the autorelease pool is drained.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "trestle/base/Geometry.h"
@@ -75,6 +76,9 @@ class Director {
   // Tests: the running and pending scenes exit and are released, timers,
   // actions and touch handlers are dropped, settings return to defaults.
   void purge();
+  // Tests: called once at the start of the next purge, while the scene a
+  // test left still stands (the test kit draws it there); the purge drops it.
+  void setBeforePurge(std::function<void()> hook) { beforePurge_ = std::move(hook); }
 
   Director(const Director&) = delete;
   Director& operator=(const Director&) = delete;
@@ -100,6 +104,7 @@ class Director {
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<ActionManager> actions_;
   std::unique_ptr<TouchDispatcher> touches_;
+  std::function<void()> beforePurge_;
 };
 
 }  // namespace trestle

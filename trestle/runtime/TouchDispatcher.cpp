@@ -127,6 +127,21 @@ int TouchDispatcher::priorityOf(const TouchTarget* target) const {
   return h ? h->priority : 0;
 }
 
+int TouchDispatcher::askingRank(const TouchTarget* target) const {
+  int rank = 0;
+  for (const auto& h : handlers_) {
+    if (h->removed) continue;
+    if (h->target == target) return rank;
+    ++rank;
+  }
+  return -1;
+}
+
+bool TouchDispatcher::swallows(const TouchTarget* target) const {
+  Handler* h = find(target);
+  return h && h->swallows;
+}
+
 size_t TouchDispatcher::handlerCount() const {
   size_t n = 0;
   for (auto& h : handlers_)

@@ -48,6 +48,12 @@ class TouchDispatcher {
   bool isRegistered(const TouchTarget* target) const;
   // Priority of a registered target (0 when not registered).
   int priorityOf(const TouchTarget* target) const;
+  // The place of the target in the asking order of a began touch (0 is
+  // asked first); -1 when not registered.
+  int askingRank(const TouchTarget* target) const;
+  // Whether a touch the target claims goes no further (false when not
+  // registered).
+  bool swallows(const TouchTarget* target) const;
   size_t handlerCount() const;
   bool isDispatching() const { return dispatching_ > 0; }
 

@@ -20,6 +20,7 @@
 #include "trestle/services/JavaBridge.h"
 #include "trestle/services/KeyValueStore.h"
 #include "trestle/services/Notifications.h"
+#include "trestle/testing/PictureOnFailure.h"
 
 namespace trestle {
 
@@ -70,6 +71,7 @@ void HeadlessTest::SetUp() {
 
 void HeadlessTest::restartDirector() {
   Director::instance().purge();
+  PictureOnFailure::armForEveryTest();
   if (!options_.surface) return;
   DisplaySurface& surface = DisplaySurface::shared();
   surface.setFrameSize(720, 1280);

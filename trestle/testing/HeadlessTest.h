@@ -7,7 +7,8 @@
 //     reload() still behave like a restart);
 //   - a LogCapture (log lines are kept off stderr unless asked);
 //   - a 720 x 1280 surface with the 720 x 1280 design size, show-all.
-// Tear-down purges the director (the running scene exits and is released),
+// With $TEST_PICTURES set, the scene a test ends with is drawn first (see
+// PictureOnFailure). Tear-down purges the director (the running scene exits and is released),
 // drops queued main-thread work, resets every trestle singleton, drains the
 // autorelease pools, removes the temp directories and fails the test when
 // more Ref objects live than before it began.

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "trestle/picture/FrameRenderer.h"
+#include "trestle/runtime/Director.h"
 
 namespace trestle {
 namespace {
@@ -22,7 +24,16 @@ std::string fileSafe(std::string name) {
 }  // namespace
 
 PictureOnFailure::~PictureOnFailure() {
-  if (::testing::Test::HasFailure()) writeNow();
+  if (::testing::Test::HasFailure()) writeNow(style_);
+}
+
+void PictureOnFailure::armForEveryTest() {
+  const char* every = std::getenv(kEveryTestVariable);
+  if (!every || !*every) return;
+  const PictureStyle style{std::string(every) == "opaque"};
+  Director::instance().setBeforePurge([style] {
+    if (Director::instance().runningScene()) writeNow(style);
+  });
 }
 
 std::string PictureOnFailure::pathForCurrentTest() {
@@ -34,7 +45,7 @@ std::string PictureOnFailure::pathForCurrentTest() {
   return dir + "/" + name + ".png";
 }
 
-std::string PictureOnFailure::writeNow() {
+std::string PictureOnFailure::writeNow(PictureStyle style) {
   if (!FrameRenderer::available()) {
     std::printf("[ picture  ] not drawn: built without the drawing libraries\n");
     return "";
@@ -42,7 +53,7 @@ std::string PictureOnFailure::writeNow() {
   const std::string path = pathForCurrentTest();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  if (!FrameRenderer::writeRunningScene(path)) {
+  if (!FrameRenderer::writeRunningScene(path, style)) {
     std::printf("[ picture  ] could not draw the running scene into %s\n", path.c_str());
     return "";
   }

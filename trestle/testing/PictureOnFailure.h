@@ -13,14 +13,23 @@
 // <dir> is $TEST_PICTURE_DIR, else "test-pictures" in the working
 // directory (under ctest: the build's tests folder). A passing test writes
 // nothing. Without the drawing libraries the guard says so and writes
-// nothing.
+// nothing. `PictureOnFailure picture{PictureStyle{true}};` draws opaquely.
+//
+// With $TEST_PICTURES set to "every" (or "opaque" for the opaque style)
+// every test of a HeadlessTest fixture leaves the picture of the scene it
+// ends with, failing or not, drawn when the tear-down begins to take the
+// scene down.
 #include <string>
+
+#include "trestle/picture/FrameRenderer.h"
 
 namespace trestle {
 
 class PictureOnFailure {
  public:
-  PictureOnFailure() = default;
+  static constexpr const char* kEveryTestVariable = "TEST_PICTURES";
+
+  explicit PictureOnFailure(PictureStyle style = {}) : style_(style) {}
   ~PictureOnFailure();
   PictureOnFailure(const PictureOnFailure&) = delete;
   PictureOnFailure& operator=(const PictureOnFailure&) = delete;
@@ -29,7 +38,14 @@ class PictureOnFailure {
   static std::string pathForCurrentTest();
   // Draws the running scene there at once; the path, or "" when nothing
   // was written.
-  static std::string writeNow();
+  static std::string writeNow(PictureStyle style = {});
+  // When $TEST_PICTURES asks for it, the director's next purge first draws
+  // the running scene for the current test (HeadlessTest arms it after
+  // every purge of its own).
+  static void armForEveryTest();
+
+ private:
+  PictureStyle style_;
 };
 
 }  // namespace trestle

@@ -1,8 +1,10 @@
 // Frame pictures: facts of the drawn frame that a wrong renderer breaks
 // (colours where a layer lies and nowhere else, a tint and a rotation in
 // the right direction, clipping, real glyphs inside their box and aligned
-// in it, touch outlines only on what takes taps, dashed outlines only on
-// pictures of unknown size), never the exact pixels of a font.
+// in it, touch outlines only on what takes taps and not under a modal,
+// dashed outlines only on pictures of unknown size, a crossed box for a
+// missing frame, opaque fills, the corner caption), never the exact pixels
+// of a font.
 #include "trestle/picture/FrameRenderer.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "trestle/assets/TextureCache.h"
 #include "trestle/nodes/ColorLayer.h"
 #include "trestle/nodes/ImageItem.h"
+#include "trestle/nodes/Layer.h"
 #include "trestle/nodes/Menu.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/nodes/Sprite.h"
@@ -310,7 +313,61 @@ TEST_F(FrameRendererTest, OnlyWhatTakesTapsIsOutlinedInTheTouchColour) {
   EXPECT_FALSE(isTouchColour(draw().colorAt(340.5f, 200)));
   touches.addTargeted(button, -128, false);
   EXPECT_TRUE(isTouchColour(draw().colorAt(340.5f, 200)));
+
+  // A modal layer asked first and swallowing: what lies under it takes no
+  // touch, its own menu does.
+  Layer* modal = Layer::create();
+  modal->setTouchPriority(-129);
+  modal->setSwallowsTouches(true);
+  modal->setTouchEnabled(true);
+  scene->addChild(modal);
+  ImageItem* own = ImageItem::createFromFiles("button.png", nullptr, nullptr, nullptr);
+  ASSERT_NE(own, nullptr);
+  own->setPosition(150, 600);
+  Menu* ownMenu = Menu::create({own});
+  ownMenu->setTouchPriority(-130);
+  modal->addChild(ownMenu);
+  frames.step();
+  const Picture covered = draw();
+  EXPECT_FALSE(isTouchColour(covered.colorAt(340.5f, 200))) << "under the modal";
+  EXPECT_TRUE(isTouchColour(covered.colorAt(90.5f, 600))) << "the modal's own button";
   touches.remove(button);
+}
+
+TEST_F(FrameRendererTest, AFrameTheCacheLacksIsACrossedBoxUnderTheLenientPolicy) {
+  EXPECT_EQ(Sprite::createWithFrameName("noSuchFrame.png"), nullptr) << "Strict: no sprite";
+  AssetCatalog::instance().setLenient(Size(100, 100));
+  Sprite* s = Sprite::createWithFrameName("noSuchFrame.png");
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->contentSize(), Size(100, 100));
+  s->setPosition(360, 640);
+  scene->addChild(s);
+  const Picture p = draw();
+  auto red = [](Color4 c) { return c.r > 150 && c.g < 90 && c.b < 90; };
+  EXPECT_TRUE(red(p.colorAt(360, 640))) << "where the diagonals cross: " << show(p.colorAt(360, 640));
+  EXPECT_TRUE(red(p.colorAt(335, 665))) << "on a diagonal: " << show(p.colorAt(335, 665));
+  EXPECT_FALSE(red(p.colorAt(360, 670))) << "off the diagonals: " << show(p.colorAt(360, 670));
+}
+
+TEST_F(FrameRendererTest, OpaquePicturesHideWhatTheyCover) {
+  layer(kWhite, Rect(300, 600, 200, 100));
+  Sprite* s = Sprite::create("card.png");
+  ASSERT_NE(s, nullptr);
+  s->setPosition(400, 650);  // 300..500 x 630..670, over the white
+  scene->addChild(s);
+  const Point inside(480, 645);  // away from the name and the corner mark
+  const Color4 seeThrough = draw().colorAt(inside);
+  const Color4 opaque = FrameRenderer::renderRunningScene(PictureStyle{true}).colorAt(inside);
+  EXPECT_GT(seeThrough.r + seeThrough.g + seeThrough.b, 600) << "the white shows through: " << show(seeThrough);
+  EXPECT_LT(opaque.r + opaque.g + opaque.b, 400) << "covered: " << show(opaque);
+}
+
+TEST_F(FrameRendererTest, TheLowerRightCornerNamesTheScene) {
+  const Picture p = draw();
+  auto white = [](Color4 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+  const Rect ink = p.boxOf(Rect(420, 0, 300, 24), white);
+  EXPECT_GT(ink.size.width, 40) << "the caption's text";
+  EXPECT_EQ(p.boxOf(Rect(0, 0, 300, 24), white).size.width, 0) << "only in the corner";
 }
 
 TEST_F(FrameRendererTest, PictureOfUnknownSizeHasADashedOutline) {

@@ -1,0 +1,188 @@
+// Every panel of the game, built in one in-game world with the sample
+// edition's picture sizes (the sizes the demo shows), after the reply that
+// fills it: no two areas that take a touch overlap and none leaves the
+// 720 x 1280 window, but for the cases accepted below, each with its
+// reason.
+#include <gtest/gtest.h>
+
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+
+#include "control/PageTableView.h"
+#include "control/PanelIds.h"
+#include "control/PanelRegistry.h"
+#include "core/FriendRecords.h"
+#include "core/GlobalUserData.h"
+#include "core/OwnCardData.h"
+#include "core/UserCard_V5.h"
+#include "support/PanelWorldParts.h"
+#include "support/PeerBytes.h"
+#include "support/SessionPayloads.h"
+#include "support/EditionSizes.h"
+#include "support/PanelWorld.h"
+#include "support/SmallItemTables.h"
+#include "support/TouchLayoutCheck.h"
+#include "trestle/assets/AssetCatalog.h"
+#include "trestle/nodes/Sprite.h"
+#include "trestle/nodes/TouchReach.h"
+#include "trestle/testing/NodeQuery.h"
+
+namespace {
+
+using testsupport::AcceptedTouchCase;
+using testsupport::Bytes;
+using testsupport::PayloadWriter;
+
+// A list reply of three records of `size` bytes, numbered 1 to 3 in their
+// first four bytes (the rank or id the rows show), after `head`.
+Bytes rows(int command, size_t size, const Bytes& head = {}) {
+  PayloadWriter w(command);
+  w.raw(head);
+  for (int n = 1; n <= 3; ++n) w.i32(n).zeros(size - 4);
+  return w;
+}
+
+// The hand-over a panel shows its screen for: {the panel handing over,
+// what it hands} (a card or weapon item id of the world, a material id, a
+// mode).
+struct HandOver {
+  int from;
+  intptr_t payload;
+};
+std::map<int, HandOver> handOvers() {
+  return {
+      {PanelId::UpWeapon, {PanelId::WeaponDetailLayer, 11}},
+      {PanelId::EquGodLayer, {PanelId::WeaponDetailLayer, 11}},
+      {PanelId::SuccinctLayer, {PanelId::TeamLayer, 1}},
+      {PanelId::ChipResource, {PanelId::CardEvolveChipLayer, 1}},
+      {PanelId::ComposeChip, {PanelId::ArticleLayer, 1}},
+      {PanelId::SelUpCardLayer, {PanelId::UpLVLayer, 1}},
+      {PanelId::SelWeaponLayer, {PanelId::UpWeapon, 3}},
+  };
+}
+
+// The reply that fills each list panel whose rows come from the server.
+std::map<int, Bytes> mainReplies() {
+  return {
+      {PanelId::mailLayer, rows(60001, 325, PayloadWriter(0).i32(3).bytes())},
+      {PanelId::FriendLayer, rows(50001, sizeof(UserFriendInfoEx))},
+      {PanelId::AthleticsListView, rows(80005, 83)},
+      {PanelId::RankingListView, rows(80001, 83)},
+      {PanelId::CrossRank, rows(160001, 119)},
+      {PanelId::CrossRival, rows(160005, 119)},
+      {PanelId::RankHeroLayer, rows(18001, 76)},
+      {PanelId::CrossScoreRank, rows(160023, 40)},
+      {PanelId::FriendAddLayer, rows(50003, sizeof(FriendApplyInfo))},
+      {PanelId::CardOutHouse, PayloadWriter(17005)
+                                  .raw(testsupport::cardRecord(30, 1001, false, 5))
+                                  .raw(testsupport::cardRecord(31, 1001, false, 5))},
+      {PanelId::WeaponOutHouse, PayloadWriter(17011).i32(40).i32(301).i32(0).i32(41).i32(301).i32(0)},
+  };
+}
+
+const std::vector<AcceptedTouchCase> kAccepted = {
+    {"MainMenuLayer", "mainMenu/", nullptr,
+     "the hub's panorama is three windows wide and scrolls sideways: the buttons standing in it beyond the "
+     "window are reached by scrolling"},
+};
+
+class TouchLayoutTest : public testsupport::PanelWorld {
+ protected:
+  void SetUp() override {
+    PanelWorld::SetUp();
+    // As the host runs: pictures the edition does not size exist at the
+    // default size.
+    trestle::AssetCatalog::instance().setLenient();
+    testsupport::declareEditionSizes(assets());
+    testsupport::loadSmallItemTables(assets());
+    enterGame();
+    // Cards and weapons for the lists built from the holders.
+    if (!g->ownCardData) g->ownCardData = new OwnCardData(&g->wareHouse);
+    for (int id = 1; id <= 3; ++id) {
+      UserCard_V5 c{};
+      c.nItemID = id;
+      c.nCardID = 1001;
+      c.cbLevel = 5;
+      c.nEquipWeaponID = -1;
+      g->ownCardData->addUserCard(c);
+      testsupport::addOwnWeapon(g, 10 + id, 301);
+    }
+    runPanels();
+  }
+
+  // Shows the panel as its road does: handed what it shows, then the
+  // reply that fills it.
+  void show(int id) {
+    static const std::map<int, HandOver> records = handOvers();
+    static const std::map<int, Bytes> replies = mainReplies();
+    if (auto r = records.find(id); r != records.end())
+      open(id, r->second.from, r->second.payload);
+    else
+      open(id);
+    if (auto reply = replies.find(id); reply != replies.end()) deliver(reply->second);
+    frames.advance(1);
+  }
+};
+
+TEST_F(TouchLayoutTest, NoTwoTouchAreasOverlapAndNoneLeavesTheWindow) {
+  std::vector<std::string> problems;
+  for (const PanelDesc* d : PanelRegistry::instance().all()) {
+    if (d->id == PanelId::MainPageLayer) continue;  // passes straight on to the hub
+    show(d->id);
+    const std::string context = std::to_string(d->id) + " " + d->className;
+    for (const std::string& p : testsupport::touchLayoutProblems(scene, context, kAccepted)) problems.push_back(p);
+  }
+  std::string list;
+  for (const std::string& p : problems) list += "  " + p + "\n";
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << list;
+}
+
+bool shownPlate(const trestle::Sprite* s) {
+  for (const trestle::Node* n = s; n; n = n->parent())
+    if (!n->isVisible()) return false;
+  return s->texture() && s->texture()->name() == PageTableView::kBadgeImage;
+}
+
+// Panels whose buttons reach into the corner the plate takes, by their
+// own coordinates.
+const std::vector<AcceptedTouchCase> kPlateAccepted = {
+    {"SellGodsLayer", nullptr, nullptr,
+     "the confirm button stands at six sevenths of the frame's width and 0.7 of its own height, its right end "
+     "in the lower right corner the list's page plate takes"},
+    {"SelWeaponLayer", nullptr, nullptr, "the same layout as the card sale's"},
+};
+
+bool plateAccepted(const std::string& className) {
+  for (const AcceptedTouchCase& c : kPlateAccepted)
+    if (className == c.panel) return true;
+  return false;
+}
+
+// The page plate of a paged list stands over everything in its corner of
+// the panel: the buttons placed near that corner stay clear of it.
+TEST_F(TouchLayoutTest, ThePagePlateCoversNoButton) {
+  int plates = 0;
+  for (const PanelDesc* d : PanelRegistry::instance().all()) {
+    if (d->id == PanelId::MainPageLayer) continue;
+    show(d->id);
+    if (plateAccepted(d->className)) continue;
+    const std::vector<trestle::TouchArea> areas = trestle::touchAreasOf(scene);
+    for (const trestle::Sprite* plate : trestle::NodeQuery::findAll<trestle::Sprite>(scene)) {
+      if (!shownPlate(plate)) continue;
+      ++plates;
+      const trestle::Rect box = trestle::NodeQuery::worldRect(plate);
+      for (const trestle::TouchArea& a : areas) {
+        const trestle::Rect shared = box.intersection(a.area);
+        EXPECT_FALSE(shared.size.width > 1 && shared.size.height > 1)
+            << d->className << ": the page plate over a button at (" << a.area.minX() << ", " << a.area.minY() << ")";
+      }
+    }
+  }
+  EXPECT_GT(plates, 0) << "some lists show their plate";
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#include "trestle/nodes/ClassName.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "trestle/nodes/Node.h"
+
+namespace trestle {
+
+std::string classNameOf(const Node* node) {
+  if (!node) return "";
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && name ? name : typeid(*node).name();
+  std::free(name);
+  return out;
+}
+
+}  // namespace trestle
