@@ -41,7 +41,7 @@ class LogoLayer : public trestle::ColorLayer {
   static constexpr int kTableSteps = 19;
   static constexpr int kFrameCount = 269;  // the frames of reStru added up
   // Table text read per frame: well inside a frame at 60 per second.
-  static constexpr size_t kTableBytesPerFrame = 96 * 1024;
+  static constexpr size_t kTableBytesPerFrame = 128 * 1024;
   static constexpr int kSplashZ = 10;
   static constexpr const char* kFrameFormat = "animation/%s%d.png";
   static constexpr const char* kTextSheet = "ui/Comm/textImg.plist";
