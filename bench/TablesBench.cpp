@@ -351,6 +351,13 @@ int main(int argc, char** argv) {
   const double pugi = bestOf(5, pugiParseAll);
   std::printf("%-44s %8.2f ms  (what another parser reaches)\n", "pugixml parse of the same files (best of 5)",
               pugi * 1e3);
+  const double tinyRows = bestOf(5, [] { LMMemData::GetInstance()->setCardPropertymVtl(); });
+  const double pugiRows = bestOf(5, [] {
+    PugiProperties table;
+    table.load(trestle::FileSystem::instance().fullPath("data/CardProperty.xml"));
+  });
+  std::printf("%-44s %8.2f ms  TinyXML, %.2f ms pugixml (the same rows)\n", "card-property load (best of 5)",
+              tinyRows * 1e3, pugiRows * 1e3);
 #else
   std::printf("pugixml not available: no second-parser reference\n");
 #endif
