@@ -113,7 +113,8 @@ double waveChangeFrame(const BattleInfo& first, const BattleInfo& next) {
   for (int i = 0; i < 600 && (layer->timeline() == old || layer->waveChanging()); ++i) {
     const auto start = std::chrono::steady_clock::now();
     trestle::Director::instance().tick(kFrame);
-    slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    slowest =
+        std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   if (layer->timeline() == old || layer->waveChanging()) std::abort();
   return slowest;

@@ -24,22 +24,23 @@
 // After the benchmarks it prints, from its own best-of-5 timings:
 //   load pass / TinyXML parse   the headline: the loader's own overhead on
 //                               top of the parse (goal <= 1.5)
+//   card-property load          through TinyXML (the game's) and through
+//                               pugixml, the same rows
 //   the longest single step     its ms and its count of 16.7 ms frames
 //                               (what the start screen spreads over frames)
 //   the start screen's loading  its slowest frame and the frames it takes
 #include <benchmark/benchmark.h>
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstring>
-#include <unordered_map>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
-
-#include <tinyxml.h>
 
 #include "core/LMMemData.h"
 #include "core/TableLoadOrder.h"
@@ -349,8 +350,8 @@ int main(int argc, char** argv) {
   std::printf("%-44s %8.2f     goal <= 1.5\n", "ratio load pass / TinyXML parse", load / tiny);
 #ifdef TABLES_BENCH_PUGIXML
   const double pugi = bestOf(5, pugiParseAll);
-  std::printf("%-44s %8.2f ms  (what another parser reaches)\n", "pugixml parse of the same files (best of 5)",
-              pugi * 1e3);
+  std::printf("%-44s %8.2f ms  (what another parser reaches)\n",
+              "pugixml parse of the same files (best of 5)", pugi * 1e3);
   const double tinyRows = bestOf(5, [] { LMMemData::GetInstance()->setCardPropertymVtl(); });
   const double pugiRows = bestOf(5, [] {
     PugiProperties table;
@@ -370,7 +371,7 @@ int main(int argc, char** argv) {
   double worst = 1e30;
   int frames = 0;
   for (int i = 0; i < 5; ++i) worst = std::min(worst, startScreenLoading(&frames));
-  std::printf("%-44s %8.2f ms  beside 16.7 ms, over %d frames\n", "start screen's slowest loading frame (bo5)",
+  std::printf("%-44s %8.2f ms  beside 16.7 ms, over %d frames\n", "slowest start-screen frame (best of 5)",
               worst * 1e3, frames);
   LMMemData::destroyInstance();
   return 0;
