@@ -12,10 +12,17 @@
 //                          (1.2) in the middle of that wave; frame_us
 //                          repeats the time from the bench's own clock and
 //                          share_of_16.7ms is the frame's part of one frame
-//                          at 60 per second (far below 1 is the goal).
+//                          at 60 per second (far below 1 is the goal);
+//   BM_FightWaveChange     the change to the next wave as the game makes it,
+//                          the last wave's timeline freed included:
+//                          wave_change_ms is the slowest frame of the
+//                          change, beside frame_ms, one frame at 60 per
+//                          second (the goal: at most that).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "battle/FightLayer.h"
 #include "support/FightWorld.h"
@@ -90,5 +97,46 @@ void BM_FightFrameMidWave(benchmark::State& state) {
   fightworld::tearDown();
 }
 BENCHMARK(BM_FightFrameMidWave)->Unit(benchmark::kMicrosecond);
+
+// The wave change as the game makes it: the first wave played to its end,
+// the next wave's record handed over as its reply does (the map climbs for
+// the three-wave record first), and frames stepped until the next
+// timeline runs and the last one is freed. The slowest of those frames is
+// the change (the frame's autorelease drain included).
+double waveChangeFrame(const BattleInfo& first, const BattleInfo& next) {
+  FightLayer* layer = fightworld::startFight(first, 0);
+  if (!fightworld::playToEnd(layer, 0.5, 100000)) std::abort();
+  const trestle::Action* old = layer->timeline();
+  layer->setFightData(next);
+  layer->mapMoveStart();
+  double slowest = 0;
+  for (int i = 0; i < 600 && (layer->timeline() == old || layer->waveChanging()); ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    trestle::Director::instance().tick(kFrame);
+    slowest =
+        std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  if (layer->timeline() == old || layer->waveChanging()) std::abort();
+  return slowest;
+}
+
+void BM_FightWaveChange(benchmark::State& state) {
+  fightworld::setUp();
+  const BattleInfo first = fightworld::maximalRecord();
+  BattleInfo next = first;
+  next.cbCurrentWave = 2;
+  double spent = 0;
+  long changes = 0;
+  for (auto _ : state) {
+    const double s = waveChangeFrame(first, next);
+    state.SetIterationTime(s);
+    spent += s;
+    ++changes;
+  }
+  state.counters["wave_change_ms"] = changes ? spent / static_cast<double>(changes) * 1e3 : 0;
+  state.counters["frame_ms"] = kFrame * 1e3;
+  fightworld::tearDown();
+}
+BENCHMARK(BM_FightWaveChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

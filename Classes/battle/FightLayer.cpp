@@ -76,6 +76,10 @@ void FightLayer::onExit() {
   stopAllActions();
   m_timeline.reset();
   m_steps.clear();
+  m_parts.clear();
+  m_retired.clear();
+  if (m_waveChanging) unschedule(trestle::timer(&FightLayer::waveChangeFrame));
+  m_waveChanging = false;
   m_marks.clear();
   m_toast.forget();
   m_speedToast.forget();

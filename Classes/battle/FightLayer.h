@@ -180,6 +180,11 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   void addEnemyArmyCard();
   // Builds the wave's timeline and runs it.
   void initHeroAction();
+  // The wave change's share of a frame: the next wave's rounds built this
+  // many at a time, the last wave's timeline freed this many parts at a
+  // time (FightWaveChange.cpp).
+  static constexpr int kRoundsPerFrame = 6;
+  static constexpr size_t kPartsFreedPerFrame = 300;
 
   // --- for the tests and the benchmark ---
   const BattleInfo* record() const { return m_record.get(); }
@@ -195,6 +200,9 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   // The refusal shown last while it is on the layer, else null.
   ToastLayer* openPrompt() const;
   int waveEnds() const { return m_waveEnds; }
+  // True from the next wave's start until its timeline runs and the last
+  // wave's is freed.
+  bool waveChanging() const { return m_waveChanging; }
   int pendingRevives() const { return m_pendingRevives; }
   void setPendingRevives(int n) { m_pendingRevives = n; }
   int revivesThisWave() const { return m_revivesThisWave; }
@@ -231,7 +239,15 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   void replaceToggle(int tag, bool on);
   void showRefusal(const char* text, int z);
   void createTally();
-  // Timeline parts (FightLayerTimeline.cpp).
+  // Timeline parts (FightLayerTimeline.cpp): the opening steps, the steps
+  // of rounds [from, to), the closing steps and the run.
+  void beginTimeline();
+  void buildRounds(int from, int to);
+  void finishTimeline();
+  int roundsOfWave() const;
+  // The wave change spread over frames (FightWaveChange.cpp).
+  void beginWaveChange();
+  void waveChangeFrame(float);
   void mark(FightMark::Kind kind, trestle::Action* action, const Hero* card = nullptr, int value = 0,
             int style = 0);
   void append(trestle::Action* step);
@@ -296,6 +312,14 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   PanelToast m_toast{this, kToastZ};             // the buttons' refusals
   PanelToast m_speedToast{this, kSpeedToastZ};   // the speed button's, under the menus
   std::vector<trestle::Action*> m_steps;         // the timeline being built (autoreleased parts)
+  // The timeline's parts, held past the frame that made them (a wave
+  // change builds over several frames) and past the sequence (so that a
+  // wave change frees them a batch a frame, from m_retired).
+  std::vector<trestle::RefPtr<trestle::Action>> m_parts;
+  std::vector<trestle::RefPtr<trestle::Action>> m_retired;
+  int m_roundsBuilt = 0;
+  bool m_buildAnimations = false;  // the skill banners' setting when the build began
+  bool m_waveChanging = false;
   std::vector<FightMark> m_marks;
   // The wave's sequence, run on the layer; kept past its end (its calls
   // reach the layer by plain pointer: they run on it, so never after it).

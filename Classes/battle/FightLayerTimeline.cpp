@@ -75,23 +75,37 @@ void FightLayer::mark(Kind kind, Action* action, const Hero* card, int value, in
 }
 
 void FightLayer::append(Action* step) {
-  if (step) m_steps.push_back(step);
+  if (!step) return;
+  m_steps.push_back(step);
+  m_parts.emplace_back(step);
 }
 
 void FightLayer::initHeroAction() {
+  m_parts.clear();  // the last wave's timeline goes now, with its sequence
+  beginTimeline();
+  buildRounds(0, roundsOfWave());
+  finishTimeline();
+}
+
+int FightLayer::roundsOfWave() const {
+  return std::min<int>(m_record->cbRoundCount, BattleInfo::kMaxRounds);
+}
+
+void FightLayer::beginTimeline() {
   if (m_timeline) stopAction(m_timeline.get());
   m_timeline.reset();
   m_steps.clear();
+  m_parts.clear();
   m_marks.clear();
-  const bool animations = GlobalUserData::getInstance()->bAnimation != 0;
-
+  m_buildAnimations = GlobalUserData::getInstance()->bAnimation != 0;
   Action* pause = trestle::Delay::create(kPauseSeconds);
   mark(Kind::Pause, pause);
   append(pause);
   append(waveBanner());
+}
 
-  const int rounds = std::min<int>(m_record->cbRoundCount, BattleInfo::kMaxRounds);
-  for (int r = 0; r < rounds; ++r) {
+void FightLayer::buildRounds(int from, int to) {
+  for (int r = from; r < to; ++r) {
     const BattleRound& round = m_record->rounds[r];
     FightLayer* self = this;
     Action* counter = trestle::Call::create([self, r](trestle::Node*) {
@@ -113,12 +127,14 @@ void FightLayer::initHeroAction() {
       bool anyTarget = false;
       for (int t = 0; t < std::min<int>(action.cbTargetCount, BattleAction::kMaxTargets); ++t)
         anyTarget = anyTarget || getCardByTarget(action.targets[t]);
-      if (anyTarget && action.cbSkillEffect != 0 && animations && fight::effectInfo(action.cbSkillEffect))
+      if (anyTarget && action.cbSkillEffect != 0 && m_buildAnimations && fight::effectInfo(action.cbSkillEffect))
         append(skillBanner(*actor, action.cbSkillEffect));
       resolveDefendList(action);
     }
   }
+}
 
+void FightLayer::finishTimeline() {
   Action* closing = trestle::Delay::create(kPauseSeconds);
   mark(Kind::Pause, closing);
   append(closing);

@@ -260,7 +260,7 @@ void FightLayer::startNextWave() {
     m_title->roundsPlayed = 0;
   }
   addEnemyArmyCard();
-  initHeroAction();
+  beginWaveChange();
 }
 
 // --- revives and dialogs --------------------------------------------------------

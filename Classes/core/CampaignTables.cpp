@@ -73,16 +73,29 @@ CampaignTables::~CampaignTables() {
 }
 
 void CampaignTables::setSceneMap() {
-  scenes_.load("data/Scene.xml");
+  readWhole(sceneFeed());
 }
 void CampaignTables::setFBMap() {
-  chapters_.load("data/Copy.xml");
+  readWhole(chapterFeed());
 }
 void CampaignTables::setCaptionInfoMap() {
-  titles_.load("data/CaptionInfo.xml");
+  readWhole(captionFeed());
 }
 void CampaignTables::setGradeInfoMap() {
-  levels_.load("data/GradeInfo.xml");
+  readWhole(gradeInfoFeed());
+}
+
+TableFeed CampaignTables::sceneFeed() {
+  return feedOf(scenes_, "data/Scene.xml");
+}
+TableFeed CampaignTables::chapterFeed() {
+  return feedOf(chapters_, "data/Copy.xml");
+}
+TableFeed CampaignTables::captionFeed() {
+  return feedOf(titles_, "data/CaptionInfo.xml");
+}
+TableFeed CampaignTables::gradeInfoFeed() {
+  return feedOf(levels_, "data/GradeInfo.xml");
 }
 
 void CampaignTables::clearSceneMap() {

@@ -46,6 +46,11 @@ class CampaignTables {
   void setFBMap();           // "data/Copy.xml"
   void setCaptionInfoMap();  // "data/CaptionInfo.xml"
   void setGradeInfoMap();    // "data/GradeInfo.xml"
+  // The same loads in parts (see CardTables).
+  TableFeed sceneFeed();
+  TableFeed chapterFeed();
+  TableFeed captionFeed();
+  TableFeed gradeInfoFeed();
 
   void clearSceneMap();
   void clearFBMap();

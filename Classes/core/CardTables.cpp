@@ -133,39 +133,59 @@ CardTables::~CardTables() {
 }
 
 void CardTables::setBaseCardMap() {
-  baseCards_.load("data/Card.xml");
+  readWhole(baseCardFeed());
 }
 void CardTables::setCardGradeMap() {
-  cardGrades_.load("data/CardGrade.xml");
+  readWhole(cardGradeFeed());
 }
-
 void CardTables::setCardPropertymVtl() {
-  cardProperties_.load("data/CardProperty.xml");
-  indexProperties();
+  readWhole(cardPropertyFeed());
 }
-
 void CardTables::setCardContactVtl() {
-  cardContacts_.load("data/CardContact.xml");
+  readWhole(cardContactFeed());
 }
-
 void CardTables::setCardResolveMap() {
-  cardResolve_.load("data/CardResolveInfo.xml");
-  indexResolve();
+  readWhole(cardResolveFeed());
 }
-
 void CardTables::setCardSplit() {
-  cardSplits_.load("data/CardSplit.xml");
-  indexSplits();
+  readWhole(cardSplitFeed());
 }
-
 void CardTables::setCardIntroduce() {
-  cardIntroduces_.load("data/CardIntroduce.xml");
+  readWhole(cardIntroduceFeed());
 }
 void CardTables::setCardExtMap() {
-  cardExts_.load("data/CardExt.xml");
+  readWhole(cardExtFeed());
 }
 void CardTables::setOrderSkillMap() {
-  orderSkills_.load("data/OrderSkill.xml");
+  readWhole(orderSkillFeed());
+}
+
+TableFeed CardTables::baseCardFeed() {
+  return feedOf(baseCards_, "data/Card.xml");
+}
+TableFeed CardTables::cardGradeFeed() {
+  return feedOf(cardGrades_, "data/CardGrade.xml");
+}
+TableFeed CardTables::cardPropertyFeed() {
+  return feedOf(cardProperties_, "data/CardProperty.xml", [this] { indexProperties(); });
+}
+TableFeed CardTables::cardContactFeed() {
+  return feedOf(cardContacts_, "data/CardContact.xml");
+}
+TableFeed CardTables::cardResolveFeed() {
+  return feedOf(cardResolve_, "data/CardResolveInfo.xml", [this] { indexResolve(); });
+}
+TableFeed CardTables::cardSplitFeed() {
+  return feedOf(cardSplits_, "data/CardSplit.xml", [this] { indexSplits(); });
+}
+TableFeed CardTables::cardIntroduceFeed() {
+  return feedOf(cardIntroduces_, "data/CardIntroduce.xml");
+}
+TableFeed CardTables::cardExtFeed() {
+  return feedOf(cardExts_, "data/CardExt.xml");
+}
+TableFeed CardTables::orderSkillFeed() {
+  return feedOf(orderSkills_, "data/OrderSkill.xml");
 }
 
 void CardTables::clearBaseCardMap() {

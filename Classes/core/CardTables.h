@@ -106,6 +106,17 @@ class CardTables {
   void setCardIntroduce();     // "data/CardIntroduce.xml"
   void setCardExtMap();        // "data/CardExt.xml"
   void setOrderSkillMap();     // "data/OrderSkill.xml"
+  // The same loads in parts, for a reader that hands over the rows piece
+  // by piece (the start screen's loading over frames).
+  TableFeed baseCardFeed();
+  TableFeed cardGradeFeed();
+  TableFeed cardPropertyFeed();
+  TableFeed cardContactFeed();
+  TableFeed cardResolveFeed();
+  TableFeed cardSplitFeed();
+  TableFeed cardIntroduceFeed();
+  TableFeed cardExtFeed();
+  TableFeed orderSkillFeed();
 
   // Clearers: empty the table and free what it owns.
   void clearBaseCardMap();

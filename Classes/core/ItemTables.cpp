@@ -98,6 +98,11 @@ void GoodsFromRows::onMiss(int id, size_t) {
   trestle::log("error in findScenceBygoodID(%d)", id);
 }
 
+namespace {
+constexpr const char* kCardFragFile = "data/CardFrag.xml";
+constexpr const char* kWeaponFragFile = "data/WeaponFrag.xml";
+}  // namespace
+
 // --- loaders and clearers -----------------------------------------------------------
 
 ItemTables::ItemTables() = default;
@@ -106,32 +111,57 @@ ItemTables::~ItemTables() {
 }
 
 void ItemTables::setLMWeaponMap() {
-  weapons_.load("data/Weapon.xml");
+  readWhole(weaponFeed());
 }
 void ItemTables::setWeaponEffectMap() {
-  weaponEffects_.load("data/WeaponEffect.xml");
+  readWhole(weaponEffectFeed());
 }
 void ItemTables::setWeaponContact() {
-  weaponContacts_.load("data/WeaponContact.xml");
+  readWhole(weaponContactFeed());
 }
 void ItemTables::setWeaponResolveInfoMap() {
-  weaponResolve_.load("data/WeaponResolveInfo.xml");
+  readWhole(weaponResolveFeed());
 }
 // load() empties the table first, so a second load holds one copy of each row.
 void ItemTables::setFragMap(FragTable& table, const char* fileName) {
-  table.load(fileName);
+  readWhole(feedOf(table, fileName));
 }
 void ItemTables::setCardFragMap() {
-  setFragMap(cardFrags_, "data/CardFrag.xml");
+  setFragMap(cardFrags_, kCardFragFile);
 }
 void ItemTables::setWeaponFragMap() {
-  setFragMap(weaponFrags_, "data/WeaponFrag.xml");
+  setFragMap(weaponFrags_, kWeaponFragFile);
 }
 void ItemTables::setGoodMap() {
-  goods_.load("data/Goods.xml");
+  readWhole(goodFeed());
 }
 void ItemTables::setGoodsResource() {
-  goodsFrom_.load("data/GoodsFromInfo.xml");
+  readWhole(goodsResourceFeed());
+}
+
+TableFeed ItemTables::weaponFeed() {
+  return feedOf(weapons_, "data/Weapon.xml");
+}
+TableFeed ItemTables::weaponEffectFeed() {
+  return feedOf(weaponEffects_, "data/WeaponEffect.xml");
+}
+TableFeed ItemTables::weaponContactFeed() {
+  return feedOf(weaponContacts_, "data/WeaponContact.xml");
+}
+TableFeed ItemTables::weaponResolveFeed() {
+  return feedOf(weaponResolve_, "data/WeaponResolveInfo.xml");
+}
+TableFeed ItemTables::cardFragFeed() {
+  return feedOf(cardFrags_, kCardFragFile);
+}
+TableFeed ItemTables::weaponFragFeed() {
+  return feedOf(weaponFrags_, kWeaponFragFile);
+}
+TableFeed ItemTables::goodFeed() {
+  return feedOf(goods_, "data/Goods.xml");
+}
+TableFeed ItemTables::goodsResourceFeed() {
+  return feedOf(goodsFrom_, "data/GoodsFromInfo.xml");
 }
 
 void ItemTables::clearLMWeaponMap() {

@@ -83,6 +83,15 @@ class ItemTables {
   void setWeaponFragMap();  // "data/WeaponFrag.xml"
   void setGoodMap();        // "data/Goods.xml"
   void setGoodsResource();  // "data/GoodsFromInfo.xml"
+  // The same loads in parts (see CardTables).
+  TableFeed weaponFeed();
+  TableFeed weaponEffectFeed();
+  TableFeed weaponContactFeed();
+  TableFeed weaponResolveFeed();
+  TableFeed cardFragFeed();
+  TableFeed weaponFragFeed();
+  TableFeed goodFeed();
+  TableFeed goodsResourceFeed();
 
   void clearLMWeaponMap();
   void clearWeaponEffectMap();

@@ -42,17 +42,22 @@
 // caller instead of keeping a table use forEachFileRow(file, f).
 //
 // Sans-I/O: loadRows(root) reads an already parsed root element; load(file)
-// adds only the file step (a short-lived LMXml). Main thread only.
+// adds only the file step (a short-lived LMXml). A table read a piece at a
+// time takes beginRows() once, then addRows(parent) per piece (row numbers
+// go on across the pieces); feedOf(table, file) hands both to a reader as
+// a TableFeed. Main thread only.
+#include <tinyxml.h>
+
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include <tinyxml.h>
-
 #include "core/LMXml.h"
+#include "core/TableFeed.h"
 #include "core/TableRow.h"
 
 // --- key rules ---------------------------------------------------------------
@@ -79,17 +84,18 @@ struct ByRowNumber {
 
 // --- walking rows --------------------------------------------------------------
 
-// Calls f(TableRow&) for each child element of `parent` in order; returns
-// the number of rows. A null parent has none.
+// Calls f(TableRow&) for each child element of `parent` in order, the
+// rows numbered from `first`; returns the number of rows. A null parent
+// has none.
 template <class F>
-int forEachRow(const TiXmlElement* parent, F&& f) {
+int forEachRow(const TiXmlElement* parent, F&& f, int first = 0) {
   if (!parent) return 0;
-  int index = 0;
+  int index = first;
   for (const TiXmlElement* e = parent->FirstChildElement(); e; e = e->NextSiblingElement()) {
     TableRow row(e, index++);
     f(row);
   }
-  return index;
+  return index - first;
 }
 
 // Opens `file` with a local reader, walks its root's rows, closes it.
@@ -158,13 +164,34 @@ class TableBase {
   }
   // Empties the table, then reads every row of `root` (none when null).
   void loadRows(const TiXmlElement* root) {
-    auto& self = static_cast<Derived&>(*this);
-    self.clear();
-    forEachRow(root, [&self](TableRow& row) { self.addRow(row); });
+    beginRows();
+    addRows(root);
   }
+  // Empties the table; the next row read is row 0.
+  void beginRows() {
+    static_cast<Derived&>(*this).clear();
+    nextRow_ = 0;
+  }
+  // Reads every row under `parent` after those read since beginRows().
+  void addRows(const TiXmlElement* parent) {
+    auto& self = static_cast<Derived&>(*this);
+    nextRow_ += forEachRow(
+        parent, [&self](TableRow& row) { self.addRow(row); }, nextRow_);
+  }
+
+ private:
+  int nextRow_ = 0;
 };
 
 }  // namespace table_detail
+
+// The table's load for a reader that hands it the rows piece by piece;
+// `end` runs after the last row.
+template <class Table>
+TableFeed feedOf(Table& table, const char* file, std::function<void()> end = {}) {
+  return TableFeed{file, [&table] { table.beginRows(); },
+                   [&table](const TiXmlElement* parent) { table.addRows(parent); }, std::move(end)};
+}
 
 // --- containers ----------------------------------------------------------------
 

@@ -3,26 +3,41 @@
 #include "core/PositionalTable.h"
 #include "core/TiXmlExtras.h"
 
+namespace {
+
+TalkInfo readTalk(TableRow& row) {
+  TalkInfo talk;
+  talk.id = row.first();
+  const TiXmlElement* door = row.nextElement();
+  if (door) {
+    talk.doorKey = TableRow(door, 0).first();
+    for (const TiXmlElement* e = door->NextSiblingElement(); e; e = e->NextSiblingElement()) {
+      TableRow line(e, 0);
+      TalkCardInfo info;
+      info.cardId = line.integer();
+      info.caption = line.text();
+      info.text = line.text();
+      talk.lines.push_back(std::move(info));
+    }
+  }
+  return talk;
+}
+
+}  // namespace
+
 std::vector<TalkInfo> StoryTables::TalkInfoXml() const {
   std::vector<TalkInfo> talks;
-  forEachFileRow("data/TalkInfo.xml", [&talks](TableRow& row) {
-    TalkInfo talk;
-    talk.id = row.first();
-    const TiXmlElement* door = row.nextElement();
-    if (door) {
-      talk.doorKey = TableRow(door, 0).first();
-      for (const TiXmlElement* e = door->NextSiblingElement(); e; e = e->NextSiblingElement()) {
-        TableRow line(e, 0);
-        TalkCardInfo info;
-        info.cardId = line.integer();
-        info.caption = line.text();
-        info.text = line.text();
-        talk.lines.push_back(std::move(info));
-      }
-    }
-    talks.push_back(std::move(talk));
-  });
+  readWhole(talkFeed(talks));
   return talks;
+}
+
+TableFeed StoryTables::talkFeed(std::vector<TalkInfo>& into) const {
+  return TableFeed{"data/TalkInfo.xml",
+                   [&into] { into.clear(); },
+                   [&into](const TiXmlElement* parent) {
+                     forEachRow(parent, [&into](TableRow& row) { into.push_back(readTalk(row)); });
+                   },
+                   {}};
 }
 
 std::vector<NewInfo> StoryTables::NewInfoXml() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/StoryRecords.h"
+#include "core/TableFeed.h"
 
 class StoryTables {
  public:
@@ -15,6 +16,9 @@ class StoryTables {
   // the door key; every later child element a line whose own children are,
   // by position, the speaker's card id, caption and text.
   std::vector<TalkInfo> TalkInfoXml() const;
+  // The same read in parts (see CardTables): begin() empties `into`, the
+  // rows are added to it.
+  TableFeed talkFeed(std::vector<TalkInfo>& into) const;
   // "data/newInfo.xml": every tutorial text in file order. The first child
   // element's first and second attributes are screen id and text step; each
   // later child element is a page whose text is its first child's text.

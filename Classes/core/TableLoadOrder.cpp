@@ -1,53 +1,67 @@
 #include "core/TableLoadOrder.h"
 
+#include <memory>
+#include <utility>
+
 #include "core/LMMemData.h"
 
 namespace {
 
-using Loader = void (LMMemData::*)();
+using FeedOf = TableFeed (LMMemData::*)();
 
-// The loaders of each step; step 10 is an advance of the figure without a
+// The loads of each step; step 10 is an advance of the figure without a
 // load, step 19 the dialogues (handled below).
 // Unused slots stay null.
 struct Step {
-  Loader loaders[7];
+  FeedOf feeds[7];
 };
 
 const Step kSteps[kTableLoadSteps] = {
-    {{&LMMemData::setOrderSkillMap, &LMMemData::setCardIntroduce, &LMMemData::setSceneMap,
-      &LMMemData::setCardResolveMap, &LMMemData::setCardSplit, &LMMemData::setCardExtMap,
-      &LMMemData::setBaseCardMap}},           // 1
-    {{&LMMemData::setCardGradeMap}},          // 2
-    {{&LMMemData::setCardPropertymVtl}},      // 3
-    {{&LMMemData::setGoodMap}},               // 4
-    {{&LMMemData::setCardContactVtl}},        // 5
-    {{&LMMemData::setLMWeaponMap}},           // 6
-    {{&LMMemData::setWeaponEffectMap}},       // 7
-    {{&LMMemData::setCardFragMap}},           // 8
-    {{&LMMemData::setWeaponFragMap}},         // 9
-    {{}},                                     // 10: no load
-    {{&LMMemData::setWeaponResolveInfoMap}},  // 11
-    {{&LMMemData::setCardFragMap}},           // 12: again
-    {{&LMMemData::setWeaponFragMap}},         // 13: again
-    {{&LMMemData::setCaptionInfoMap}},        // 14
-    {{&LMMemData::setGradeInfoMap}},          // 15
-    {{&LMMemData::setGoodsResource}},         // 16
-    {{&LMMemData::setWeaponContact}},         // 17
-    {{&LMMemData::setFBMap}},                 // 18
-    {{}},                                     // 19: dialogues
+    {{&LMMemData::orderSkillFeed, &LMMemData::cardIntroduceFeed, &LMMemData::sceneFeed,
+      &LMMemData::cardResolveFeed, &LMMemData::cardSplitFeed, &LMMemData::cardExtFeed,
+      &LMMemData::baseCardFeed}},       // 1
+    {{&LMMemData::cardGradeFeed}},      // 2
+    {{&LMMemData::cardPropertyFeed}},   // 3
+    {{&LMMemData::goodFeed}},           // 4
+    {{&LMMemData::cardContactFeed}},    // 5
+    {{&LMMemData::weaponFeed}},         // 6
+    {{&LMMemData::weaponEffectFeed}},   // 7
+    {{&LMMemData::cardFragFeed}},       // 8
+    {{&LMMemData::weaponFragFeed}},     // 9
+    {{}},                               // 10: no load
+    {{&LMMemData::weaponResolveFeed}},  // 11
+    {{&LMMemData::cardFragFeed}},       // 12: again
+    {{&LMMemData::weaponFragFeed}},     // 13: again
+    {{&LMMemData::captionFeed}},        // 14
+    {{&LMMemData::gradeInfoFeed}},      // 15
+    {{&LMMemData::goodsResourceFeed}},  // 16
+    {{&LMMemData::weaponContactFeed}},  // 17
+    {{&LMMemData::chapterFeed}},        // 18
+    {{}},                               // 19: dialogues
 };
 
 }  // namespace
 
-void loadTableStep(LMMemData& data, int step, const DialogueSink& dialogues) {
-  if (step < 1 || step > kTableLoadSteps) return;
-  for (Loader loader : kSteps[step - 1].loaders) {
-    if (loader) (data.*loader)();
+std::vector<TableFeed> tableStepFeeds(LMMemData& data, int step, const DialogueSink& dialogues) {
+  std::vector<TableFeed> feeds;
+  if (step < 1 || step > kTableLoadSteps) return feeds;
+  for (FeedOf feed : kSteps[step - 1].feeds) {
+    if (feed) feeds.push_back((data.*feed)());
   }
   if (step == kTableLoadSteps) {
-    std::vector<TalkInfo> talks = data.TalkInfoXml();
-    if (dialogues) dialogues(std::move(talks));
+    // The list lives with the feed; its end hands the list over.
+    auto talks = std::make_shared<std::vector<TalkInfo>>();
+    TableFeed feed = data.talkFeed(*talks);
+    feed.end = [talks, dialogues] {
+      if (dialogues) dialogues(std::move(*talks));
+    };
+    feeds.push_back(std::move(feed));
   }
+  return feeds;
+}
+
+void loadTableStep(LMMemData& data, int step, const DialogueSink& dialogues) {
+  for (const TableFeed& feed : tableStepFeeds(data, step, dialogues)) readWhole(feed);
 }
 
 void loadAllTables(LMMemData& data, const DialogueSink& dialogues, const std::function<void(int)>& progress) {

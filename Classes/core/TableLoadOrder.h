@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/StoryRecords.h"
+#include "core/TableFeed.h"
 
 class LMMemData;
 
@@ -14,6 +15,11 @@ constexpr int kTableLoadSteps = 19;
 // Receives the dialogue list read at step 19; the dialogue layer's shared
 // list is replaced by it.
 using DialogueSink = std::function<void(std::vector<TalkInfo>&&)>;
+
+// The loads of progress step `step` (1 to 19) in order, each as a feed;
+// none for step 10 and for numbers outside the list. Step 19's feed hands
+// its dialogue list to `dialogues` at its end.
+std::vector<TableFeed> tableStepFeeds(LMMemData& data, int step, const DialogueSink& dialogues);
 
 // Runs the loaders of progress step `step` (1 to 19). Step 10 loads nothing;
 // steps 12 and 13 load the fragment tables a second time (replacing them

@@ -31,12 +31,7 @@ int IntValue(const char* text) {
 
 int IntValue(const TiXmlNode* node) { return node ? IntValue(node->Value()) : 0; }
 
-bool LoadMemory(TiXmlDocument& doc, const char* buffer, size_t length, TiXmlEncoding encoding) {
-  doc.Clear();
-  if (!buffer || length == 0) {
-    doc.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-    return false;
-  }
+std::string foldLineEnds(const char* buffer, size_t length) {
   const size_t n = strnlen(buffer, length);
   std::string text;
   text.reserve(n + 3);
@@ -52,6 +47,16 @@ bool LoadMemory(TiXmlDocument& doc, const char* buffer, size_t length, TiXmlEnco
     i = run + 1;
     if (i < n && buffer[i] == '\n') ++i;
   }
+  return text;
+}
+
+bool LoadMemory(TiXmlDocument& doc, const char* buffer, size_t length, TiXmlEncoding encoding) {
+  doc.Clear();
+  if (!buffer || length == 0) {
+    doc.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+    return false;
+  }
+  std::string text = foldLineEnds(buffer, length);
   if (xmlNestingDepth(text, encoding, kMaxXmlDepth) > kMaxXmlDepth) {
     // TinyXML recurses once per open element (and once more per element
     // when the tree is freed); a document this deep would take the stack.

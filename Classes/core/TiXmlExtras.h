@@ -2,6 +2,7 @@
 // The two operations the tables need on top of TinyXML, kept as free
 // functions so the library itself stays as Debian ships it.
 #include <cstddef>
+#include <string>
 
 #include <tinyxml.h>
 
@@ -14,6 +15,10 @@ int IntValue(const char* text);
 // null node. Note that an element's value is its name, so callers pass the
 // text node (element->FirstChild()).
 int IntValue(const TiXmlNode* node);
+
+// The text LoadMemory parses from `length` bytes: the bytes up to the
+// first NUL, every CR LF pair and every lone CR made one LF.
+std::string foldLineEnds(const char* buffer, size_t length);
 
 // The deepest element nesting LoadMemory lets through to the parser. The
 // game's tables and the web service's replies nest four levels at most.

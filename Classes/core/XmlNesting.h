@@ -24,14 +24,75 @@
 // Wherever the parser would stop with an error the count stops too. What
 // the parser would have reached up to that point is what is counted, so
 // the result is never lower than the deepest element chain TinyXML builds.
-#include <string_view>
-
 #include <tinyxml.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // The deepest element nesting TinyXML reaches parsing `text` (which holds
 // no NUL) with `encoding`. Counting stops as soon as the depth passes
 // `limit`; the result is then limit + 1.
 int xmlNestingDepth(std::string_view text, TiXmlEncoding encoding, int limit);
+
+// The same scan a node at a time, so that a table reader can cut a
+// document between its rows (the child elements of its root) where the
+// parser would stand between them too. The text must outlive the scan.
+class XmlScan {
+ public:
+  XmlScan(std::string_view text, TiXmlEncoding encoding, int limit);
+
+  // Scans one node (element tag, text, comment, ...); false once the scan
+  // is over: the text ended, the parser would stop there, or the nesting
+  // passed the limit.
+  bool next();
+  // Scans on to just past the next row; false when the scan is over first.
+  bool toNextRow();
+
+  // The deepest nesting so far; limit + 1 once past the limit.
+  int depth() const { return tooDeep_ ? limit_ + 1 : deepest_; }
+  // Just past the root's start tag (0 until a root with content opened).
+  size_t headEnd() const { return headEnd_; }
+  // The root's name, as its end tag must repeat it.
+  std::string_view rootName() const { return rootName_; }
+  // Where the scan stands: just past the row when toNextRow gave true.
+  size_t position() const { return i_; }
+
+ private:
+  unsigned char at(size_t k) const { return k < s_.size() ? static_cast<unsigned char>(s_[k]) : 0; }
+  bool atEnd() const { return i_ >= s_.size(); }
+  bool startsWith(std::string_view tag) const { return s_.compare(i_, tag.size(), tag) == 0; }
+  std::string_view rest() const { return atEnd() ? std::string_view() : s_.substr(i_); }
+  size_t charLength() const;
+  void toAfter(std::string_view end);
+  void skipSpace();
+  bool node(bool topLevel);
+  void decide(const std::string& encoding);
+  bool declaration(std::string* encoding);
+  bool startTag();
+  bool endTag();
+  bool attribute(std::string* value);
+  bool quoted(unsigned char quote, std::string* value);
+  bool text();
+  bool reference(std::string* value);
+  void closed();
+
+  const std::string_view s_;
+  const int limit_;
+  bool decided_;
+  bool utf8_;
+  size_t i_ = 0;
+  std::vector<std::string_view> open_;  // names of the open elements
+  int deepest_ = 0;
+  bool tooDeep_ = false;
+  bool over_ = false;
+  bool rootSeen_ = false;  // the first top-level element is the root
+  bool inRoot_ = false;
+  bool rowClosed_ = false;
+  size_t headEnd_ = 0;
+  std::string_view rootName_;
+};
 
 // The deepest element chain below `node` in a parsed tree (0 for none),
 // walked without recursion: what the scan above is held against.

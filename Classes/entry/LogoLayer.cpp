@@ -6,7 +6,7 @@
 #include "core/ChargeType.h"
 #include "core/LMMemData.h"
 #include "core/SettingsKeys.h"
-#include "core/TableLoadOrder.h"
+#include "core/TableLoading.h"
 #include "core/TimeNow.h"
 #include "entry/EntryServices.h"
 #include "entry/HeadCartoonLayer.h"
@@ -79,6 +79,8 @@ LogoLayer::LogoLayer() {
   setTouchPriority(kModalTouchPriority);
   setSwallowsTouches(false);
 }
+
+LogoLayer::~LogoLayer() = default;
 
 // ---------------------------------------------------------------------------
 // Entering: splash, first tip, the loading run 1.2 s later.
@@ -158,14 +160,24 @@ void LogoLayer::addResource(float) {
 
   m_nTotalCount += kTableSteps + kFrameCount;
 
-  // Every table in this frame; each progress step is an instant action on
-  // the percent label, so all 19 run on the next frame, in order.
-  loadAllTables(
-      *LMMemData::GetInstance(),
-      [](std::vector<TalkInfo>&& talks) { storyDialogueList() = std::move(talks); },
-      [this](int) {
-        m_percentLabel->runAction(trestle::Call::create(this, trestle::plain(&LogoLayer::LoadXMLCallBack)));
-      });
+  // The tables from this frame on, a share a frame; each progress step is
+  // an instant action on the percent label, run on the frame after its
+  // tables were read.
+  m_tables = std::make_unique<TableLoading>(*LMMemData::GetInstance(), [](std::vector<TalkInfo>&& talks) {
+    storyDialogueList() = std::move(talks);
+  });
+  schedule(trestle::timer(&LogoLayer::loadTables));
+  loadTables(0);
+}
+
+void LogoLayer::loadTables(float) {
+  if (!m_tables) return;
+  const bool done = m_tables->advance(kTableBytesPerFrame, [this](int) {
+    m_percentLabel->runAction(trestle::Call::create(this, trestle::plain(&LogoLayer::LoadXMLCallBack)));
+  });
+  if (!done) return;
+  unschedule(trestle::timer(&LogoLayer::loadTables));
+  m_tables.reset();
 
   trestle::TextureCache& textures = trestle::TextureCache::instance();
   addWholeTextureFrame(textures.addImage(kMenuBackground), kMenuBackground);

@@ -5,10 +5,14 @@
 // loaded in the background; then the log-in screen (as the child 10000 of
 // this layer) or, the first time, the opening cartoon.
 //
-// Timeline: enter -> 1.2 s -> addResource (all tables in one frame, 19
-// progress steps queued as instant actions, 269 frame images requested) ->
-// next frame: the steps and the images arrive -> the hand-over when all 288
-// steps are counted.
+// Timeline: enter -> 1.2 s -> addResource, then a frame at a time about
+// kTableBytesPerFrame of table text read (small tables several to a frame,
+// the large ones over several frames), each of the 19 progress steps
+// queued as an instant action as its tables are read (it shows on the
+// next frame) -> after the last table the 269 frame images requested ->
+// the hand-over when all 288 steps are counted.
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "core/GameTips.h"
@@ -19,6 +23,8 @@ class Sprite;
 class TextLabel;
 class Texture;
 }  // namespace trestle
+
+class TableLoading;
 
 class LogoLayer : public trestle::ColorLayer {
  public:
@@ -34,6 +40,8 @@ class LogoLayer : public trestle::ColorLayer {
   static constexpr int kSequenceCount = 19;
   static constexpr int kTableSteps = 19;
   static constexpr int kFrameCount = 269;  // the frames of reStru added up
+  // Table text read per frame: well inside a frame at 60 per second.
+  static constexpr size_t kTableBytesPerFrame = 128 * 1024;
   static constexpr int kSplashZ = 10;
   static constexpr const char* kFrameFormat = "animation/%s%d.png";
   static constexpr const char* kTextSheet = "ui/Comm/textImg.plist";
@@ -51,6 +59,7 @@ class LogoLayer : public trestle::ColorLayer {
   // An opaque white colour layer taking touches at -128 without swallowing.
   // Made with `new`: the creator holds the only reference.
   LogoLayer();
+  ~LogoLayer() override;
 
   void onEnter() override;
   // The touch registration goes with the base behaviour.
@@ -60,6 +69,9 @@ class LogoLayer : public trestle::ColorLayer {
 
   // The loading run, 1.2 s after entering; runs once.
   void addResource(float dt);
+  // One frame's share of the tables; the images once they are all read.
+  void loadTables(float dt);
+  bool tablesLoading() const { return m_tables != nullptr; }
   // One progress step of the table phase.
   void LoadXMLCallBack();
   // Requests every animation frame from the texture cache asynchronously.
@@ -87,6 +99,7 @@ class LogoLayer : public trestle::ColorLayer {
   int m_nTipIndex = 0;
   bool m_bStartPending = false;
   bool m_bHandedOver = false;
+  std::unique_ptr<TableLoading> m_tables;  // while the tables are read
   // Children of this layer (null until made, or after they were removed).
   trestle::TextLabel* m_loadingLabel = nullptr;
   trestle::TextLabel* m_percentLabel = nullptr;

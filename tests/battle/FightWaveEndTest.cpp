@@ -450,6 +450,59 @@ INSTANTIATE_TEST_SUITE_P(Waves, NextWaveTest,
                                            NextWaveCase{"SecondOfTwo", 2, 2, false, false}),
                          named<NextWaveCase>);
 
+// A long next wave is built a few rounds a frame and runs once whole; its
+// steps are those the change makes in one frame (the new enemies, then
+// the whole timeline at once).
+TEST_F(FightWaveEndTest, LongNextWaveIsBuiltOverFramesLikeAOneFrameChange) {
+  auto wave = [](int n, int rounds) {
+    RecordSpec spec = threeCards({}, n, 2);
+    for (int r = 0; r < rounds; ++r) spec.rounds.push_back({A{10, {T(0, -1, 2)}}, A{0, {T(100, -1)}, 0, 0, 1, 5}});
+    return spec;
+  };
+  const int rounds = 2 * FightLayer::kRoundsPerFrame + 1;
+  auto steps = [](const FightLayer& layer) {
+    std::vector<std::vector<int>> out;
+    for (const FightMark& m : layer.marks()) out.push_back({static_cast<int>(m.kind), m.value, m.style});
+    return out;
+  };
+  auto roundsBuilt = [](const FightLayer& layer) {
+    int n = 0;
+    for (const FightMark& m : layer.marks()) n += m.kind == FightMark::Kind::Round;
+    return n;
+  };
+  auto firstWaveEnded = [&] {
+    play(wave(1, 30));
+    frames.step();  // a scene already running is replaced on the next frame
+    FightLayer* fight = layer();
+    frames.advanceUntil([&] { return fight->waveEnds() == 1; }, 600);
+    EXPECT_EQ(fight->waveEnds(), 1);
+    tapMoveOn(fight);
+    fight->setFightData(*read(recordBytes(wave(2, rounds))));
+    return fight;
+  };
+
+  FightLayer* fight = firstWaveEnded();
+  fight->addEnemyArmyCard();
+  fight->initHeroAction();
+  const std::vector<std::vector<int>> oneFrame = steps(*fight);
+
+  fight = firstWaveEnded();
+  fight->mapMoveStart();
+  EXPECT_TRUE(fight->waveChanging());
+  EXPECT_EQ(fight->timeline(), nullptr);
+  EXPECT_EQ(roundsBuilt(*fight), FightLayer::kRoundsPerFrame);
+  frames.step();
+  EXPECT_EQ(roundsBuilt(*fight), 2 * FightLayer::kRoundsPerFrame);
+  EXPECT_EQ(fight->timeline(), nullptr);
+  frames.step();
+  ASSERT_NE(fight->timeline(), nullptr);
+  EXPECT_EQ(steps(*fight), oneFrame);
+  frames.advanceUntil([&] { return !fight->waveChanging(); }, 0.5);
+  EXPECT_FALSE(fight->waveChanging());  // the last wave's timeline is freed too
+  frames.advanceUntil([&] { return fight->waveEnds() == 2; }, 600);
+  EXPECT_EQ(fight->waveEnds(), 2);
+}
+
 // --- the end -------------------------------------------------------------------
 
 struct EndCase {

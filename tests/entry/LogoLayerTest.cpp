@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/TableDataGenerator.h"
 #include "StartWorld.h"
 #include "control/TouchPriorities.h"
 #include "core/SettingsKeys.h"
@@ -105,6 +106,34 @@ TEST_F(LogoWorld, PercentageCountsTableStepsOnTheNextFrameThenTheFramesTruncated
   EXPECT_EQ(logo->doneCount(), 288);
   EXPECT_EQ(percent(logo), "100%");
   EXPECT_TRUE(logo->handedOver());
+}
+
+// Full-size tables take many frames: the figure moves as each step's
+// tables are read (shown on the frame after), and the images are asked
+// for only once the last table is read.
+TEST_F(LogoWorld, FullSizeTablesAreReadOverFramesWithTheFigureMoving) {
+  tablegen::writeFullSizeTables(assets().assetRoot());
+  AsyncTextureLoader::instance().setAsyncPerFrame(1);
+  store().seed({{"IsPlayCartoon", "true"}});
+  LogoLayer* logo = start();
+  untilLoading(logo);
+  EXPECT_TRUE(logo->tablesLoading());
+  std::vector<int> counts{logo->doneCount()};
+  int n = 0;
+  for (; n < 1000 && logo->tablesLoading(); ++n) {
+    EXPECT_EQ(AsyncTextureLoader::instance().pending(), 0u) << "an image asked for before the last table";
+    frames.step();
+    if (logo->doneCount() != counts.back()) counts.push_back(logo->doneCount());
+  }
+  ASSERT_FALSE(logo->tablesLoading());
+  EXPECT_EQ(AsyncTextureLoader::instance().pending(), 269u);
+  EXPECT_GE(n, 20) << "the card properties alone are read over many frames";
+  EXPECT_GE(counts.size(), 4u) << "the figure moved on several frames, not all at once";
+  for (size_t i = 1; i < counts.size(); ++i) EXPECT_LT(counts[i - 1], counts[i]);
+  EXPECT_LE(counts.back(), 19);
+  EXPECT_EQ(LMMemData::GetInstance()->cardPropertyTable().size(), 20400u);
+  ASSERT_TRUE(frames.advanceUntil([&] { return logo->handedOver(); }, 30));
+  EXPECT_EQ(percent(logo), "100%");
 }
 
 TEST_F(LogoWorld, ImagesArrivingBeforeTheTableStepsStillHandOver) {
