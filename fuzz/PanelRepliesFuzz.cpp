@@ -179,6 +179,22 @@ void leaveGame(RecordingFightScreens& fights) {
 
 }  // namespace
 
+// libFuzzer's own leak check after each input is off here: the world's
+// containers keep what they grew to between inputs (touch handler lists,
+// node snapshots, the log-in state), so nearly every input frees less than
+// it took and would be followed by a whole-heap scan, three quarters of the
+// run's time. Objects of the scene graph are counted after every input
+// instead, and the heap is still checked for leaks when the run ends.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<char*> args(*argv, *argv + *argc);
+  static char noLeakCheck[] = "-detect_leaks=0";
+  args.insert(args.begin() + 1, noLeakCheck);
+  args.push_back(nullptr);
+  *argc = static_cast<int>(args.size()) - 1;
+  *argv = args.data();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = setUp();
   (void)ready;
