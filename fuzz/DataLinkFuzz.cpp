@@ -1,5 +1,10 @@
 // Feeds CDataLink::onDataArrive arbitrary bytes in fuzzer-chosen chunk
-// sizes, interleaved with sends, and checks what the sink is handed.
+// sizes, interleaved with sends, and checks what the sink is handed. The
+// sends are there for the key they set (the first send's key becomes the
+// receive key), so there is one short send at most per connection: more
+// would only spend the run scrambling 'p's (the send path has its unit
+// tests). One link serves every input, cleared as a new connection clears
+// it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -43,14 +48,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const LinkConfig config = makeConfig();
   static bool quiet = (trestle::setLogToStderr(false), true);
   (void)quiet;
-  auto link = std::make_unique<CDataLink>(config);
+  static CDataLink* const link = new CDataLink(config);
   CheckingSink sink;
   link->clear(&sink);
+  int sends = 0;
   FuzzedDataProvider in(data, size);
   while (in.remaining_bytes() > 0) {
-    switch (in.ConsumeIntegralInRange<int>(0, 5)) {
-      case 0: {  // a send of fuzzer-chosen length (some too long)
-        std::vector<char> payload(in.ConsumeIntegralInRange<size_t>(0, CDataLink::kMaxPayload + 8), 'p');
+    switch (in.ConsumeIntegralInRange<int>(0, 7)) {  // mostly arrivals
+      case 0: {  // a short send, or one just too long (refused before any work)
+        size_t length = in.ConsumeIntegralInRange<size_t>(0, 16);
+        if (length == 16) length = CDataLink::kMaxPayload + 1;
+        if (sends++ > 0) break;
+        std::vector<char> payload(length, 'p');
         link->sendData(payload.data(), static_cast<int>(payload.size()));
         break;
       }
@@ -64,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       case 2:
         link->clear(&sink);
+        sends = 0;
         break;
       default: {  // raw bytes in a chunk of fuzzer-chosen size
         std::vector<uint8_t> chunk = in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 4096));

@@ -1,10 +1,11 @@
 // The settings store's file and its writer. Byte 0 picks the half:
 //   even: the rest is "settings.store" as found at start; what the reader
 //         keeps must encode to a file it reads back whole, undamaged;
-//   odd:  the rest drives the writer: settings of fuzzer-chosen sizes (up
-//         to past the entry and file limits, as repeated bytes) are set,
-//         and whatever the store then holds must be a file its reader
-//         takes whole, within the file limit.
+//   odd:  the rest drives the writer: up to eight short settings of
+//         fuzzer-chosen bytes are set, and whatever the store then holds
+//         must be a file its reader takes whole. The entry and file limits
+//         are the unit tests' (values of a mebibyte would take the run's
+//         time away from the reader).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -18,6 +19,8 @@ using fuzzsupport::check;
 using trestle::KeyValueStore;
 
 namespace {
+
+constexpr int kMaxSettings = 8;
 
 void checkReadsBackWhole(const KeyValueStore::Map& values) {
   const std::string file = KeyValueStore::encode(values);
@@ -44,13 +47,9 @@ void drive(const uint8_t* data, size_t size) {
   KeyValueStore& store = KeyValueStore::instance();
   store.setPersistent(false);
   FuzzedDataProvider in(data, size);
-  while (in.remaining_bytes() > 0) {
+  for (int i = 0; i < kMaxSettings && in.remaining_bytes() > 0; ++i) {
     const std::string key = in.ConsumeRandomLengthString(16);
-    // Around the entry limit one time in sixteen, else short.
-    size_t length = in.ConsumeIntegralInRange<size_t>(0, 64);
-    if (in.ConsumeIntegralInRange<int>(0, 15) == 15)  // never once the input is used up
-      length = KeyValueStore::kMaxEntryBytes - 2 + in.ConsumeIntegralInRange<size_t>(0, 4);
-    const std::string value(length, static_cast<char>(in.ConsumeIntegral<uint8_t>()));
+    const std::string value = in.ConsumeRandomLengthString(64);
     const bool stored = store.setString(key, value);
     check(stored == (store.raw(key) == value));
   }

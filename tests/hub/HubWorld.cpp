@@ -4,6 +4,7 @@
 #include "hub/TaskMoneyLayer.h"
 #include "trestle/assets/Texture.h"
 #include "trestle/testing/AssetFixture.h"
+#include "support/WireTraffic.h"
 
 namespace hubtest {
 
@@ -76,9 +77,7 @@ void HubWorld::TearDown() {
 
 bool HubWorld::deliver(const Bytes& payload) {
   static const ReplyIndex families({&signInReplies(), &taskReplies()});
-  std::unique_ptr<CCTcpResponse> response(
-      CCTcpResponse::makeRecv(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-  return families.dispatch(*response);
+  return testsupport::dispatchPayload(families, payload);
 }
 
 std::vector<Bytes> HubWorld::sent() {

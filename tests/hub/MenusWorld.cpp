@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "control/PanelIds.h"
 #include "core/ChargeType.h"
@@ -22,10 +21,10 @@
 #include "net/protocol/ReplyIndex.h"
 #include "net/link/TcpClient.h"
 #include "net/link/TcpRequest.h"
-#include "net/link/TcpResponse.h"
 #include "net/web/WebServiceConfig.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/services/InputMethod.h"
+#include "support/WireTraffic.h"
 
 namespace menustest {
 
@@ -135,9 +134,7 @@ std::vector<Bytes> MenusWorld::sent() {
 
 bool MenusWorld::deliver(const Bytes& payload) {
   static const ReplyIndex families({&cardReplies()});
-  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
-      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-  return families.dispatch(*response);
+  return testsupport::dispatchPayload(families, payload);
 }
 
 void MenusWorld::setUser(int userId, const std::string& name) {

@@ -1,7 +1,6 @@
 #include "ShopWorld.h"
 
 #include <cstring>
-#include <memory>
 
 #include "control/PanelIds.h"
 #include "control/ToastLayer.h"
@@ -24,7 +23,6 @@
 #include "net/commands/ShopCommands.h"
 #include "net/link/TcpClient.h"
 #include "net/link/TcpRequest.h"
-#include "net/link/TcpResponse.h"
 #include "net/web/WebServiceConfig.h"
 #include "trestle/assets/Texture.h"
 #include "trestle/nodes/Layer.h"
@@ -34,6 +32,7 @@
 #include "trestle/runtime/Director.h"
 #include "trestle/testing/AssetFixture.h"
 #include "trestle/testing/NodeQuery.h"
+#include "support/WireTraffic.h"
 
 namespace shoptest {
 
@@ -196,9 +195,7 @@ trestle::Node* ShopWorld::panel(int id) const {
 
 bool ShopWorld::deliver(const Bytes& payload) {
   static const ReplyIndex families({&shopReplies(), &lotteryReplies(), &sessionReplies()});
-  std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
-      reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-  return families.dispatch(*response);
+  return testsupport::dispatchPayload(families, payload);
 }
 
 std::vector<Bytes> ShopWorld::sent() {

@@ -6,7 +6,6 @@
 // and the player state reset afterwards.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@
 #include "net/commands/LoginCommands.h"
 #include "net/link/TcpClient.h"
 #include "net/link/TcpRequest.h"
-#include "net/link/TcpResponse.h"
 #include "net/protocol/ReplyIndex.h"
 #include "net/seams/RecordingNetDialogs.h"
 #include "support/GameWorldReset.h"
@@ -30,6 +28,7 @@
 #include "trestle/testing/HeadlessTest.h"
 #include "trestle/testing/NodeQuery.h"
 #include "trestle/testing/TouchInjector.h"
+#include "support/WireTraffic.h"
 
 namespace socialtest {
 
@@ -87,9 +86,7 @@ class SocialWorld : public trestle::HeadlessTest {
   // latter carries the broadcast 100005), as the pump does.
   bool deliver(const Bytes& payload) {
     static const ReplyIndex families({&chatReplies(), &sessionReplies()});
-    std::unique_ptr<CCTcpResponse> response(
-        CCTcpResponse::makeRecv(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
-    return families.dispatch(*response);
+    return testsupport::dispatchPayload(families, payload);
   }
   // Requests queued since the last call, each as its payload.
   std::vector<Bytes> sent() {

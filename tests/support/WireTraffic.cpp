@@ -6,6 +6,7 @@
 #include "net/link/TcpRequest.h"
 #include "net/link/TcpResponse.h"
 #include "net/protocol/ReplyIndex.h"
+#include "support/ReplySeeds.h"
 
 namespace testsupport {
 
@@ -20,6 +21,7 @@ std::vector<Bytes> takeSentPayloads() {
 }
 
 bool dispatchPayload(const ReplyIndex& families, const Bytes& payload) {
+  recordReplySeed(payload);
   std::unique_ptr<CCTcpResponse> response(CCTcpResponse::makeRecv(
       reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())));
   return families.dispatch(*response);
