@@ -27,7 +27,8 @@
 // timeline runs. Every button waits while revive replies are pending; a
 // re-established link clears them (a lost revive request is never
 // answered). The end plays the win or loss picture with a random tip and
-// leaves through FightWaveEnd to the hub on 29, 57 or 0 by fight mode.
+// leaves through FightWaveEnd to the hub on 29, 57 or 0 by fight mode; a
+// next wave whose record is refused leaves there at once (FightAttempt.h).
 // This layer answers the battle replies through FightLayerReplies.
 #include <cstdint>
 #include <memory>
@@ -140,6 +141,8 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   void showMessageBox(int result) override;
   void reviveHero(int result, int cardItemId) override;
   void linkRestored() override;
+  // Leaves as ending here does, for the fight mode's panel.
+  void nextWaveRefused() override;
   void setWaitingForWave(bool on) { m_waitingForWave = on; }
 
   // Between waves: the move-on icon (hidden and ticking in automatic fight
@@ -270,6 +273,8 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   void reviveConfirm(trestle::Ref*);
   void goOnConfirm(trestle::Ref*);
   void endHere(trestle::Ref*);
+  // To the hub on `panelId` without the end animation (once).
+  void leaveWithoutEnd(int panelId);
   void closeQuestion(trestle::Ref*);
   void callBackToBalanceUI();
   // The speed level's time scale into the engine and nAccelerate.

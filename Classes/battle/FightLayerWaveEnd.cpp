@@ -320,9 +320,21 @@ void FightLayer::goOnConfirm(trestle::Ref*) {
 
 void FightLayer::endHere(trestle::Ref*) {
   m_toast.closePrompt();
+  leaveWithoutEnd(PanelId::BalanceUILayer);
+}
+
+void FightLayer::nextWaveRefused() {
+  if (!m_waitingForWave) return;
+  m_waitingForWave = false;
+  removeMoveOnIcon();
+  m_toast.closePrompt();
+  leaveWithoutEnd(waveend::endPanel(m_fightMode));
+}
+
+void FightLayer::leaveWithoutEnd(int panelId) {
   if (m_fightOver) return;
   m_fightOver = true;
-  FightWaveEnd::current().openHub(PanelId::BalanceUILayer);
+  FightWaveEnd::current().openHub(panelId);
 }
 
 void FightLayer::reviveHero(int result, int cardItemId) {

@@ -20,22 +20,15 @@
 #include "core/BattleEntryRecords.h"
 #include "core/OwnCardData.h"
 #include "core/UserInfoRecords.h"
-#include "core/WireField.h"
 #include "net/commands/FightAttempt.h"
-#include "net/link/LinkConfig.h"
 #include "net/link/TcpClient.h"
 #include "net/link/TcpRequest.h"
-#include "net/protocol/AnalyPackange.h"
 #include "net/seams/FightScreens.h"
 #include "support/BattleRecordBytes.h"
-#include "support/LinkConfigText.h"
 #include "support/LinkFrames.h"
+#include "support/PumpedGameLink.h"
 #include "support/ScriptedPeer.h"
-#include "support/TestLinkConfig.h"
 #include "trestle/nodes/MenuItem.h"
-#include "trestle/runtime/Director.h"
-#include "trestle/runtime/Scheduler.h"
-#include "trestle/testing/FrameDriver.h"
 
 namespace campaigntest {
 namespace {
@@ -85,11 +78,7 @@ class FightAttemptTest : public LineUpWorld {
     for (const Bytes& p : payloads) out.push_back(testsupport::commandOf(p));
     return out;
   }
-  int toasts(const std::string& text) const {
-    int n = 0;
-    for (const auto& s : dialogs.shown()) n += s.kind == Kind::Toast && s.text == text;
-    return n;
-  }
+  int toasts(const std::string& text) const { return dialogs.count(Kind::Toast, text); }
 
   RecordingFightScreens fights;
 };
@@ -194,27 +183,20 @@ class FightAttemptLinkTest : public FightAttemptTest, public ::testing::WithPara
  protected:
   void SetUp() override {
     FightAttemptTest::SetUp();
-    assets().file(LinkConfig::kAssetName, testsupport::linkConfigText(config));
-    AnalyPackange* pump = AnalyPackange::getInstance();
-    ASSERT_TRUE(CCTcpClient::getInstance()->isStarted());
-    trestle::Director::instance().scheduler().schedule(
-        pump, trestle::timer(&AnalyPackange::getPackangeAnalysis), 0, false);
-    wire::copyText(g->host, "127.0.0.1");
+    link.start(assets(), java());
     userRecord().nUserID = 4711;
-    java().setNetworkReachable(true);  // the lost link's dialog offers the reconnect
   }
   void TearDown() override {
-    peer.stop();
-    AnalyPackange::destroyInstance();
+    link.stop();
     FightAttemptTest::TearDown();
   }
   bool runUntil(const std::function<bool()>& done, double seconds = 10) {
-    return testsupport::runLinkedFrames(frames, done, trestle::FrameDriver::framesFor(seconds, frames.dt()));
+    return link.runUntil(frames, done, seconds);
   }
-  std::string failures() const { return ::testing::PrintToString(peer.failures()); }
+  std::string failures() const { return link.failures(); }
 
-  const LinkConfig config = testsupport::shuffledLinkConfig(4611);
-  ScriptedPeer peer{config};
+  testsupport::PumpedGameLink link{4611};
+  ScriptedPeer& peer = link.peer;
 };
 
 TEST_P(FightAttemptLinkTest, ThePlayerGetsAMessageAndAStartThatWorksThenTheFight) {
@@ -226,10 +208,7 @@ TEST_P(FightAttemptLinkTest, ThePlayerGetsAMessageAndAStartThatWorksThenTheFight
   script.expect(40006).send(entryAccepted()).send(startReply(goodRecord())).waitClientClose();
   peer.run(script, 20000);
 
-  g->port = peer.port();
-  CCTcpClient::getInstance()->set_host_port(g->host, g->port);
-  CCTcpClient::getInstance()->connect();
-  ASSERT_TRUE(runUntil([] { return CCTcpClient::getInstance()->isConnected(); }));
+  ASSERT_TRUE(link.connect(frames));
   enterLineUp();
   pressStart();
   ASSERT_TRUE(runUntil([&] { return lineUp()->startAllowed(); }, c.within)) << failures();

@@ -119,6 +119,7 @@ class FakeFightLayer : public FightLayerReplies {
     calls.push_back("reviveHero(" + std::to_string(r) + "," + std::to_string(id) + ")");
   }
   void linkRestored() override { calls.push_back("linkRestored"); }
+  void nextWaveRefused() override { calls.push_back("nextWaveRefused"); }
 };
 
 class HubTest : public paneltest::PanelSceneTest {

@@ -96,6 +96,7 @@ void entryBattleUp(const tagStartBattle* body) {
 
 void startBattleUp(const ContinueBattle* body) {
   if (!body) return;
+  FightAttempt::waveAsked();
   request::sendRecord(40008, *body, true);
 }
 
@@ -134,14 +135,14 @@ void startBattleDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int used = record->Deserialize(reader.data() + reader.analGetLen(), reader.remaining());
   if (used == 0) {
     // Refused and logged: a record that does not check out is not played.
-    FightAttempt::end(FightAttempt::End::RecordRefused);
+    FightAttempt::recordRefused();
     return;
   }
   reader.analGetBytes(used);
   if (!reader.fits(kFightTrailerBytes)) {
     trestle::log("startBattleDown: %d bytes after the record, %d needed: dropped", reader.remaining(),
                  kFightTrailerBytes);
-    FightAttempt::end(FightAttempt::End::RecordRefused);
+    FightAttempt::recordRefused();
     return;
   }
   int chapterId = reader.analGetInt();
@@ -170,6 +171,7 @@ void startBattleDown(CommandUtilDown& reader, const CCTcpResponse&) {
     trestle::log("startBattleDown: wave %d arrived with no fight waiting: ignored", record->GetCurrentWave());
     return;
   }
+  FightAttempt::fought();
   fight->setFightData(*record);
   fight->mapMoveStart();
 }

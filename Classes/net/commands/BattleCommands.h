@@ -6,7 +6,8 @@
 //   40006 entry -> 40007 (refused: the panel says why)
 //               -> 40007 result 1, then 40009 unasked: the fight scene opens
 //   (an entry that ends without a fight: FightAttempt.h)
-//   40008 next wave -> 40009: the waiting fight goes on
+//   40008 next wave -> 40009: the waiting fight goes on (a wave that does
+//                   not come: FightAttempt.h)
 //   40010 end -> 40011: rewards and drops for the result panel
 //   40026 sweep -> 40027: the same rewards without a fight
 //
@@ -87,6 +88,9 @@ class FightLayerReplies {
   // The link was re-established during the fight: revive requests are not
   // resent, so none is pending any more.
   virtual void linkRestored() = 0;
+  // The next wave asked for will not come (its record was refused): the
+  // fight cannot go on and leaves.
+  virtual void nextWaveRefused() = 0;
 };
 
 // --- requests ---------------------------------------------------------------

@@ -2,8 +2,11 @@
 
 #include "net/commands/BattleCommands.h"
 #include "net/link/TcpClient.h"
+#include "net/protocol/AnalyPackange.h"
 #include "net/protocol/HandlerHelpers.h"
 #include "net/protocol/PanelAs.h"
+#include "net/seams/FightFlag.h"
+#include "net/seams/FightScreens.h"
 #include "trestle/base/Log.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/Scheduler.h"
@@ -13,10 +16,13 @@ namespace FightAttempt {
 namespace {
 
 constexpr const char* kRecordTimer = "FightAttempt.record";
+constexpr const char* kToastTimer = "FightAttempt.toast";
 
 struct State {
   bool open = false;
   bool waitingForRecord = false;
+  bool waveOwed = false;
+  double waited = 0;  // seconds of the wait, unscaled
 };
 
 State& state() {
@@ -32,17 +38,74 @@ void stopTimer() {
   scheduler().unschedule(nullptr, kRecordTimer);
 }
 
+void recordLate();
+
+void startTimer() {
+  stopTimer();
+  state().waited = 0;
+  scheduler().schedule(
+      nullptr, kRecordTimer,
+      [](float dt) {
+        // Counted unscaled: a fight played faster does not wait less.
+        const float scale = scheduler().timeScale();
+        state().waited += scale > 0 ? dt / scale : dt;
+        if (state().waited + 1e-4 >= kRecordSeconds) recordLate();
+      },
+      0, false);
+}
+
 void close() {
   state() = State();
   stopTimer();
 }
 
+// The running fight, while it waits for its next wave; else null.
+FightLayerReplies* waitingFight() {
+  FightLayerReplies* fight = isFight ? FightScreens::current().runningFightLayer() : nullptr;
+  return fight && fight->getBReiceData() ? fight : nullptr;
+}
+
 void recordLate() {
-  if (!state().waitingForRecord) return;
-  trestle::log("FightAttempt: no battle record %g s after the entry was accepted: the link is closed",
+  State& s = state();
+  if (!s.waitingForRecord && !s.waveOwed) return;
+  if (s.waveOwed && !waitingFight()) {
+    close();  // the fight went another way: nobody waits for the wave
+    return;
+  }
+  if (s.waveOwed && AnalyPackange::watchesReply()) {
+    // The pump's watchdog reconnects (and 40008 goes again) or closes by
+    // itself; closing here as well would cut its reconnect short.
+    startTimer();
+    return;
+  }
+  trestle::log("FightAttempt: no battle record %g s after it was owed: the link is closed",
                static_cast<double>(kRecordSeconds));
+  stopTimer();  // an owed wave waits on; the resume after the reconnect starts its wait over
   end(End::LinkLost);
   CCTcpClient::getInstance()->disconnect(false);
+}
+
+// The toast goes on the scene the fight leaves to, once that has replaced
+// the fight scene (a scene change takes effect at the end of a frame).
+void toastOnceTheFightHasLeft() {
+  scheduler().schedule(
+      nullptr, kToastTimer,
+      [](float) {
+        if (trestle::Director::instance().pendingScene()) return;
+        scheduler().unschedule(nullptr, kToastTimer);
+        reply::showToast(reply::kServerErrorText);
+      },
+      0, false);
+}
+
+// The owed wave will not come: the fight cannot go on.
+void waveRefused() {
+  close();
+  FightLayerReplies* fight = waitingFight();
+  if (!fight) return;
+  trestle::log("FightAttempt: the next wave's record was refused: the fight leaves");
+  fight->nextWaveRefused();
+  toastOnceTheFightHasLeft();
 }
 
 }  // namespace
@@ -55,12 +118,24 @@ void begin() {
 void entryAccepted() {
   if (!state().open) return;
   state().waitingForRecord = true;
-  scheduler().schedule(
-      nullptr, kRecordTimer, [](float) { recordLate(); }, 0, false, 0, kRecordSeconds);
+  startTimer();
 }
 
 void fought() {
   close();
+}
+
+void waveAsked() {
+  close();
+  state().waveOwed = true;
+  startTimer();
+}
+
+void recordRefused() {
+  if (state().open)
+    end(End::RecordRefused);
+  else if (state().waveOwed)
+    waveRefused();
 }
 
 void end(End why) {
@@ -75,7 +150,17 @@ void end(End why) {
 }
 
 void linkLost() {
+  // 40008 is kept: the reconnect asks for the wave again.
+  if (state().waveOwed) stopTimer();
   end(End::LinkLost);
+}
+
+void linkRestored() {
+  if (!state().waveOwed) return;
+  if (waitingFight())
+    startTimer();
+  else
+    close();
 }
 
 bool isOpen() {
@@ -86,8 +171,13 @@ bool waitsForRecord() {
   return state().waitingForRecord;
 }
 
+bool waitsForWave() {
+  return state().waveOwed;
+}
+
 void reset() {
   close();
+  scheduler().unschedule(nullptr, kToastTimer);
 }
 
 }  // namespace FightAttempt

@@ -6,6 +6,7 @@
 #include "core/GlobalUserData.h"
 #include "core/WireField.h"
 #include "net/commands/BattleCommands.h"
+#include "net/commands/FightAttempt.h"
 #include "net/commands/MessagePushes.h"
 #include "net/commands/PlayerPushes.h"
 #include "net/commands/WeaponCommands.h"
@@ -186,6 +187,7 @@ void reConnectDown(CommandUtilDown& reader, const CCTcpResponse&) {
   // replies would wait for good.
   if (isFight)
     if (FightLayerReplies* fight = FightScreens::current().runningFightLayer()) fight->linkRestored();
+  FightAttempt::linkRestored();  // a next wave asked for is asked again
   CCTcpClient::getInstance()->send_netData();
 }
 

@@ -367,6 +367,14 @@ trestle::Scene* AnalyPackange::getCurrScene() {
   return isFight ? nullptr : runningScene();
 }
 
+bool AnalyPackange::watchesReply() {
+  if (s_waitingReply) return true;
+  // Its silent reconnect, until the resume goes out.
+  if (g_instance && g_instance->connectState == kReconnect) return true;
+  trestle::Scene* scene = runningScene();
+  return scene && scene->getChildByTag(NetDialogs::kWaitOverlayTag);
+}
+
 trestle::Node* AnalyPackange::getcurrLayer(int id) {
   trestle::Scene* scene = getCurrScene();
   if (!scene || id < 0) return nullptr;

@@ -90,6 +90,10 @@ class AnalyPackange : public trestle::Ref {
   static trestle::Node* getcurrLayer(int id);
   // The running scene, null while isFight is set.
   static trestle::Scene* getCurrScene();
+  // A written request still waits for its reply and the watchdog will
+  // reconnect or close for it (no reply yet, its wait overlay shows, or
+  // its reconnect is under way).
+  static bool watchesReply();
 
   // The stamina clock (every 1 s) and the mail timer (600 s, does nothing).
   void CaluTireTime(float dt);

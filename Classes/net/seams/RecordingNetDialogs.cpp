@@ -49,6 +49,12 @@ int RecordingNetDialogs::count(Kind kind) const {
   return n;
 }
 
+int RecordingNetDialogs::count(Kind kind, const std::string& text) const {
+  int n = 0;
+  for (const Shown& s : m_shown) n += s.kind == kind && s.text == text ? 1 : 0;
+  return n;
+}
+
 const RecordingNetDialogs::Shown* RecordingNetDialogs::last(Kind kind) const {
   for (auto it = m_shown.rbegin(); it != m_shown.rend(); ++it) {
     if (it->kind == kind) return &*it;

@@ -30,6 +30,8 @@ class RecordingNetDialogs : public NetDialogs {
 
   const std::vector<Shown>& shown() const { return m_shown; }
   int count(Kind kind) const;
+  // Those of that kind with that text.
+  int count(Kind kind, const std::string& text) const;
   // The last one of that kind, or null.
   const Shown* last(Kind kind) const;
   // Runs the action of the button with that caption on the last prompt of
