@@ -8,6 +8,8 @@
 
 #include "core/UserCard_V5.h"
 #include "net/link/LinkConfig.h"
+#include "net/link/TcpClient.h"
+#include "support/LinkFrames.h"
 #include "support/BattleRecordBytes.h"
 #include "support/ScriptedPeer.h"
 #include "trestle/testing/LoopbackHttpServer.h"
@@ -301,6 +303,10 @@ void DemoWorld::frame() {
                 (name ? name : std::to_string(commands[i]).c_str()));
   }
   impl->commandsPrinted = commands.size();
+}
+
+bool DemoWorld::linkSettled() const {
+  return testsupport::linkSettled(*CCTcpClient::getInstance());
 }
 
 bool DemoWorld::scriptDone() const {

@@ -33,6 +33,9 @@ class DemoWorld {
   int loginPort() const;
   // Prints what the servers received since the last frame.
   void frame();
+  // Nothing of the demo's servers is on its way to the game: the game
+  // server waits for the client, or the client has a reply for the pump.
+  bool linkSettled() const;
   // Every step of the game server's script has run.
   bool scriptDone() const;
   void stop();

@@ -20,6 +20,9 @@ int DemoWorld::loginPort() const {
   return 0;
 }
 void DemoWorld::frame() {}
+bool DemoWorld::linkSettled() const {
+  return true;
+}
 bool DemoWorld::scriptDone() const {
   return false;
 }

@@ -20,7 +20,7 @@ bool toLong(const char* text, long* out) {
 const char* HostOptions::usage() {
   return "usage: game_host [--demo | --outside] [--frames N] [--until-panel ID] [--data-dir DIR]\n"
          "                 [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR]\n"
-         "                 [--fresh] [--verbose]\n"
+         "                 [--fresh] [--unpaced] [--verbose]\n"
          "  --demo          run against a local web service and game server with a small world\n"
          "  --outside       the same scripted player against the web service named in the --config\n"
          "                  file and the servers its zone list names (none started here)\n"
@@ -29,6 +29,8 @@ const char* HostOptions::usage() {
          "  --data-dir DIR  settings and cache files (default: the per-user data directory)\n"
          "  --snapshot DIR  a PNG picture of each screen shown, and of the last frame, into DIR\n"
          "  --fresh         empty the data directory first, as on a first run\n"
+         "  --unpaced       frames as fast as they run, each 1/60 s of the game's own clock\n"
+         "                  (a frame still waits for a reply on its way)\n"
          "  --verbose       print every line the game logs\n";
 }
 
@@ -48,6 +50,8 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
       outside = true;
     } else if (!std::strcmp(arg, "--fresh")) {
       fresh = true;
+    } else if (!std::strcmp(arg, "--unpaced")) {
+      unpaced = true;
     } else if (!std::strcmp(arg, "--verbose")) {
       verbose = true;
     } else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {

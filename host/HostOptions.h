@@ -2,7 +2,8 @@
 // The host's command line.
 //
 //   game_host [--demo | --outside] [--frames N] [--until-panel ID] [--data-dir DIR]
-//             [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR] [--fresh] [--verbose]
+//             [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR] [--fresh] [--unpaced]
+//             [--verbose]
 #include <string>
 
 struct HostOptions {
@@ -20,6 +21,9 @@ struct HostOptions {
   std::string snapshotDir;  // "" : no pictures; else a picture of each screen shown
   bool fresh = false;    // empty the data directory first (a first run)
   bool verbose = false;  // every log line of the game on stderr
+  // Frames one after another on a clock of their own, not 60 a second of
+  // real time (see FramePacer).
+  bool unpaced = false;
   bool help = false;
 
   // The scripted player plays (and the run has its goal): --demo or --outside.

@@ -1,22 +1,22 @@
 // The desktop host: boots the game library the way the phone's platform
 // does (the library-load hook with a Java bridge, native-init with the
-// frame size, then the frame loop at 60 frames a second with real time),
+// frame size, then the frame loop at 60 frames a second with real time, or
+// unpaced with a clock of its own),
 // with the packaged assets, the settings and writable files in a per-user
 // data directory, the edition's configuration from a file, and progress on
 // the terminal. --demo adds a local web service and game server and a
 // scripted player; --outside plays the same player against the servers the
 // edition file names.
-#include <chrono>
 #include <memory>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "AssetManifest.h"
 #include "DataDirectory.h"
 #include "DemoPlayer.h"
 #include "DemoWorld.h"
 #include "EditionConfig.h"
+#include "FramePacer.h"
 #include "HostJavaBridge.h"
 #include "HostOptions.h"
 #include "ProgressReporter.h"
@@ -35,6 +35,7 @@
 #include "trestle/assets/AssetCatalog.h"
 #include "trestle/assets/FileSystem.h"
 #include "trestle/base/Log.h"
+#include "trestle/base/MainQueue.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/services/CurlTransport.h"
 #include "trestle/services/HttpService.h"
@@ -64,6 +65,18 @@ void declareImages(const std::string& assets, const std::string& dataDir, bool w
     for (const auto& [name, size] : trestle::AssetCatalog::parseManifest(text, assets)) catalog.addImage(name, size);
   }
   say("images: " + std::to_string(count) + " sized from " + assets + ", any other at the default size");
+}
+
+// Nothing is on its way to the game: no web request in transfer, and the
+// game server's link has a reply for the pump or owes nothing (the demo's
+// own server is asked directly; an outside one is judged by the client's
+// side: every request written and no reply owed).
+bool linkSettled(const DemoWorld& demo, bool demoServers) {
+  if (trestle::MainQueue::instance().pending() > 0) return true;
+  if (trestle::HttpService::instance().inFlight() > 0) return false;
+  if (demoServers) return demo.linkSettled();
+  const CCTcpClient* client = CCTcpClient::getInstance();
+  return client->hasResponse() || (client->idle() && !AnalyPackange::s_waitingReply);
 }
 
 }  // namespace
@@ -155,6 +168,9 @@ int main(int argc, char** argv) {
   trestle::CurlTransport transport;
   trestle::HttpService::instance().setTransport(&transport);
 
+  // Unpaced, the game's wall clock is the pacer's from the start.
+  FramePacer pacer(options.unpaced, [&demo, &options] { return linkSettled(demo, options.demo); });
+
   // The platform's way in: the library-load hook, then native-init.
   HostJavaBridge java(edition.get("imei"), edition.get("model"), "desktop-session", say);
   onLibraryLoad(&java);
@@ -162,13 +178,8 @@ int main(int argc, char** argv) {
       std::to_string(options.height));
   nativeInit(options.width, options.height);
 
-  // The frame loop: 60 frames a second, each tick given the real time since
-  // the last one (a stall counts as at most a quarter second).
+  // The frame loop: 60 frames a second, paced to real time or unpaced.
   trestle::Director& director = trestle::Director::instance();
-  using Clock = std::chrono::steady_clock;
-  const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
-  auto last = Clock::now();
-  auto next = last + interval;
   unsigned long frame = 0;
   int exitCode = 0;
   long goalFramesLeft = -1;
@@ -179,11 +190,7 @@ int main(int argc, char** argv) {
       if (options.scripted()) exitCode = 1;
       break;
     }
-    const auto now = Clock::now();
-    double dt = std::chrono::duration<double>(now - last).count();
-    if (dt > 0.25) dt = 0.25;
-    last = now;
-    director.tick(dt);
+    director.tick(pacer.beforeFrame());
     ++frame;
     progress.frame(frame);
     if (snapshots) snapshots->frame(frame);
@@ -208,9 +215,7 @@ int main(int argc, char** argv) {
       say("panel " + std::to_string(options.untilPanel) + " reached");
       break;
     }
-    std::this_thread::sleep_until(next);
-    next += interval;
-    if (next < Clock::now()) next = Clock::now() + interval;
+    pacer.afterFrame();
   }
   if (director.hasEnded()) say("the game quit");
   if (snapshots) snapshots->finish(frame);

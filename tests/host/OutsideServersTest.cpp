@@ -73,7 +73,7 @@ TEST(OutsideServers, TheScriptedPlayerLogsInAgainstServersStartedOnTheirOwn) {
                                          << "partnerid = 1\nchannel = 0\nchargetype = 5\n"
                                          << "imei = " << kImei << "\nmodel = desktop\n";
   const int status =
-      runProcess({GAME_HOST_PATH, "--outside", "--fresh", "--frames", "3600", "--data-dir", dir.file("data"),
+      runProcess({GAME_HOST_PATH, "--outside", "--fresh", "--unpaced", "--frames", "3600", "--data-dir", dir.file("data"),
                   "--assets", source + "/assets", "--config", dir.file("edition.cfg")},
                  dir.file("output.txt"), 100);
   const std::string output = readFile(dir.file("output.txt"));
