@@ -175,6 +175,15 @@ void DemoPlayer::playCampaign(unsigned long frameNumber) {
       // the felled card waits to be revived.
       FightLayer* fight = FightScene::current() ? FightScene::current()->getFightLayer() : nullptr;
       if (!fight || !fight->moveOnMenu()) return;
+      if (!m_revive) {
+        trestle::MenuItem* icon = fight->moveOnMenu()->getItemByTag(fight::kMoveOnTag);
+        if (!icon) return;
+        m_nextTap = frameNumber + kFramesBetweenTaps;
+        m_print("player: the first wave is over; moves on to the second wave without reviving");
+        tapAt(centreOf(icon));
+        m_step = Step::Result;
+        return;
+      }
       for (int slot = 0; slot < 6; ++slot) {
         Hero* card = fight->getCardByIteamsID(fight->ownItemIds()[slot], true);
         if (!card || !card->isDead()) continue;

@@ -6,7 +6,8 @@
 // chapter and its first stage, pages through the stage's dialogue, goes on
 // from the helper choice without a helper, starts the fight from the
 // line-up confirmation at the top speed; at the first wave's end it
-// revives the felled card and moves on, watches the second wave to the
+// revives the felled card and moves on (or, told so, moves on without the
+// revive), watches the second wave to the
 // result screen and leaves it for the stage list; then it is done. Each step waits for its screen and taps
 // once; a later step of the road is one more case of the steps. Touches go
 // through the director's touch dispatcher like a finger's.
@@ -20,6 +21,8 @@ class DemoPlayer {
 
   void frame(unsigned long frameNumber);
   bool pressedEnter() const { return m_pressedEnter; }
+  // False: the first wave's felled card stays down and the fight goes on.
+  void setRevive(bool revive) { m_revive = revive; }
   // The stage was fought through the helper choice, the line-up, both
   // waves and the result screen, and the stage list shows again.
   bool reachedStage() const { return m_step == Step::Done; }
@@ -45,5 +48,6 @@ class DemoPlayer {
   Printer m_print;
   unsigned long m_nextTap = 0;
   bool m_pressedEnter = false;
+  bool m_revive = true;
   Step m_step = Step::Hub;
 };

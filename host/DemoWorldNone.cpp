@@ -26,4 +26,7 @@ bool DemoWorld::linkSettled() const {
 bool DemoWorld::scriptDone() const {
   return false;
 }
+std::vector<int> DemoWorld::receivedCommands() const {
+  return {};
+}
 void DemoWorld::stop() {}

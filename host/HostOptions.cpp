@@ -20,7 +20,7 @@ bool toLong(const char* text, long* out) {
 const char* HostOptions::usage() {
   return "usage: game_host [--demo | --outside] [--frames N] [--until-panel ID] [--data-dir DIR]\n"
          "                 [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR]\n"
-         "                 [--fresh] [--unpaced] [--verbose]\n"
+         "                 [--fresh] [--unpaced] [--no-revive] [--verbose]\n"
          "  --demo          run against a local web service and game server with a small world\n"
          "  --outside       the same scripted player against the web service named in the --config\n"
          "                  file and the servers its zone list names (none started here)\n"
@@ -31,6 +31,7 @@ const char* HostOptions::usage() {
          "  --fresh         empty the data directory first, as on a first run\n"
          "  --unpaced       frames as fast as they run, each 1/60 s of the game's own clock\n"
          "                  (a frame still waits for a reply on its way)\n"
+         "  --no-revive     the scripted player fights on after the first wave without reviving\n"
          "  --verbose       print every line the game logs\n";
 }
 
@@ -52,6 +53,8 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
       fresh = true;
     } else if (!std::strcmp(arg, "--unpaced")) {
       unpaced = true;
+    } else if (!std::strcmp(arg, "--no-revive")) {
+      noRevive = true;
     } else if (!std::strcmp(arg, "--verbose")) {
       verbose = true;
     } else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {

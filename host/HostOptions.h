@@ -3,7 +3,7 @@
 //
 //   game_host [--demo | --outside] [--frames N] [--until-panel ID] [--data-dir DIR]
 //             [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR] [--fresh] [--unpaced]
-//             [--verbose]
+//             [--no-revive] [--verbose]
 #include <string>
 
 struct HostOptions {
@@ -24,6 +24,8 @@ struct HostOptions {
   // Frames one after another on a clock of their own, not 60 a second of
   // real time (see FramePacer).
   bool unpaced = false;
+  // The scripted player moves on after the first wave without reviving.
+  bool noRevive = false;
   bool help = false;
 
   // The scripted player plays (and the run has its goal): --demo or --outside.

@@ -70,13 +70,15 @@ void declareImages(const std::string& assets, const std::string& dataDir, bool w
 // Nothing is on its way to the game: no web request in transfer, and the
 // game server's link has a reply for the pump or owes nothing (the demo's
 // own server is asked directly; an outside one is judged by the client's
-// side: every request written and no reply owed).
+// side: every request written, no reply owed to the last write nor to any
+// request kept for resending).
 bool linkSettled(const DemoWorld& demo, bool demoServers) {
   if (trestle::MainQueue::instance().pending() > 0) return true;
   if (trestle::HttpService::instance().inFlight() > 0) return false;
   if (demoServers) return demo.linkSettled();
   const CCTcpClient* client = CCTcpClient::getInstance();
-  return client->hasResponse() || (client->idle() && !AnalyPackange::s_waitingReply);
+  return client->hasResponse() ||
+         (client->idle() && !AnalyPackange::s_waitingReply && client->keptCount() == 0);
 }
 
 }  // namespace
@@ -164,6 +166,7 @@ int main(int argc, char** argv) {
         web.base(LoginConfig::kSessionCheckService) + "; the zones its list names");
   }
   DemoPlayer player(say);
+  player.setRevive(!options.noRevive);
 
   trestle::CurlTransport transport;
   trestle::HttpService::instance().setTransport(&transport);

@@ -1,0 +1,109 @@
+#include "support/DemoGameServer.h"
+
+#include "support/DemoCampaignReplies.h"
+#include "support/DemoItemReplies.h"
+#include "support/DemoShopReplies.h"
+#include "support/DemoSocialReplies.h"
+#include "support/DemoWorldState.h"
+#include "support/SessionPayloads.h"
+
+namespace testsupport {
+
+namespace {
+
+// The 85-byte user record: key, user id, level, stamina, capacity, exp,
+// coins, gold, max stamina, ... then the 28-byte name and its colour.
+Bytes userRecord() {
+  PayloadWriter w(20001);
+  w.i32(0x5eed).i32(DemoGameServer::kUserId).u8(8).i32(40).u16(200).i32(1200).i32(5000).i32(60).u8(100);
+  w.i32(1000).u8(3).i32(10).i32(20).i32(60).i32(80).i32(45);
+  return w.raw(fixedText("Demo", 28)).i32(0xFFFFFF).bytes();
+}
+
+// Push 20003: three cards of the sample card table, the first the captain.
+Bytes cards() {
+  return PayloadWriter(20003)
+      .raw(cardRecord(1, 40101, true, 12))
+      .raw(cardRecord(2, 10101, false, 8))
+      .raw(cardRecord(3, 10201, false, 5))
+      .bytes();
+}
+
+// Push 20011: the battle slots, the three cards in front and no helper.
+Bytes battleSlots() {
+  return PayloadWriter(20011).i32(1).i32(2).i32(3).i32(-1).i32(-1).i32(-1).bytes();
+}
+
+}  // namespace
+
+DemoGameServer::DemoGameServer() : m_world(std::make_unique<DemoWorldState>()) {}
+
+DemoGameServer::~DemoGameServer() = default;
+
+PeerScript DemoGameServer::script(int gamePort) {
+  return PeerScript()
+      .accept(0)
+      .expect(10000)
+      .send(redirectReply("127.0.0.1", gamePort))
+      .waitClientClose()
+      .accept(1)
+      .expect(10002)
+      // Admitted, no server text, tutorial finished (255), two speed
+      // steps, no skip question, the account has a role.
+      .send(logonReply(1, 255, 2, 0, 1))
+      .send(userRecord())
+      .send(PayloadWriter(20049).zeros(16).bytes())
+      .send(cards())
+      .send(battleSlots())
+      .thenServe([this](const Bytes& request) { return answer(request); });
+}
+
+std::vector<Bytes> DemoGameServer::answer(const Bytes& request) {
+  std::vector<Bytes> out;
+  const int command = commandOf(request);
+  for (auto* area : {answerCampaign, answerItems, answerSocial, answerShop})
+    if (area(command, request, *m_world, out)) return out;
+  if (command == 20040) out.push_back(PayloadWriter(20041).i32(1).bytes());  // one rename left
+  return out;
+}
+
+const char* demoRequestName(int command) {
+  switch (command) {
+    case 10000:
+      return "log-in (10000)";
+    case 10002:
+      return "game log-in (10002)";
+    case 10005:
+      return "resume (10005)";
+    case 40000:
+      return "chapter list (40000)";
+    case 40002:
+      return "stages of a chapter (40002)";
+    case 40004:
+      return "helper cards (40004)";
+    case 40006:
+      return "stage entry (40006)";
+    case 40008:
+      return "next wave (40008)";
+    case 40010:
+      return "end of the fight (40010)";
+    case 40012:
+      return "revive (40012)";
+    case 50000:
+      return "friend list (50000)";
+    case 60000:
+      return "mail list (60000)";
+    case 11002:
+      return "capacity prices (11002)";
+    case 20024:
+      return "card fragments (20024)";
+    case 20040:
+      return "renames left (20040)";
+    case 20026:
+      return "weapon fragments (20026)";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace testsupport
