@@ -20,11 +20,12 @@ bool toLong(const char* text, long* out) {
 const char* HostOptions::usage() {
   return "usage: game_host [--demo | --outside] [--frames N] [--until-panel ID] [--data-dir DIR]\n"
          "                 [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR]\n"
-         "                 [--fresh] [--unpaced] [--no-revive] [--verbose]\n"
+         "                 [--fresh] [--unpaced] [--no-revive] [--road NAME]... [--road-log DIR]\n"
+         "                 [--verbose]\n"
          "  --demo          run against a local web service and game server with a small world\n"
          "  --outside       the same scripted player against the web service named in the --config\n"
          "                  file and the servers its zone list names (none started here)\n"
-         "  --frames N      stop after N frames (60 a second)\n"
+         "  --frames N      stop after N frames (60 a second; scripted: a minute a road by default)\n"
          "  --until-panel   stop when the in-game scene shows panel ID\n"
          "  --data-dir DIR  settings and cache files (default: the per-user data directory)\n"
          "  --snapshot DIR  a PNG picture of each screen shown, and of the last frame, into DIR\n"
@@ -32,6 +33,9 @@ const char* HostOptions::usage() {
          "  --unpaced       frames as fast as they run, each 1/60 s of the game's own clock\n"
          "                  (a frame still waits for a reply on its way)\n"
          "  --no-revive     the scripted player fights on after the first wave without reviving\n"
+         "  --road NAME     a road the scripted player walks (several in turn; all: every road);\n"
+         "                  default: the campaign\n"
+         "  --road-log DIR  each road's log (screens, requests, toasts) into DIR/NAME.log\n"
          "  --verbose       print every line the game logs\n";
 }
 
@@ -66,6 +70,12 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
       if (!value(&v) || !toLong(v, &number) || number > 66)
         return *error = "--until-panel needs a panel id 0..66", false;
       untilPanel = static_cast<int>(number);
+    } else if (!std::strcmp(arg, "--road")) {
+      if (!value(&v) || !*v) return *error = "--road needs a road name", false;
+      roads.push_back(v);
+    } else if (!std::strcmp(arg, "--road-log")) {
+      if (!value(&v) || !*v) return *error = "--road-log needs a directory", false;
+      roadLogDir = v;
     } else if (!std::strcmp(arg, "--data-dir")) {
       if (!value(&v)) return *error = "--data-dir needs a directory", false;
       dataDir = v;

@@ -3,8 +3,9 @@
 //
 //   game_host [--demo | --outside] [--frames N] [--until-panel ID] [--data-dir DIR]
 //             [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR] [--fresh] [--unpaced]
-//             [--no-revive] [--verbose]
+//             [--no-revive] [--road NAME]... [--road-log DIR] [--verbose]
 #include <string>
+#include <vector>
 
 struct HostOptions {
   bool demo = false;
@@ -26,6 +27,10 @@ struct HostOptions {
   bool unpaced = false;
   // The scripted player moves on after the first wave without reviving.
   bool noRevive = false;
+  // The roads the scripted player walks, in order ("all" stands for every
+  // one); none given: the first road.
+  std::vector<std::string> roads;
+  std::string roadLogDir;  // "" : no road logs written
   bool help = false;
 
   // The scripted player plays (and the run has its goal): --demo or --outside.

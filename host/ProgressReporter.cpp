@@ -54,7 +54,11 @@ ProgressReporter::~ProgressReporter() {
 
 void ProgressReporter::installLogFilter(bool everything) {
   Printer print = m_print;
-  m_logSink = trestle::addLogSink([print, everything](const std::string& line) {
+  EventListener events = m_eventListener;
+  m_logSink = trestle::addLogSink([print, events, everything](const std::string& line) {
+    // The game logs each request as it queues it.
+    static const std::string kRequest = "appendSendData integer=";
+    if (events && line.compare(0, kRequest.size(), kRequest) == 0) events("request " + line.substr(kRequest.size()));
     if (everything) return;  // stderr has them all already
     for (const char* key : kInteresting) {
       if (line.find(key) != std::string::npos) {
@@ -77,6 +81,7 @@ void ProgressReporter::frame(unsigned long frameNumber) {
       children += (children.empty() ? "" : ", ") + typeName(child);
     }
     report("scene entered: " + (children.empty() ? std::string("(empty)") : children));
+    event("scene " + children);
     // A plain scene is named by what it holds first.
     const std::string own = typeName(scene);
     shown(own != "trestle::Scene" || scene->childCount() == 0
@@ -126,6 +131,7 @@ void ProgressReporter::observeScene(trestle::Scene* scene) {
       std::string text;
       for (const std::string& t : texts) text += (text.empty() ? "" : " | ") + t;
       report("toast: " + text);
+      event("toast " + text);
       shown(typeName(toast));
     }
   }
@@ -135,7 +141,10 @@ void ProgressReporter::observeScene(trestle::Scene* scene) {
     m_panel = panel;
     if (panel >= 0) {
       report("panel " + std::to_string(panel) + " entered");
-      if (auto* layer = panels->getNodeById(panel)) shown(typeName(layer));
+      if (auto* layer = panels->getNodeById(panel)) {
+        event("panel " + std::to_string(panel) + " " + typeName(layer));
+        shown(typeName(layer));
+      }
     }
   }
 }

@@ -20,7 +20,9 @@
 #include "HostJavaBridge.h"
 #include "HostOptions.h"
 #include "ProgressReporter.h"
+#include "RoadLog.h"
 #include "SceneSnapshots.h"
+#include "roads/RoadBook.h"
 #include "core/ChargeType.h"
 #include "core/GlobalUserData.h"
 #include "core/NativeEntry.h"
@@ -81,6 +83,30 @@ bool linkSettled(const DemoWorld& demo, bool demoServers) {
          (client->idle() && !AnalyPackange::s_waitingReply && client->keptCount() == 0);
 }
 
+// The roads named on the command line ("all": every one; none: the
+// first); false (and `error`) for an unknown name.
+bool chooseRoads(const std::vector<std::string>& names, std::vector<Road>* roads, std::string* error) {
+  std::vector<std::string> chosen;
+  for (const std::string& name : names) {
+    if (name == "all")
+      chosen.insert(chosen.end(), roadNames().begin(), roadNames().end());
+    else
+      chosen.push_back(name);
+  }
+  if (chosen.empty()) chosen.push_back(roadNames().front());
+  for (const std::string& name : chosen) {
+    Road road;
+    if (!findRoad(name, &road)) {
+      *error = "no road " + name + " (roads:";
+      for (const std::string& known : roadNames()) *error += " " + known;
+      *error += ", all)";
+      return false;
+    }
+    roads->push_back(std::move(road));
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +118,14 @@ int main(int argc, char** argv) {
     return options.help ? 0 : 2;
   }
   trestle::setLogToStderr(options.verbose);
+  std::vector<Road> roads;
+  if (!chooseRoads(options.roads, &roads, &error)) {
+    std::fprintf(stderr, "game_host: %s\n", error.c_str());
+    return 2;
+  }
+  // A scripted run ends by itself: a minute of frames a road at most.
+  constexpr long kFramesPerRoad = 3600;
+  if (options.frames < 0 && options.scripted()) options.frames = kFramesPerRoad * static_cast<long>(roads.size());
 
   EditionConfig edition;
   if (!edition.load(options.config, &error)) {
@@ -131,7 +165,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  RoadLog roadLog(options.roadLogDir);
   ProgressReporter progress(say);
+  progress.setEventListener([&roadLog](const std::string& line) { roadLog.note(line); });
   progress.installLogFilter(options.verbose);
   std::unique_ptr<SceneSnapshots> snapshots;
   if (!options.snapshotDir.empty()) {
@@ -165,7 +201,16 @@ int main(int argc, char** argv) {
     say("outside: web service at " + web.base(WebServiceConfig::kWebService) + ", session check at " +
         web.base(LoginConfig::kSessionCheckService) + "; the zones its list names");
   }
-  DemoPlayer player(say);
+  // A screen a road finds outside the panels is logged and pictured like them.
+  unsigned long frame = 0;
+  DemoPlayer player(
+      say,
+      [&](const std::string& shownClass) {
+        roadLog.note("screen " + shownClass);
+        if (snapshots) snapshots->screenShown(frame, shownClass);
+      },
+      &roadLog);
+  player.setRoads(std::move(roads));
   player.setRevive(!options.noRevive);
 
   trestle::CurlTransport transport;
@@ -183,7 +228,6 @@ int main(int argc, char** argv) {
 
   // The frame loop: 60 frames a second, paced to real time or unpaced.
   trestle::Director& director = trestle::Director::instance();
-  unsigned long frame = 0;
   int exitCode = 0;
   long goalFramesLeft = -1;
   bool enteredGame = false;
@@ -206,9 +250,9 @@ int main(int argc, char** argv) {
             std::to_string(user->ownCardData->count()) + " cards received");
         enteredGame = true;
       }
-      // The scripted player's road ends in a campaign fight, against the
-      // demo's servers or outside ones alike.
-      if (goalFramesLeft < 0 && player.reachedStage()) goalFramesLeft = 30;  // half a second more for the last lines
+      // The scripted player's roads end on the hub, against the demo's
+      // servers or outside ones alike.
+      if (goalFramesLeft < 0 && player.done()) goalFramesLeft = 30;  // half a second more for the last lines
       if (goalFramesLeft > 0 && --goalFramesLeft == 0) {
         say(options.demo ? "demo done" : "scripted player done");
         break;

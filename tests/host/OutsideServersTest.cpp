@@ -2,62 +2,24 @@
 // a web service and game server that this test starts on their own (the
 // test kit's servers the demo uses): with --outside the host starts no
 // server of its own, and its scripted player logs in against these.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DemoWorld.h"
+#include "HostProcess.h"
 #include "net/link/LinkConfig.h"
 #include "trestle/testing/TempDir.h"
 
 namespace {
 
+using hosttest::readFile;
+using hosttest::runProcess;
+
 constexpr const char* kImei = "000000000000001";
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs `args` with stdout and stderr into `output`; the exit status, or -1
-// when it had to be killed after `seconds`.
-int runProcess(const std::vector<std::string>& args, const std::string& output, double seconds) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&files, 1, 2);
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&files);
-  if (spawned != 0) return -1;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() >= until) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The scripted player against servers started here, with the host's
 // arguments `extra`; the host's output, its exit status and what the game
@@ -89,9 +51,9 @@ OutsideRun runOutside(const std::vector<std::string>& extra) {
                                          << "sessioncheck = " << servers.webBase() << "\n"
                                          << "partnerid = 1\nchannel = 0\nchargetype = 5\n"
                                          << "imei = " << kImei << "\nmodel = desktop\n";
-  std::vector<std::string> args = {GAME_HOST_PATH, "--outside", "--fresh", "--unpaced", "--frames", "3600",
-                                   "--data-dir", dir.file("data"), "--assets", source + "/assets",
-                                   "--config", dir.file("edition.cfg")};
+  std::vector<std::string> args = {GAME_HOST_PATH, "--outside",  "--fresh", "--unpaced",
+                                   "--data-dir",   dir.file("data"), "--assets", source + "/assets",
+                                   "--config",     dir.file("edition.cfg")};
   args.insert(args.end(), extra.begin(), extra.end());
   run.status = runProcess(args, dir.file("output.txt"), 100);
   run.output = readFile(dir.file("output.txt"));

@@ -1,0 +1,96 @@
+#include "roads/RoadPlay.h"
+
+#include "control/CMenuUi.h"
+#include "control/MainUi.h"
+#include "control/PanelSwitch.h"
+#include "hub/BaseScene.h"
+#include "hub/MainMenuLayer.h"
+#include "control/CCButton.h"
+#include "trestle/base/RefPtr.h"
+#include "trestle/nodes/LayerMultiplexer.h"
+#include "trestle/nodes/MenuItem.h"
+#include "trestle/nodes/Scene.h"
+#include "trestle/runtime/Director.h"
+#include "trestle/runtime/Touch.h"
+#include "trestle/runtime/TouchDispatcher.h"
+
+trestle::Point centreOf(const trestle::Node* node) {
+  const trestle::Size size = node->contentSize();
+  return node->convertToWorldSpace(trestle::Point(size.width / 2, size.height / 2));
+}
+
+trestle::Scene* RoadPlay::scene() const {
+  return trestle::Director::instance().runningScene();
+}
+
+int RoadPlay::showing() const {
+  return currentPanelId();
+}
+
+void RoadPlay::say(const std::string& says) {
+  m_print("player: " + says);
+}
+
+void RoadPlay::screenShown(const std::string& shownClass) {
+  if (m_screen) m_screen(shownClass);
+}
+
+void RoadPlay::tapAt(trestle::Point world, const std::string& says) {
+  static int nextId = 1;
+  say(says);
+  trestle::Director& director = trestle::Director::instance();
+  trestle::RefPtr<trestle::Touch> touch(trestle::Touch::create(nextId++, director.convertToView(world)));
+  director.touches().began(touch.get());
+  director.touches().ended(touch.get());
+  pause(kFramesBetweenTaps);
+}
+
+void RoadPlay::tap(const trestle::Node* node, const std::string& says) {
+  tapAt(centreOf(node), says);
+}
+
+bool RoadPlay::tapItem(const CMenuUi* menu, int tag, const std::string& says) {
+  trestle::MenuItem* item = menu ? menu->getItemByTag(tag) : nullptr;
+  if (!item) return false;
+  tap(item, says);
+  return true;
+}
+
+bool RoadPlay::tapChild(const trestle::Node* parent, int tag, const std::string& says) {
+  trestle::Node* child = parent ? parent->getChildByTag(tag) : nullptr;
+  if (!child) return false;
+  tap(child, says);
+  return true;
+}
+
+bool RoadPlay::tapHeader(int tag, const std::string& says) {
+  auto* scene = this->scene();
+  auto* panels = scene ? scene->getChildByTag(kPanelMultiplexerTag) : nullptr;
+  auto* multiplexer = dynamic_cast<trestle::LayerMultiplexer*>(panels);
+  auto* panel = multiplexer ? dynamic_cast<MainUi*>(multiplexer->getNodeById(static_cast<unsigned>(showing())))
+                            : nullptr;
+  return panel && tapItem(panel->headMenu(), tag, says);
+}
+
+bool RoadPlay::tapBottomBar(int tag, const std::string& says) {
+  trestle::Scene* scene = this->scene();
+  trestle::Node* bar = scene ? scene->getChildByTag(BaseScene::kBottomBarTag) : nullptr;
+  trestle::Node* menu = bar ? bar->getChildByTag(BaseScene::kBottomMenuTag) : nullptr;
+  return tapChild(menu, tag, says);
+}
+
+bool RoadPlay::tapHubButton(int tag, const std::string& says) {
+  auto* hub = panel<MainMenuLayer>(PanelId::MainMenuLayer);
+  CCButton* button = hub ? hub->button(tag) : nullptr;
+  if (!button) return false;
+  const trestle::Point at = centreOf(button);
+  const float width = trestle::Director::instance().winSize().width;
+  if (at.x < 0 || at.x > width) {
+    say("scrolls the hub");
+    hub->arrowMoveLayer(width / 2 - at.x, false);
+    pause(kFramesBetweenTaps);
+    return false;
+  }
+  tapAt(at, says);
+  return true;
+}

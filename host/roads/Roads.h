@@ -1,0 +1,8 @@
+#pragma once
+// The roads, one source file each (roads/<Name>Road.cpp).
+#include "roads/Road.h"
+
+// Start screen to a campaign stage: the first chapter's first stage, its
+// dialogue, no helper, the line-up, a two-wave fight with (or, told so,
+// without) a revive, the result, the stage list, home.
+Road campaignRoad();
