@@ -11,6 +11,7 @@ struct Entry {
 
 const Entry kRoads[] = {
     {"campaign", campaignRoad},
+    {"team", teamRoad},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "control/PanelSwitch.h"
 #include "hub/BaseScene.h"
 #include "hub/MainMenuLayer.h"
+#include "net/link/TcpClient.h"
+#include "net/protocol/AnalyPackange.h"
 #include "control/CCButton.h"
 #include "trestle/base/RefPtr.h"
 #include "trestle/nodes/LayerMultiplexer.h"
@@ -23,6 +25,10 @@ trestle::Scene* RoadPlay::scene() const {
   return trestle::Director::instance().runningScene();
 }
 
+trestle::Node* RoadPlay::root() const {
+  return scene();
+}
+
 int RoadPlay::showing() const {
   return currentPanelId();
 }
@@ -35,13 +41,51 @@ void RoadPlay::screenShown(const std::string& shownClass) {
   if (m_screen) m_screen(shownClass);
 }
 
-void RoadPlay::tapAt(trestle::Point world, const std::string& says) {
-  static int nextId = 1;
-  say(says);
+namespace {
+
+int g_nextTouchId = 1;
+
+trestle::RefPtr<trestle::Touch> touchAt(trestle::Point world) {
   trestle::Director& director = trestle::Director::instance();
-  trestle::RefPtr<trestle::Touch> touch(trestle::Touch::create(nextId++, director.convertToView(world)));
-  director.touches().began(touch.get());
-  director.touches().ended(touch.get());
+  return trestle::RefPtr<trestle::Touch>(trestle::Touch::create(g_nextTouchId++, director.convertToView(world)));
+}
+
+}  // namespace
+
+bool RoadPlay::answered() {
+  const CCTcpClient* client = CCTcpClient::getInstance();
+  return client->idle() && !client->hasResponse() && !AnalyPackange::s_waitingReply && client->keptCount() == 0;
+}
+
+void RoadPlay::tapAt(trestle::Point world, const std::string& says) {
+  say(says);
+  trestle::RefPtr<trestle::Touch> touch = touchAt(world);
+  trestle::TouchDispatcher& touches = trestle::Director::instance().touches();
+  touches.began(touch.get());
+  touches.ended(touch.get());
+  pause(kFramesBetweenTaps);
+}
+
+void RoadPlay::tapIn(const trestle::Node* node, trestle::Point local, const std::string& says) {
+  tapAt(node->convertToWorldSpace(local), says);
+}
+
+void RoadPlay::drag(const trestle::Node* from, const trestle::Node* to, const std::string& says) {
+  say(says);
+  const trestle::Point start = centreOf(from);
+  const trestle::Point end = centreOf(to);
+  trestle::Director& director = trestle::Director::instance();
+  trestle::RefPtr<trestle::Touch> touch = touchAt(start);
+  trestle::TouchDispatcher& touches = director.touches();
+  touches.began(touch.get());
+  constexpr int kMoves = 4;
+  for (int i = 1; i <= kMoves; ++i) {
+    const float t = static_cast<float>(i) / kMoves;
+    touch->moveTo(director.convertToView(
+        trestle::Point(start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t)));
+    touches.moved(touch.get());
+  }
+  touches.ended(touch.get());
   pause(kFramesBetweenTaps);
 }
 
@@ -61,6 +105,21 @@ bool RoadPlay::tapChild(const trestle::Node* parent, int tag, const std::string&
   if (!child) return false;
   tap(child, says);
   return true;
+}
+
+CMenuUi* RoadPlay::menuWith(trestle::Node* root, int tag) {
+  std::vector<CMenuUi*> menus;
+  findAll<CMenuUi>(root, menus);
+  for (CMenuUi* menu : menus) {
+    auto* owner = dynamic_cast<MainUi*>(root);
+    if (owner && owner->headMenu() == menu) continue;
+    if (menu->getItemByTag(tag)) return menu;
+  }
+  return nullptr;
+}
+
+bool RoadPlay::tapMenuItemIn(trestle::Node* root, int tag, const std::string& says) {
+  return tapItem(menuWith(root, tag), tag, says);
 }
 
 bool RoadPlay::tapHeader(int tag, const std::string& says) {

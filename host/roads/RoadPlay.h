@@ -32,11 +32,13 @@ class RoadPlay {
   bool revive = true;  // the campaign fight's felled card is revived
 
   trestle::Scene* scene() const;
+  // The running scene as the root of the lookups.
+  trestle::Node* root() const;
   // The in-game panel showing, -1 without one.
   int showing() const;
   template <class T>
   T* find() const {
-    return findFirst<T>(reinterpret_cast<trestle::Node*>(scene()));
+    return findFirst<T>(root());
   }
   // The panel of class T when panel `id` shows.
   template <class T>
@@ -47,6 +49,10 @@ class RoadPlay {
   // "player: <says>", then a finger on the node's centre (or a point).
   void tap(const trestle::Node* node, const std::string& says);
   void tapAt(trestle::Point world, const std::string& says);
+  // A point of the node's own space (from its lower-left corner).
+  void tapIn(const trestle::Node* node, trestle::Point local, const std::string& says);
+  // A finger down on one node, moved in a few steps, up on the other.
+  void drag(const trestle::Node* from, const trestle::Node* to, const std::string& says);
   // The item `tag` of a menu, when it is there; false when not.
   bool tapItem(const CMenuUi* menu, int tag, const std::string& says);
   bool tapChild(const trestle::Node* parent, int tag, const std::string& says);
@@ -58,7 +64,17 @@ class RoadPlay {
   // screen (that move is a step of its own: false meanwhile).
   bool tapHubButton(int tag, const std::string& says);
 
+  // The first menu under `root` other than a panel's header with an item
+  // `tag`, null when none.
+  static CMenuUi* menuWith(trestle::Node* root, int tag);
+  // Taps that item; false when there is none.
+  bool tapMenuItemIn(trestle::Node* root, int tag, const std::string& says);
+
   void say(const std::string& says);
+  // Every request sent has had its reply and the pump has taken it: the
+  // client writes nothing, holds no reply, owes none to its last write nor
+  // to a request it keeps for resending.
+  static bool answered();
   void pause(unsigned long frames) { m_resume = m_frame + frames; }
   // A screen outside the panels shows (once per showing is the step's
   // business).

@@ -6,3 +6,7 @@
 // dialogue, no helper, the line-up, a two-wave fight with (or, told so,
 // without) a revive, the result, the stage list, home.
 Road campaignRoad();
+
+// Team and card list: the selected card's detail, the captain changed and
+// changed back, the card list and a card's detail, selling a card.
+Road teamRoad();

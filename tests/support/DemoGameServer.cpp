@@ -1,6 +1,7 @@
 #include "support/DemoGameServer.h"
 
 #include "support/DemoCampaignReplies.h"
+#include "support/DemoCardReplies.h"
 #include "support/DemoItemReplies.h"
 #include "support/DemoShopReplies.h"
 #include "support/DemoSocialReplies.h"
@@ -18,15 +19,6 @@ Bytes userRecord() {
   w.i32(0x5eed).i32(DemoGameServer::kUserId).u8(8).i32(40).u16(200).i32(1200).i32(5000).i32(60).u8(100);
   w.i32(1000).u8(3).i32(10).i32(20).i32(60).i32(80).i32(45);
   return w.raw(fixedText("Demo", 28)).i32(0xFFFFFF).bytes();
-}
-
-// Push 20003: three cards of the sample card table, the first the captain.
-Bytes cards() {
-  return PayloadWriter(20003)
-      .raw(cardRecord(1, 40101, true, 12))
-      .raw(cardRecord(2, 10101, false, 8))
-      .raw(cardRecord(3, 10201, false, 5))
-      .bytes();
 }
 
 // Push 20011: the battle slots, the three cards in front and no helper.
@@ -53,15 +45,17 @@ PeerScript DemoGameServer::script(int gamePort) {
       .send(logonReply(1, 255, 2, 0, 1))
       .send(userRecord())
       .send(PayloadWriter(20049).zeros(16).bytes())
-      .send(cards())
+      // The battle slots before the card list: the list's arrival builds
+      // the team from them.
       .send(battleSlots())
+      .send(demoCardList(*m_world))
       .thenServe([this](const Bytes& request) { return answer(request); });
 }
 
 std::vector<Bytes> DemoGameServer::answer(const Bytes& request) {
   std::vector<Bytes> out;
   const int command = commandOf(request);
-  for (auto* area : {answerCampaign, answerItems, answerSocial, answerShop})
+  for (auto* area : {answerCampaign, answerCards, answerItems, answerSocial, answerShop})
     if (area(command, request, *m_world, out)) return out;
   if (command == 20040) out.push_back(PayloadWriter(20041).i32(1).bytes());  // one rename left
   return out;
@@ -95,6 +89,10 @@ const char* demoRequestName(int command) {
       return "mail list (60000)";
     case 11002:
       return "capacity prices (11002)";
+    case 20004:
+      return "new captain (20004)";
+    case 20012:
+      return "card sale (20012)";
     case 20024:
       return "card fragments (20024)";
     case 20040:

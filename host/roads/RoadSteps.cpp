@@ -1,0 +1,38 @@
+#include "roads/RoadSteps.h"
+
+#include "cards/CardDetailLayer.h"
+#include "control/CMenuUi.h"
+#include "control/PageTableView.h"
+#include "roads/RoadPlay.h"
+#include "trestle/base/RefArray.h"
+
+namespace roadsteps {
+
+RoadStep hubButton(int tag, const char* says) {
+  return {[tag, says](RoadPlay& p) { return RoadPlay::answered() && p.tapHubButton(tag, says); }};
+}
+
+RoadStep closeCardDetail() {
+  return {[](RoadPlay& p) {
+    auto* detail = p.find<CardDetailLayer>();
+    if (!detail || !detail->menu()) return false;
+    p.screenShown("CardDetailLayer");
+    return p.tapItem(detail->menu(), CardDetailPage::kReturnTag, "closes the detail");
+  }};
+}
+
+RoadStep returnTo(int id) {
+  return {[id](RoadPlay& p) {
+    if (!RoadPlay::answered()) return false;
+    if (p.showing() == id) return true;
+    p.tapHeader(0, "taps the return button");
+    return false;
+  }};
+}
+
+trestle::Node* row(PageTableView* list, unsigned index) {
+  if (!list || !list->rows() || list->rows()->count() <= index) return nullptr;
+  return static_cast<trestle::Node*>(list->rows()->at(index));
+}
+
+}  // namespace roadsteps

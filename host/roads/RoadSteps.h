@@ -1,0 +1,21 @@
+#pragma once
+// Steps that several roads take.
+#include "roads/Road.h"
+
+class PageTableView;
+namespace trestle {
+class Node;
+}
+
+namespace roadsteps {
+
+// The hub's button `tag` (the panorama moved to it first).
+RoadStep hubButton(int tag, const char* says);
+// Waits for the card detail popup, tells it as a screen, closes it.
+RoadStep closeCardDetail();
+// The return buttons until panel `id` shows, every request answered.
+RoadStep returnTo(int id);
+// Row `index` of a paged list once its rows are made; else null.
+trestle::Node* row(PageTableView* list, unsigned index);
+
+}  // namespace roadsteps
