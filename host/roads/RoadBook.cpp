@@ -12,6 +12,7 @@ struct Entry {
 const Entry kRoads[] = {
     {"campaign", campaignRoad},
     {"team", teamRoad},
+    {"growth", growthRoad},
 };
 
 }  // namespace

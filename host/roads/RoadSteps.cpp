@@ -35,4 +35,10 @@ trestle::Node* row(PageTableView* list, unsigned index) {
   return static_cast<trestle::Node*>(list->rows()->at(index));
 }
 
+trestle::Node* rowOf(PageTableView* list, const std::vector<int32_t>& items, int id) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i] == id) return row(list, static_cast<unsigned>(i));
+  return nullptr;
+}
+
 }  // namespace roadsteps

@@ -1,5 +1,8 @@
 #pragma once
 // Steps that several roads take.
+#include <cstdint>
+#include <vector>
+
 #include "roads/Road.h"
 
 class PageTableView;
@@ -17,5 +20,8 @@ RoadStep closeCardDetail();
 RoadStep returnTo(int id);
 // Row `index` of a paged list once its rows are made; else null.
 trestle::Node* row(PageTableView* list, unsigned index);
+// The row of a list made from `items` (item ids, one a row) that shows
+// item `id`, on the list's first page; else null.
+trestle::Node* rowOf(PageTableView* list, const std::vector<int32_t>& items, int id);
 
 }  // namespace roadsteps

@@ -10,3 +10,6 @@ Road campaignRoad();
 // Team and card list: the selected card's detail, the captain changed and
 // changed back, the card list and a card's detail, selling a card.
 Road teamRoad();
+
+// Growth: the captain levelled up by feeding it a picked card.
+Road growthRoad();

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kTeamButton = 3;
 constexpr int kCardListButton = 4;
+constexpr int kSoldCard = 4;  // the demo server's low wandering card
 
 // A drag of the second slot's card onto the captain's place.
 RoadStep dragToCaptain(const char* says) {
@@ -59,9 +60,9 @@ Road teamRoad() {
        }},
       {[](RoadPlay& p) {
          auto* sell = p.panel<SellGodsLayer>(PanelId::SellGodsLayer);
-         trestle::Node* row = roadsteps::row(sell ? sell->table() : nullptr, 0);
+         trestle::Node* row = sell ? roadsteps::rowOf(sell->table(), sell->candidates(), kSoldCard) : nullptr;
          if (!row) return false;
-         p.tap(row, "ticks the first card for sale");
+         p.tap(row, "ticks the wandering card for sale");
          return true;
        }},
       {[](RoadPlay& p) {

@@ -12,6 +12,7 @@
 #include "DemoWorld.h"
 #include "HostProcess.h"
 #include "net/link/LinkConfig.h"
+#include "support/DemoWorldState.h"
 #include "trestle/testing/TempDir.h"
 
 namespace {
@@ -72,7 +73,8 @@ TEST(OutsideServers, TheScriptedPlayerLogsInAgainstServersStartedOnTheirOwn) {
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("outside: web service at " + run.webBase), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("demo: web service at"), std::string::npos) << "the host started servers of its own";
-  EXPECT_NE(run.output.find("entered the game server: admitted, user record and 6 cards received"),
+  const std::string cards = std::to_string(testsupport::DemoWorldState().cards.size());
+  EXPECT_NE(run.output.find("entered the game server: admitted, user record and " + cards + " cards received"),
             std::string::npos)
       << run.output;
   EXPECT_TRUE(run.loggedIn) << "the game server saw the log-in and the game log-in";

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/UserCard_V5.h"
 #include "support/DemoWorldState.h"
-#include "support/SessionPayloads.h"
 
 namespace testsupport {
 
@@ -19,11 +19,41 @@ std::vector<int> requestInts(const Bytes& request) {
   return out;
 }
 
+void removeCards(DemoWorldState& world, const std::vector<int>& ids) {
+  world.cards.erase(std::remove_if(world.cards.begin(), world.cards.end(),
+                                   [&ids](const DemoCard& c) {
+                                     return std::find(ids.begin(), ids.end(), c.itemId) != ids.end();
+                                   }),
+                    world.cards.end());
+}
+
 }  // namespace
+
+Bytes demoCardRecord(const DemoCard& c) {
+  UserCard_V5 card;
+  card.nItemID = c.itemId;
+  card.nCardID = c.cardId;
+  card.cbStarLevel = static_cast<uint8_t>(c.star);
+  card.cbAttackType = static_cast<uint8_t>(c.attackType);
+  card.cbLevel = static_cast<uint8_t>(c.level);
+  card.nHP = 300 + 30 * c.level;
+  card.nAttack = 100 + 10 * c.level;
+  card.nPower = 100 + 10 * c.level;
+  card.nSpeed = 60;
+  card.nEquipWeaponID = -1;
+  card.nSkillID = -1;
+  card.nEvoluteTarget = c.evolvesInto;
+  card.nOrderSkillID = -1;
+  card.cbCaptain = c.captain ? 1 : 0;
+  card.cbMaxLevel = static_cast<uint8_t>(c.star >= 40 ? 15 : 10);
+  card.cbLeader = 5;
+  const auto* p = reinterpret_cast<const uint8_t*>(&card);
+  return Bytes(p, p + sizeof card);
+}
 
 Bytes demoCardList(const DemoWorldState& world) {
   PayloadWriter w(20003);
-  for (const DemoCard& c : world.cards) w.raw(cardRecord(c.itemId, c.cardId, c.captain, c.level));
+  for (const DemoCard& c : world.cards) w.raw(demoCardRecord(c));
   return w.bytes();
 }
 
@@ -35,13 +65,22 @@ bool answerCards(int command, const Bytes& request, DemoWorldState& world, std::
       out.push_back(PayloadWriter(20005).u8(1).bytes());
       return true;
     }
-    case 20012: {  // the cards sold leave the list
+    case 20006: {  // level-up: the fed cards go, the target gains a level
       const std::vector<int> ids = requestInts(request);
-      world.cards.erase(std::remove_if(world.cards.begin(), world.cards.end(),
-                                       [&ids](const DemoCard& c) {
-                                         return std::find(ids.begin(), ids.end(), c.itemId) != ids.end();
-                                       }),
-                        world.cards.end());
+      if (ids.empty()) return false;
+      const std::vector<int> fed(ids.begin() + 1, ids.end());
+      removeCards(world, fed);
+      for (DemoCard& c : world.cards)
+        if (c.itemId == ids[0]) ++c.level;
+      out.push_back(PayloadWriter(20007).u8(1).bytes());
+      out.push_back(demoCardList(world));
+      return true;
+    }
+    case 20046:  // the collection status: nothing collected yet
+      out.push_back(PayloadWriter(20047).zeros(160).bytes());
+      return true;
+    case 20012: {  // the cards sold leave the list
+      removeCards(world, requestInts(request));
       out.push_back(PayloadWriter(20013).u8(1).bytes());
       return true;
     }

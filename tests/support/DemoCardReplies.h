@@ -7,7 +7,12 @@
 
 namespace testsupport {
 
+struct DemoCard;
 struct DemoWorldState;
+
+// One 81-byte card record: the sample table's star code and attack type,
+// values growing with the level, no weapon, skill or order skill.
+Bytes demoCardRecord(const DemoCard& card);
 
 // Push 20003: every card the player holds.
 Bytes demoCardList(const DemoWorldState& world);

@@ -16,7 +16,7 @@ namespace {
 // coins, gold, max stamina, ... then the 28-byte name and its colour.
 Bytes userRecord() {
   PayloadWriter w(20001);
-  w.i32(0x5eed).i32(DemoGameServer::kUserId).u8(8).i32(40).u16(200).i32(1200).i32(5000).i32(60).u8(100);
+  w.i32(0x5eed).i32(DemoGameServer::kUserId).u8(DemoGameServer::kUserLevel).i32(40).u16(200).i32(1200).i32(5000).i32(60).u8(100);
   w.i32(1000).u8(3).i32(10).i32(20).i32(60).i32(80).i32(45);
   return w.raw(fixedText("Demo", 28)).i32(0xFFFFFF).bytes();
 }
@@ -91,8 +91,12 @@ const char* demoRequestName(int command) {
       return "capacity prices (11002)";
     case 20004:
       return "new captain (20004)";
+    case 20006:
+      return "card level-up (20006)";
     case 20012:
       return "card sale (20012)";
+    case 20046:
+      return "collection status (20046)";
     case 20024:
       return "card fragments (20024)";
     case 20040:

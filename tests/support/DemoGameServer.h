@@ -20,6 +20,8 @@ struct DemoWorldState;
 class DemoGameServer {
  public:
   static constexpr int kUserId = 10001;
+  // High enough for every hub button (the ascension opens at 60).
+  static constexpr int kUserLevel = 60;
 
   DemoGameServer();
   ~DemoGameServer();

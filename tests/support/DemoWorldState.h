@@ -7,16 +7,23 @@ namespace testsupport {
 
 struct DemoCard {
   int itemId;
-  int cardId;  // a row of the sample card table
+  int cardId;      // a row of the sample card table
+  int star;        // its star code there
+  int attackType;  // and its attack type
   int level;
   bool captain;
+  int evolvesInto = -1;  // the base card it evolves into, -1 none
 };
 
 struct DemoWorldState {
-  // The player's cards: three in the line-up (the first the captain), then
-  // a low wandering card to sell, a second disciple and an experience card.
-  std::vector<DemoCard> cards = {{1, 40101, 12, true}, {2, 10101, 8, false}, {3, 10201, 5, false},
-                                 {4, 21001, 1, false}, {5, 10301, 1, false}, {6, 70101, 1, false}};
+  // The player's cards: three in the line-up (the first the captain; the
+  // second at its grade's top level, ready to evolve), then a low wandering
+  // card to sell, a disciple to feed, and the second card's evolution
+  // materials (a copy of it and two experience cards).
+  std::vector<DemoCard> cards = {
+      {1, 40101, 41, 1, 12, true},        {2, 10101, 30, 1, 10, false, 40101}, {3, 10201, 30, 2, 5, false},
+      {4, 21001, 10, 1, 1, false},        {5, 10301, 30, 3, 1, false},         {6, 70101, 70, 1, 1, false},
+      {7, 10101, 30, 1, 1, false},        {8, 70101, 70, 1, 1, false}};
   bool revived = false;  // the felled card came back before the second wave
 };
 
