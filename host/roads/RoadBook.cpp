@@ -13,6 +13,7 @@ const Entry kRoads[] = {
     {"campaign", campaignRoad},
     {"team", teamRoad},
     {"growth", growthRoad},
+    {"weapons", weaponRoad},
 };
 
 }  // namespace

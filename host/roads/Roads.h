@@ -13,3 +13,7 @@ Road teamRoad();
 
 // Growth: the captain levelled up by feeding it a picked card.
 Road growthRoad();
+
+// Weapons: the bag, a detail, an upgrade fed from the picker, carried by a
+// card, a weapon sold.
+Road weaponRoad();

@@ -3,21 +3,12 @@
 #include <algorithm>
 
 #include "core/UserCard_V5.h"
+#include "support/DemoRequests.h"
 #include "support/DemoWorldState.h"
 
 namespace testsupport {
 
 namespace {
-
-// The i32 values of a request after its command id.
-std::vector<int> requestInts(const Bytes& request) {
-  std::vector<int> out;
-  for (size_t at = 4; at + 4 <= request.size(); at += 4) {
-    const Bytes four(request.begin() + static_cast<long>(at), request.begin() + static_cast<long>(at) + 4);
-    out.push_back(commandOf(four));
-  }
-  return out;
-}
 
 void removeCards(DemoWorldState& world, const std::vector<int>& ids) {
   world.cards.erase(std::remove_if(world.cards.begin(), world.cards.end(),
@@ -29,7 +20,7 @@ void removeCards(DemoWorldState& world, const std::vector<int>& ids) {
 
 }  // namespace
 
-Bytes demoCardRecord(const DemoCard& c) {
+Bytes demoCardRecord(const DemoCard& c, const DemoWorldState& world) {
   UserCard_V5 card;
   card.nItemID = c.itemId;
   card.nCardID = c.cardId;
@@ -41,6 +32,8 @@ Bytes demoCardRecord(const DemoCard& c) {
   card.nPower = 100 + 10 * c.level;
   card.nSpeed = 60;
   card.nEquipWeaponID = -1;
+  for (const DemoWeapon& w : world.weapons)
+    if (w.carrier == c.itemId) card.nEquipWeaponID = w.itemId;
   card.nSkillID = -1;
   card.nEvoluteTarget = c.evolvesInto;
   card.nOrderSkillID = -1;
@@ -53,7 +46,7 @@ Bytes demoCardRecord(const DemoCard& c) {
 
 Bytes demoCardList(const DemoWorldState& world) {
   PayloadWriter w(20003);
-  for (const DemoCard& c : world.cards) w.raw(demoCardRecord(c));
+  for (const DemoCard& c : world.cards) w.raw(demoCardRecord(c, world));
   return w.bytes();
 }
 

@@ -11,8 +11,9 @@ struct DemoCard;
 struct DemoWorldState;
 
 // One 81-byte card record: the sample table's star code and attack type,
-// values growing with the level, no weapon, skill or order skill.
-Bytes demoCardRecord(const DemoCard& card);
+// values growing with the level, the weapon it carries in `world`, no
+// skill or order skill.
+Bytes demoCardRecord(const DemoCard& card, const DemoWorldState& world);
 
 // Push 20003: every card the player holds.
 Bytes demoCardList(const DemoWorldState& world);

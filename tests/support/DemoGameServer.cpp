@@ -5,6 +5,7 @@
 #include "support/DemoItemReplies.h"
 #include "support/DemoShopReplies.h"
 #include "support/DemoSocialReplies.h"
+#include "support/DemoWeaponReplies.h"
 #include "support/DemoWorldState.h"
 #include "support/SessionPayloads.h"
 
@@ -48,6 +49,7 @@ PeerScript DemoGameServer::script(int gamePort) {
       // The battle slots before the card list: the list's arrival builds
       // the team from them.
       .send(battleSlots())
+      .send(demoWeaponList(*m_world))
       .send(demoCardList(*m_world))
       .thenServe([this](const Bytes& request) { return answer(request); });
 }
@@ -55,7 +57,7 @@ PeerScript DemoGameServer::script(int gamePort) {
 std::vector<Bytes> DemoGameServer::answer(const Bytes& request) {
   std::vector<Bytes> out;
   const int command = commandOf(request);
-  for (auto* area : {answerCampaign, answerCards, answerItems, answerSocial, answerShop})
+  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerSocial, answerShop})
     if (area(command, request, *m_world, out)) return out;
   if (command == 20040) out.push_back(PayloadWriter(20041).i32(1).bytes());  // one rename left
   return out;
@@ -97,6 +99,12 @@ const char* demoRequestName(int command) {
       return "card sale (20012)";
     case 20046:
       return "collection status (20046)";
+    case 20014:
+      return "weapon sale (20014)";
+    case 20016:
+      return "weapon upgrade (20016)";
+    case 20018:
+      return "weapon carried (20018)";
     case 20024:
       return "card fragments (20024)";
     case 20040:

@@ -1,10 +1,10 @@
 #pragma once
 // The demo's game server, for a ScriptedPeer with two listeners (0 the
 // log-in server, 1 the game server): the log-in server names the game
-// server, which admits the player and pushes a user record, a few cards of
-// the sample card table and the battle slots, and then answers every
-// request of the demo's roads, whatever their order, from one small world
-// of the sample tables (DemoWorldState). The host's demo and its tests
+// server, which admits the player and pushes a user record, the player's
+// weapons, the battle slots and cards of the sample tables, and then
+// answers every request of the demo's roads, whatever their order, from
+// one small world of the sample tables (DemoWorldState). The host's demo and its tests
 // play against the same server.
 #include <memory>
 #include <string>

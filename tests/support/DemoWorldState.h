@@ -15,6 +15,13 @@ struct DemoCard {
   int evolvesInto = -1;  // the base card it evolves into, -1 none
 };
 
+struct DemoWeapon {
+  int itemId;
+  int weaponId;  // a row of the sample weapon table
+  int exp;
+  int carrier = -1;  // the card item id carrying it, -1 none
+};
+
 struct DemoWorldState {
   // The player's cards: three in the line-up (the first the captain; the
   // second at its grade's top level, ready to evolve), then a low wandering
@@ -24,6 +31,8 @@ struct DemoWorldState {
       {1, 40101, 41, 1, 12, true},        {2, 10101, 30, 1, 10, false, 40101}, {3, 10201, 30, 2, 5, false},
       {4, 21001, 10, 1, 1, false},        {5, 10301, 30, 3, 1, false},         {6, 70101, 70, 1, 1, false},
       {7, 10101, 30, 1, 1, false},        {8, 70101, 70, 1, 1, false}};
+  // Two swords (one to grow, one to feed it) and a fan to sell.
+  std::vector<DemoWeapon> weapons = {{201, 101, 0}, {202, 101, 0}, {203, 201, 0}};
   bool revived = false;  // the felled card came back before the second wave
 };
 
