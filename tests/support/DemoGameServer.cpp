@@ -22,6 +22,12 @@ Bytes userRecord() {
   return w.raw(fixedText("Demo", 28)).i32(0xFFFFFF).bytes();
 }
 
+// Push 20049: no news, five universal fragments, three stamina purchases
+// left, room for twenty cards and twenty weapons in the warehouse.
+Bytes extraInfo() {
+  return PayloadWriter(20049).u8(0).u8(0).u8(0).i32(5).u8(0).u16(3).u8(0).u8(0).u8(0).u8(0).u8(20).u8(20).bytes();
+}
+
 // Push 20011: the battle slots, the three cards in front and no helper.
 Bytes battleSlots() {
   return PayloadWriter(20011).i32(1).i32(2).i32(3).i32(-1).i32(-1).i32(-1).bytes();
@@ -45,7 +51,7 @@ PeerScript DemoGameServer::script(int gamePort) {
       // steps, no skip question, the account has a role.
       .send(logonReply(1, 255, 2, 0, 1))
       .send(userRecord())
-      .send(PayloadWriter(20049).zeros(16).bytes())
+      .send(extraInfo())
       // The battle slots before the card list: the list's arrival builds
       // the team from them.
       .send(battleSlots())
