@@ -14,6 +14,7 @@ const Entry kRoads[] = {
     {"team", teamRoad},
     {"growth", growthRoad},
     {"weapons", weaponRoad},
+    {"fragments", fragmentRoad},
 };
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "cards/CardDetailLayer.h"
 #include "control/CMenuUi.h"
+#include "control/MessageBoxLayer.h"
+#include "control/ToastLayer.h"
+#include "trestle/nodes/MenuItem.h"
 #include "control/PageTableView.h"
 #include "roads/RoadPlay.h"
 #include "trestle/base/RefArray.h"
@@ -18,6 +21,28 @@ RoadStep closeCardDetail() {
     if (!detail || !detail->menu()) return false;
     p.screenShown("CardDetailLayer");
     return p.tapItem(detail->menu(), CardDetailPage::kReturnTag, "closes the detail");
+  }};
+}
+
+RoadStep confirmBox(const char* says) {
+  return {[says](RoadPlay& p) {
+    auto* box = p.find<MessageBoxLayer>();
+    if (!box || box->menuClass() != LMMESSAGEMENU_TWO || !RoadPlay::menuWith(box, 0)) return false;
+    p.screenShown("MessageBoxLayer");
+    return p.tapMenuItemIn(box, 0, says);
+  }};
+}
+
+RoadStep confirmPrompt(const char* says) {
+  return {[says](RoadPlay& p) {
+    std::vector<ToastLayer*> toasts;
+    findAll<ToastLayer>(p.root(), toasts);
+    for (ToastLayer* toast : toasts) {
+      if (!toast->button(1) || !toast->button(2)) continue;
+      p.tap(toast->button(1), says);
+      return true;
+    }
+    return false;
   }};
 }
 

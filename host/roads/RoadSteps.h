@@ -16,6 +16,12 @@ namespace roadsteps {
 RoadStep hubButton(int tag, const char* says);
 // Waits for the card detail popup, tells it as a screen, closes it.
 RoadStep closeCardDetail();
+// Waits for a panel's confirm / cancel box, tells it as a screen, and
+// takes its confirm button.
+RoadStep confirmBox(const char* says);
+// Waits for a two-button prompt (a toast asking) and takes its first
+// button (the confirm).
+RoadStep confirmPrompt(const char* says);
 // The return buttons until panel `id` shows, every request answered.
 RoadStep returnTo(int id);
 // Row `index` of a paged list once its rows are made; else null.

@@ -17,3 +17,7 @@ Road growthRoad();
 // Weapons: the bag, a detail, an upgrade fed from the picker, carried by a
 // card, a weapon sold.
 Road weaponRoad();
+
+// Fragments and materials: a card composed of fragments, a card decomposed,
+// a card split.
+Road fragmentRoad();

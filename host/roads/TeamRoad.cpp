@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kTeamButton = 3;
 constexpr int kCardListButton = 4;
-constexpr int kSoldCard = 4;  // the demo server's low wandering card
+// The demo server's spare copy of a disciple, first on the selling list
+// (the rows below the fifth are out of sight).
+constexpr int kSoldCard = 7;
 
 // A drag of the second slot's card onto the captain's place.
 RoadStep dragToCaptain(const char* says) {
@@ -62,7 +64,7 @@ Road teamRoad() {
          auto* sell = p.panel<SellGodsLayer>(PanelId::SellGodsLayer);
          trestle::Node* row = sell ? roadsteps::rowOf(sell->table(), sell->candidates(), kSoldCard) : nullptr;
          if (!row) return false;
-         p.tap(row, "ticks the wandering card for sale");
+         p.tap(row, "ticks the spare disciple for sale");
          return true;
        }},
       {[](RoadPlay& p) {

@@ -8,8 +8,6 @@
 
 namespace testsupport {
 
-namespace {
-
 void removeCards(DemoWorldState& world, const std::vector<int>& ids) {
   world.cards.erase(std::remove_if(world.cards.begin(), world.cards.end(),
                                    [&ids](const DemoCard& c) {
@@ -18,8 +16,6 @@ void removeCards(DemoWorldState& world, const std::vector<int>& ids) {
                     world.cards.end());
 }
 
-}  // namespace
-
 Bytes demoCardRecord(const DemoCard& c, const DemoWorldState& world) {
   UserCard_V5 card;
   card.nItemID = c.itemId;
@@ -27,6 +23,7 @@ Bytes demoCardRecord(const DemoCard& c, const DemoWorldState& world) {
   card.cbStarLevel = static_cast<uint8_t>(c.star);
   card.cbAttackType = static_cast<uint8_t>(c.attackType);
   card.cbLevel = static_cast<uint8_t>(c.level);
+  card.cbExtraUpgrade = static_cast<uint8_t>(c.upgrade);
   card.nHP = 300 + 30 * c.level;
   card.nAttack = 100 + 10 * c.level;
   card.nPower = 100 + 10 * c.level;
@@ -51,15 +48,14 @@ Bytes demoCardList(const DemoWorldState& world) {
 }
 
 bool answerCards(int command, const Bytes& request, DemoWorldState& world, std::vector<Bytes>& out) {
+  const std::vector<int> ids = requestInts(request);
   switch (command) {
     case 20004: {  // a new captain
-      const std::vector<int> ids = requestInts(request);
       for (DemoCard& c : world.cards) c.captain = !ids.empty() && c.itemId == ids[0];
       out.push_back(PayloadWriter(20005).u8(1).bytes());
       return true;
     }
     case 20006: {  // level-up: the fed cards go, the target gains a level
-      const std::vector<int> ids = requestInts(request);
       if (ids.empty()) return false;
       const std::vector<int> fed(ids.begin() + 1, ids.end());
       removeCards(world, fed);
@@ -69,11 +65,19 @@ bool answerCards(int command, const Bytes& request, DemoWorldState& world, std::
       out.push_back(demoCardList(world));
       return true;
     }
+    case 20050: {  // splitting: the card goes, its fragments come
+      const bool found = !ids.empty() && std::any_of(world.cards.begin(), world.cards.end(),
+                                                     [&ids](const DemoCard& c) { return c.itemId == ids[0]; });
+      if (found) removeCards(world, {ids[0]});
+      out.push_back(PayloadWriter(20051).u8(found ? 1 : 0).bytes());
+      if (found) out.push_back(demoCardList(world));
+      return true;
+    }
     case 20046:  // the collection status: nothing collected yet
       out.push_back(PayloadWriter(20047).zeros(160).bytes());
       return true;
     case 20012: {  // the cards sold leave the list
-      removeCards(world, requestInts(request));
+      removeCards(world, ids);
       out.push_back(PayloadWriter(20013).u8(1).bytes());
       return true;
     }

@@ -18,6 +18,9 @@ Bytes demoCardRecord(const DemoCard& card, const DemoWorldState& world);
 // Push 20003: every card the player holds.
 Bytes demoCardList(const DemoWorldState& world);
 
+// The cards with these item ids leave the player's list.
+void removeCards(DemoWorldState& world, const std::vector<int>& ids);
+
 // Fills `out` and answers true when `command` is one of the cards'.
 bool answerCards(int command, const Bytes& request, DemoWorldState& world, std::vector<Bytes>& out);
 

@@ -22,10 +22,12 @@ Bytes userRecord() {
   return w.raw(fixedText("Demo", 28)).i32(0xFFFFFF).bytes();
 }
 
-// Push 20049: no news, five universal fragments, three stamina purchases
+// Push 20049: no news, the universal fragments, three stamina purchases
 // left, room for twenty cards and twenty weapons in the warehouse.
-Bytes extraInfo() {
-  return PayloadWriter(20049).u8(0).u8(0).u8(0).i32(5).u8(0).u16(3).u8(0).u8(0).u8(0).u8(0).u8(20).u8(20).bytes();
+Bytes extraInfo(const DemoWorldState& world) {
+  PayloadWriter w(20049);
+  w.u8(0).u8(0).u8(0).i32(world.universalFragments).u8(0).u16(3);
+  return w.u8(0).u8(0).u8(0).u8(0).u8(20).u8(20).bytes();
 }
 
 // Push 20011: the battle slots, the three cards in front and no helper.
@@ -51,7 +53,7 @@ PeerScript DemoGameServer::script(int gamePort) {
       // steps, no skip question, the account has a role.
       .send(logonReply(1, 255, 2, 0, 1))
       .send(userRecord())
-      .send(extraInfo())
+      .send(extraInfo(*m_world))
       // The battle slots before the card list: the list's arrival builds
       // the team from them.
       .send(battleSlots())
@@ -117,6 +119,12 @@ const char* demoRequestName(int command) {
       return "renames left (20040)";
     case 20026:
       return "weapon fragments (20026)";
+    case 20028:
+      return "card of fragments (20028)";
+    case 20036:
+      return "card decomposed (20036)";
+    case 20050:
+      return "card split (20050)";
     default:
       return nullptr;
   }

@@ -1,5 +1,7 @@
 #pragma once
-// The demo game server's items: the player's card and weapon fragments.
+// The demo game server's items: the player's card and weapon fragments,
+// composing a card of fragments and decomposing a card into universal
+// fragments.
 #include <vector>
 
 #include "support/PeerBytes.h"

@@ -13,6 +13,7 @@ struct DemoCard {
   int level;
   bool captain;
   int evolvesInto = -1;  // the base card it evolves into, -1 none
+  int upgrade = 0;
 };
 
 struct DemoWeapon {
@@ -22,17 +23,30 @@ struct DemoWeapon {
   int carrier = -1;  // the card item id carrying it, -1 none
 };
 
+struct DemoFragment {
+  int entryId;
+  int fragmentId;  // a row of the sample card- or weapon-fragment table
+  int count;
+};
+
 struct DemoWorldState {
   // The player's cards: three in the line-up (the first the captain; the
   // second at its grade's top level, ready to evolve), then a low wandering
   // card to sell, a disciple to feed, and the second card's evolution
-  // materials (a copy of it and two experience cards).
+  // materials (a copy of it and two experience cards), a card to split.
   std::vector<DemoCard> cards = {
       {1, 40101, 41, 1, 12, true},        {2, 10101, 30, 1, 10, false, 40101}, {3, 10201, 30, 2, 5, false},
       {4, 21001, 10, 1, 1, false},        {5, 10301, 30, 3, 1, false},         {6, 70101, 70, 1, 1, false},
-      {7, 10101, 30, 1, 1, false},        {8, 70101, 70, 1, 1, false}};
+      {7, 10101, 30, 1, 1, false},        {8, 70101, 70, 1, 1, false},
+      {9, 40201, 41, 2, 5, false, -1, 1}};  // a once-evolved card to split
   // Two swords (one to grow, one to feed it) and a fan to sell.
   std::vector<DemoWeapon> weapons = {{201, 101, 0}, {202, 101, 0}, {203, 201, 0}};
+  // Card fragments: enough of the first to compose its card, a few of
+  // another; a few weapon fragments.
+  std::vector<DemoFragment> cardFragments = {{1, 1001, 9}, {2, 1003, 4}};
+  std::vector<DemoFragment> weaponFragments = {{1, 2001, 3}};
+  int universalFragments = 5;
+  int nextItemId = 100;  // for the cards the server makes
   bool revived = false;  // the felled card came back before the second wave
 };
 
