@@ -15,6 +15,7 @@ const Entry kRoads[] = {
     {"growth", growthRoad},
     {"weapons", weaponRoad},
     {"fragments", fragmentRoad},
+    {"arena", arenaRoad},
 };
 
 }  // namespace

@@ -21,3 +21,7 @@ Road weaponRoad();
 // Fragments and materials: a card composed of fragments, a card decomposed,
 // a card split.
 Road fragmentRoad();
+
+// Arena: the rivals, a challenge fought, the ranking, the titles, the
+// battle records and a replay, a second challenge.
+Road arenaRoad();

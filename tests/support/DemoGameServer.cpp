@@ -1,5 +1,6 @@
 #include "support/DemoGameServer.h"
 
+#include "support/DemoArenaReplies.h"
 #include "support/DemoCampaignReplies.h"
 #include "support/DemoCardReplies.h"
 #include "support/DemoItemReplies.h"
@@ -65,7 +66,7 @@ PeerScript DemoGameServer::script(int gamePort) {
 std::vector<Bytes> DemoGameServer::answer(const Bytes& request) {
   std::vector<Bytes> out;
   const int command = commandOf(request);
-  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerSocial, answerShop})
+  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerArena, answerSocial, answerShop})
     if (area(command, request, *m_world, out)) return out;
   if (command == 20040) out.push_back(PayloadWriter(20041).i32(1).bytes());  // one rename left
   return out;
@@ -97,6 +98,22 @@ const char* demoRequestName(int command) {
       return "friend list (50000)";
     case 60000:
       return "mail list (60000)";
+    case 80000:
+      return "arena ranking (80000)";
+    case 80002:
+      return "ring record (80002)";
+    case 80004:
+      return "arena rivals (80004)";
+    case 80006:
+      return "arena challenge (80006)";
+    case 160010:
+      return "arena battle records (160010)";
+    case 160012:
+      return "arena replay (160012)";
+    case 160016:
+      return "cross-server battle records (160016)";
+    case 160018:
+      return "cross-server replay (160018)";
     case 11002:
       return "capacity prices (11002)";
     case 20004:

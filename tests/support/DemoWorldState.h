@@ -47,6 +47,7 @@ struct DemoWorldState {
   std::vector<DemoFragment> weaponFragments = {{1, 2001, 3}};
   int universalFragments = 5;
   int nextItemId = 100;  // for the cards the server makes
+  int arenaAttacksLeft = 5;
   bool revived = false;  // the felled card came back before the second wave
 };
 
