@@ -67,8 +67,10 @@ void DemoPlayer::walk() {
     return;
   }
   if (m_play.showing() != PanelId::MainMenuLayer) {
-    // Back the way it came: each panel's return button.
-    m_play.tapHeader(0, "taps the return button");
+    // Back the way it came: each panel's return button, or home from a
+    // panel without one.
+    if (!m_play.tapHeader(0, "taps the return button") && m_play.showing() != PanelId::MainPageLayer)
+      m_play.tapBottomBar(0, "taps the home button");
     return;
   }
   m_play.say("back on the hub");

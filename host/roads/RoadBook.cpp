@@ -16,6 +16,7 @@ const Entry kRoads[] = {
     {"weapons", weaponRoad},
     {"fragments", fragmentRoad},
     {"arena", arenaRoad},
+    {"cross", crossRoad},
 };
 
 }  // namespace

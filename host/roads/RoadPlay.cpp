@@ -135,7 +135,26 @@ bool RoadPlay::tapBottomBar(int tag, const std::string& says) {
   trestle::Scene* scene = this->scene();
   trestle::Node* bar = scene ? scene->getChildByTag(BaseScene::kBottomBarTag) : nullptr;
   trestle::Node* menu = bar ? bar->getChildByTag(BaseScene::kBottomMenuTag) : nullptr;
-  return tapChild(menu, tag, says);
+  trestle::Node* button = menu ? menu->getChildByTag(tag) : nullptr;
+  if (!button) return false;
+  // The bar's buttons may overlap, the later over the earlier: the finger
+  // goes where this one shows, the first such point from its left edge.
+  const trestle::Rect box = button->boundingBox();
+  const auto& siblings = menu->children();
+  for (int step = 1; step < 16; ++step) {
+    const trestle::Point at(box.origin.x + box.size.width * static_cast<float>(step) / 16,
+                            box.origin.y + box.size.height / 2);
+    bool covered = false;
+    for (size_t i = siblings.count(); i-- > 0;) {
+      auto* other = static_cast<trestle::Node*>(siblings.at(i));
+      if (other == button) break;
+      if (other->isVisible() && other->boundingBox().containsPoint(at)) covered = true;
+    }
+    if (covered) continue;
+    tapAt(menu->convertToWorldSpace(at), says);
+    return true;
+  }
+  return false;
 }
 
 bool RoadPlay::tapHubButton(int tag, const std::string& says) {

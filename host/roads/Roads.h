@@ -25,3 +25,7 @@ Road fragmentRoad();
 // Arena: the rivals, a challenge fought, the ranking, the titles, the
 // battle records and a replay, a second challenge.
 Road arenaRoad();
+
+// Activities: the cross-server arena (a challenge fought, the cross and
+// district rankings) and the hero leaderboards.
+Road crossRoad();

@@ -3,6 +3,7 @@
 #include "support/DemoArenaReplies.h"
 #include "support/DemoCampaignReplies.h"
 #include "support/DemoCardReplies.h"
+#include "support/DemoCrossReplies.h"
 #include "support/DemoItemReplies.h"
 #include "support/DemoShopReplies.h"
 #include "support/DemoSocialReplies.h"
@@ -66,7 +67,7 @@ PeerScript DemoGameServer::script(int gamePort) {
 std::vector<Bytes> DemoGameServer::answer(const Bytes& request) {
   std::vector<Bytes> out;
   const int command = commandOf(request);
-  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerArena, answerSocial, answerShop})
+  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerArena, answerCross, answerSocial, answerShop})
     if (area(command, request, *m_world, out)) return out;
   if (command == 20040) out.push_back(PayloadWriter(20041).i32(1).bytes());  // one rename left
   return out;
@@ -106,6 +107,26 @@ const char* demoRequestName(int command) {
       return "arena rivals (80004)";
     case 80006:
       return "arena challenge (80006)";
+    case 18000:
+      return "hero board (18000)";
+    case 20060:
+      return "exchange time (20060)";
+    case 190000:
+      return "double experience (190000)";
+    case 160000:
+      return "cross-server ranking (160000)";
+    case 160002:
+      return "cross-server record (160002)";
+    case 160004:
+      return "cross-server rivals (160004)";
+    case 160006:
+      return "cross-server challenge (160006)";
+    case 160014:
+      return "last cross-server winner (160014)";
+    case 160020:
+      return "cross-server opening (160020)";
+    case 160022:
+      return "district ranking (160022)";
     case 160010:
       return "arena battle records (160010)";
     case 160012:

@@ -48,6 +48,7 @@ struct DemoWorldState {
   int universalFragments = 5;
   int nextItemId = 100;  // for the cards the server makes
   int arenaAttacksLeft = 5;
+  int crossAttacksLeft = 5;
   bool revived = false;  // the felled card came back before the second wave
 };
 

@@ -1,0 +1,113 @@
+// The activities road: the activities hub; the cross-server arena (the
+// rivals, a challenge fought to its result and back, the cross ranking
+// and the district ranking); the hero leaderboards, left by the home
+// button (the boards have no header).
+#include <vector>
+
+#include "battle/ConfirmArmy.h"
+#include "control/BtnAthletics.h"
+#include "control/CMenuUi.h"
+#include "control/PageTableView.h"
+#include "control/PanelIds.h"
+#include "core/ArenaRecords.h"
+#include "roads/RoadPlay.h"
+#include "roads/RoadSteps.h"
+#include "roads/Roads.h"
+#include "social/CrossRank.h"
+#include "social/CrossRival.h"
+#include "social/CrossScoreRank.h"
+#include "social/ListVisitLayer.h"
+#include "social/ListVisitRules.h"
+#include "social/RankHeroLayer.h"
+#include "trestle/base/RefArray.h"
+
+namespace {
+
+constexpr int kActivitiesButton = 0;
+constexpr int kRival = 20049;  // the demo server's player just above
+
+// The activities hub's row with tag `tag`, once its list is built.
+RoadStep visitRow(int tag, const char* says) {
+  return {[tag, says](RoadPlay& p) {
+    auto* hub = p.panel<ListVisitLayer>(PanelId::ListVisitLayer);
+    PageTableView* list = hub && RoadPlay::answered() ? hub->table() : nullptr;
+    if (!list || !list->rows()) return false;
+    for (unsigned i = 0; i < list->rows()->count(); ++i) {
+      auto* row = static_cast<trestle::Node*>(list->rows()->at(i));
+      if (row->tag() != tag) continue;
+      p.tap(row, says);
+      return true;
+    }
+    return false;
+  }};
+}
+
+CrossRival* rivals(RoadPlay& p) {
+  auto* list = p.panel<CrossRival>(PanelId::CrossRival);
+  return list && RoadPlay::answered() && list->table() ? list : nullptr;
+}
+
+RoadStep waitFor(int id, const char* says) {
+  return {[id, says](RoadPlay& p) {
+    if (p.showing() != id || !RoadPlay::answered()) return false;
+    p.say(says);
+    return true;
+  }};
+}
+
+}  // namespace
+
+Road crossRoad() {
+  Road road;
+  road.steps = {
+      roadsteps::hubButton(kActivitiesButton, "opens the activities"),
+      visitRow(visit::kArenaRow, "opens the cross-server arena"),
+      {[](RoadPlay& p) {
+         CrossRival* list = rivals(p);
+         if (!list) return false;
+         std::vector<BtnAthletics*> rows;
+         findAll<BtnAthletics>(list, rows);
+         for (BtnAthletics* row : rows) {
+           if (!row->record() || row->record()->nUserID.get() != kRival || !row->challengeButton()) continue;
+           p.tap(row->challengeButton(), "challenges the rival above");
+           return true;
+         }
+         return false;
+       }},
+      {[](RoadPlay& p) {
+         auto* lineUp = p.panel<ConfirmArmy>(PanelId::ConfirmArmy);
+         return lineUp && p.tapItem(lineUp->startMenu(), ConfirmArmy::kStartTag, "starts the fight");
+       }},
+      {[](RoadPlay& p) {
+         if (p.showing() != PanelId::BalanceUILayer) return false;
+         p.say("the fight is won; the result screen shows the points");
+         p.pause(2 * RoadPlay::kFramesBetweenTaps);
+         return true;
+       }},
+      {[](RoadPlay& p) {
+         if (rivals(p)) {
+           p.say("back on the cross-server rivals");
+           return true;
+         }
+         if (p.showing() == PanelId::BalanceUILayer)
+           p.tapAt(trestle::Point(360, 640), "taps the result screen to leave it");
+         return false;
+       }},
+      {[](RoadPlay& p) {
+         CrossRival* list = rivals(p);
+         return list && p.tapItem(list->barMenu(), RivalListPanel::kRankTag, "opens the cross ranking");
+       }},
+      waitFor(PanelId::CrossRank, "reads the cross ranking"),
+      {[](RoadPlay& p) { return p.panel<CrossRank>(PanelId::CrossRank) && p.tapHeader(2, "opens the district ranking"); }},
+      waitFor(PanelId::CrossScoreRank, "reads the district ranking"),
+      roadsteps::returnTo(PanelId::ListVisitLayer),
+      visitRow(visit::kBoardsRow, "opens the hero leaderboards"),
+      {[](RoadPlay& p) {
+         auto* boards = p.panel<RankHeroLayer>(PanelId::RankHeroLayer);
+         if (!boards || !RoadPlay::answered() || boards->rows().empty()) return false;
+         p.say("reads the silver board");
+         return true;
+       }},
+  };
+  return road;
+}
