@@ -45,6 +45,7 @@ struct DemoWorld::Impl {
       return {200, "<r><result value=\"1\"/><account imei=\"" + imei + "\" id=\"demo-1\" name=\"demo\"/></r>",
               "text/xml"};
     }
+    if (request.path == "/Giftbag.aspx") return {200, "1", "text/plain"};  // every code delivers
     return {404, "no such page"};
   }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The demo's little world on 127.0.0.1: a web service answering the zone
-// list (two zones on one log-in server) and the channel's session check,
-// and the test kit's demo game server (support/DemoGameServer.h): the
+// list (two zones on one log-in server), the channel's session check and
+// the gift page (every code delivers), and the test kit's demo game
+// server (support/DemoGameServer.h): the
 // log-in server names the game server, which admits the player, pushes the
 // player's record and cards and answers every request of the demo's roads.
 // Builds without the test kit have no demo (available() is false).

@@ -17,6 +17,7 @@ const Entry kRoads[] = {
     {"fragments", fragmentRoad},
     {"arena", arenaRoad},
     {"cross", crossRoad},
+    {"chat", chatRoad},
 };
 
 }  // namespace

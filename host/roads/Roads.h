@@ -29,3 +29,6 @@ Road arenaRoad();
 // Activities: the cross-server arena (a challenge fought, the cross and
 // district rankings) and the hero leaderboards.
 Road crossRoad();
+
+// Chat and gift code: a world chat message sent, a gift code delivered.
+Road chatRoad();

@@ -3,6 +3,7 @@
 #include "support/DemoArenaReplies.h"
 #include "support/DemoCampaignReplies.h"
 #include "support/DemoCardReplies.h"
+#include "support/DemoChatReplies.h"
 #include "support/DemoCrossReplies.h"
 #include "support/DemoItemReplies.h"
 #include "support/DemoShopReplies.h"
@@ -67,7 +68,7 @@ PeerScript DemoGameServer::script(int gamePort) {
 std::vector<Bytes> DemoGameServer::answer(const Bytes& request) {
   std::vector<Bytes> out;
   const int command = commandOf(request);
-  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerArena, answerCross, answerSocial, answerShop})
+  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerArena, answerCross, answerChat, answerSocial, answerShop})
     if (area(command, request, *m_world, out)) return out;
   if (command == 20040) out.push_back(PayloadWriter(20041).i32(1).bytes());  // one rename left
   return out;
@@ -109,6 +110,12 @@ const char* demoRequestName(int command) {
       return "arena challenge (80006)";
     case 18000:
       return "hero board (18000)";
+    case 220000:
+      return "free chat messages (220000)";
+    case 220002:
+      return "chat history (220002)";
+    case 220004:
+      return "chat message (220004)";
     case 20060:
       return "exchange time (20060)";
     case 190000:

@@ -1,6 +1,7 @@
 #pragma once
 // What the demo's game server remembers of the player between requests:
 // only what a later reply must agree with.
+#include <string>
 #include <vector>
 
 namespace testsupport {
@@ -29,6 +30,13 @@ struct DemoFragment {
   int count;
 };
 
+struct DemoChatLine {
+  int captain;
+  int userId;
+  std::string name;
+  std::string text;  // as the client sends it (GBK)
+};
+
 struct DemoWorldState {
   // The player's cards: three in the line-up (the first the captain; the
   // second at its grade's top level, ready to evolve), then a low wandering
@@ -48,6 +56,8 @@ struct DemoWorldState {
   int universalFragments = 5;
   int nextItemId = 100;  // for the cards the server makes
   int arenaAttacksLeft = 5;
+  int freeChats = 3;
+  std::vector<DemoChatLine> chat = {{40201, 20049, "Rival49", "hello"}, {60101, 20048, "Rival48", "good luck"}};
   int crossAttacksLeft = 5;
   bool revived = false;  // the felled card came back before the second wave
 };
