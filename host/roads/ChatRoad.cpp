@@ -30,9 +30,10 @@ CCButton* chatButton(ChatLayer* chat, int tag) {
   return nullptr;
 }
 
-// Types `text` into a field as the keyboard would.
-void type(RoadPlay& p, trestle::TextInput* field, const std::string& text, const std::string& says) {
-  p.tap(field, says);
+// Types `text` into a field as the keyboard would, after a tap at `at`
+// (world space) that opens it.
+void type(RoadPlay& p, trestle::Point at, trestle::TextInput* field, const std::string& text, const std::string& says) {
+  p.tapAt(at, says);
   field->insertText(text.c_str(), text.size());
 }
 
@@ -51,13 +52,26 @@ Road chatRoad() {
          auto* chat = p.find<ChatLayer>();
          if (!chat || !chat->field() || !RoadPlay::answered()) return false;
          p.screenShown("ChatLayer");
-         type(p, chat->field(), "hello all", "types a message");
-         return true;
+         // Inside the input strip, clear of the buttons that may lie over it.
+         const trestle::Rect strip = chat->inputRect();
+         std::vector<CCButton*> buttons;
+         findAll<CCButton>(chat, buttons);
+         for (int step = 1; step < 16; ++step) {
+           const trestle::Point at = chat->convertToWorldSpace(trestle::Point(
+               strip.origin.x + strip.size.width * static_cast<float>(step) / 16, strip.origin.y + strip.size.height / 2));
+           bool onButton = false;
+           for (CCButton* b : buttons)
+             onButton = onButton || b->boundingBox().containsPoint(b->parent()->convertToNodeSpace(at));
+           if (onButton) continue;
+           type(p, at, chat->field(), "hello all", "types a message");
+           return true;
+         }
+         return false;
        }},
       {[](RoadPlay& p) {
          auto* chat = p.find<ChatLayer>();
          CCButton* send = chat ? chatButton(chat, ChatLayer::kSendTag) : nullptr;
-         if (!send) return false;
+         if (!send || chat->field()->string().empty()) return false;
          p.tap(send, "sends it");
          return true;
        }},
@@ -81,7 +95,7 @@ Road chatRoad() {
          auto* gift = p.find<GiftLayer>();
          if (!gift || !gift->field()) return false;
          p.screenShown("GiftLayer");
-         type(p, gift->field(), "DEMO2026", "types a gift code");
+         type(p, centreOf(gift->field()), gift->field(), "DEMO2026", "types a gift code");
          return true;
        }},
       {[](RoadPlay& p) {
