@@ -18,6 +18,7 @@ const Entry kRoads[] = {
     {"arena", arenaRoad},
     {"cross", crossRoad},
     {"chat", chatRoad},
+    {"shop", shopRoad},
 };
 
 }  // namespace

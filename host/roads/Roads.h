@@ -32,3 +32,6 @@ Road crossRoad();
 
 // Chat and gift code: a world chat message sent, a gift code delivered.
 Road chatRoad();
+
+// Shop: the recharge page, the mall's gold offers, a purchase tried.
+Road shopRoad();

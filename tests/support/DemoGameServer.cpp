@@ -142,6 +142,8 @@ const char* demoRequestName(int command) {
       return "cross-server battle records (160016)";
     case 160018:
       return "cross-server replay (160018)";
+    case 11000:
+      return "mall offers (11000)";
     case 11002:
       return "capacity prices (11002)";
     case 20004:

@@ -1,5 +1,5 @@
 #pragma once
-// The demo game server's shop: the capacity prices.
+// The demo game server's shop: the capacity prices and the mall's offers.
 #include <vector>
 
 #include "support/PeerBytes.h"
