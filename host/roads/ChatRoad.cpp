@@ -30,11 +30,12 @@ CCButton* chatButton(ChatLayer* chat, int tag) {
   return nullptr;
 }
 
-// Types `text` into a field as the keyboard would, after a tap at `at`
-// (world space) that opens it.
-void type(RoadPlay& p, trestle::Point at, trestle::TextInput* field, const std::string& text, const std::string& says) {
-  p.tapAt(at, says);
+// Types `text` into a field as the keyboard would, after a tap where it
+// shows, which opens it.
+bool type(RoadPlay& p, trestle::TextInput* field, const std::string& text, const std::string& says) {
+  if (!p.tapWhereShown(field, says)) return false;
   field->insertText(text.c_str(), text.size());
+  return true;
 }
 
 }  // namespace
@@ -52,21 +53,10 @@ Road chatRoad() {
          auto* chat = p.find<ChatLayer>();
          if (!chat || !chat->field() || !RoadPlay::answered()) return false;
          p.screenShown("ChatLayer");
-         // Inside the input strip, clear of the buttons that may lie over it.
-         const trestle::Rect strip = chat->inputRect();
-         std::vector<CCButton*> buttons;
-         findAll<CCButton>(chat, buttons);
-         for (int step = 1; step < 16; ++step) {
-           const trestle::Point at = chat->convertToWorldSpace(trestle::Point(
-               strip.origin.x + strip.size.width * static_cast<float>(step) / 16, strip.origin.y + strip.size.height / 2));
-           bool onButton = false;
-           for (CCButton* b : buttons)
-             onButton = onButton || b->boundingBox().containsPoint(b->parent()->convertToNodeSpace(at));
-           if (onButton) continue;
-           type(p, at, chat->field(), "hello all", "types a message");
-           return true;
-         }
-         return false;
+         // Inside the input strip, where it shows.
+         if (!p.tapWhereShown(chat, chat->inputRect(), "types a message")) return false;
+         chat->field()->insertText("hello all", 9);
+         return true;
        }},
       {[](RoadPlay& p) {
          auto* chat = p.find<ChatLayer>();
@@ -95,8 +85,7 @@ Road chatRoad() {
          auto* gift = p.find<GiftLayer>();
          if (!gift || !gift->field()) return false;
          p.screenShown("GiftLayer");
-         type(p, centreOf(gift->field()), gift->field(), "DEMO2026", "types a gift code");
-         return true;
+         return type(p, gift->field(), "DEMO2026", "types a gift code");
        }},
       {[](RoadPlay& p) {
          auto* gift = p.find<GiftLayer>();

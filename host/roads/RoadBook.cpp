@@ -19,6 +19,7 @@ const Entry kRoads[] = {
     {"cross", crossRoad},
     {"chat", chatRoad},
     {"shop", shopRoad},
+    {"system", systemRoad},
 };
 
 }  // namespace

@@ -70,6 +70,43 @@ void RoadPlay::tapIn(const trestle::Node* node, trestle::Point local, const std:
   tapAt(node->convertToWorldSpace(local), says);
 }
 
+namespace {
+
+bool within(const trestle::Node* node, const trestle::Node* root) {
+  for (const trestle::Node* n = node; n; n = n->parent())
+    if (n == root) return true;
+  return false;
+}
+
+bool covers(const trestle::Node* other, trestle::Point world) {
+  if (!other->isVisible() || !other->parent()) return false;
+  return other->boundingBox().containsPoint(other->parent()->convertToNodeSpace(world));
+}
+
+}  // namespace
+
+bool RoadPlay::tapWhereShown(const trestle::Node* node, const std::string& says) {
+  return tapWhereShown(node, trestle::Rect(trestle::Point(0, 0), node->contentSize()), says);
+}
+
+bool RoadPlay::tapWhereShown(const trestle::Node* node, trestle::Rect box, const std::string& says) {
+  std::vector<trestle::MenuItem*> items;
+  std::vector<CCButton*> buttons;
+  findAll<trestle::MenuItem>(root(), items);
+  findAll<CCButton>(root(), buttons);
+  for (int step = 1; step < 16; ++step) {
+    const trestle::Point at = node->convertToWorldSpace(trestle::Point(
+        box.origin.x + box.size.width * static_cast<float>(step) / 16, box.origin.y + box.size.height / 2));
+    bool covered = false;
+    for (const trestle::MenuItem* item : items) covered = covered || (!within(item, node) && covers(item, at));
+    for (const CCButton* button : buttons) covered = covered || (!within(button, node) && covers(button, at));
+    if (covered) continue;
+    tapAt(at, says);
+    return true;
+  }
+  return false;
+}
+
 void RoadPlay::drag(const trestle::Node* from, const trestle::Node* to, const std::string& says) {
   say(says);
   const trestle::Point start = centreOf(from);
@@ -128,7 +165,9 @@ bool RoadPlay::tapHeader(int tag, const std::string& says) {
   auto* multiplexer = dynamic_cast<trestle::LayerMultiplexer*>(panels);
   auto* panel = multiplexer ? dynamic_cast<MainUi*>(multiplexer->getNodeById(static_cast<unsigned>(showing())))
                             : nullptr;
-  return panel && tapItem(panel->headMenu(), tag, says);
+  // A header without that button's caption has no such button.
+  if (!panel || (tag == 0 && !panel->getLeftStr()) || (tag == 2 && !panel->getRight())) return false;
+  return tapItem(panel->headMenu(), tag, says);
 }
 
 bool RoadPlay::tapBottomBar(int tag, const std::string& says) {

@@ -51,12 +51,19 @@ class RoadPlay {
   void tapAt(trestle::Point world, const std::string& says);
   // A point of the node's own space (from its lower-left corner).
   void tapIn(const trestle::Node* node, trestle::Point local, const std::string& says);
+  // A point of the node's box that no button or menu item of the scene
+  // covers (other than the node's own), the first from its left; false
+  // when it shows nowhere.
+  bool tapWhereShown(const trestle::Node* node, const std::string& says);
+  // The same for a box of the node's own space (a strip of it).
+  bool tapWhereShown(const trestle::Node* node, trestle::Rect box, const std::string& says);
   // A finger down on one node, moved in a few steps, up on the other.
   void drag(const trestle::Node* from, const trestle::Node* to, const std::string& says);
   // The item `tag` of a menu, when it is there; false when not.
   bool tapItem(const CMenuUi* menu, int tag, const std::string& says);
   bool tapChild(const trestle::Node* parent, int tag, const std::string& says);
-  // The showing panel's header button (0 left, 2 right).
+  // The showing panel's header button (0 left, 2 right); false when its
+  // header has none.
   bool tapHeader(int tag, const std::string& says);
   // The in-game scene's bottom bar button `tag` (0 home ... 5 system).
   bool tapBottomBar(int tag, const std::string& says);

@@ -73,6 +73,9 @@ bool answerCards(int command, const Bytes& request, DemoWorldState& world, std::
       if (found) out.push_back(demoCardList(world));
       return true;
     }
+    case 20042:  // a new name: taken
+      out.push_back(PayloadWriter(20043).u8(1).bytes());
+      return true;
     case 20046:  // the collection status: nothing collected yet
       out.push_back(PayloadWriter(20047).zeros(160).bytes());
       return true;

@@ -70,7 +70,7 @@ std::vector<Bytes> DemoGameServer::answer(const Bytes& request) {
   const int command = commandOf(request);
   for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerArena, answerCross, answerChat, answerSocial, answerShop})
     if (area(command, request, *m_world, out)) return out;
-  if (command == 20040) out.push_back(PayloadWriter(20041).i32(1).bytes());  // one rename left
+  if (command == 20040) out.push_back(PayloadWriter(20041).i32(0).bytes());  // no rename yet: the first is free
   return out;
 }
 
@@ -163,7 +163,11 @@ const char* demoRequestName(int command) {
     case 20024:
       return "card fragments (20024)";
     case 20040:
-      return "renames left (20040)";
+      return "renames so far (20040)";
+    case 20042:
+      return "new name (20042)";
+    case 100000:
+      return "message to the game masters (100000)";
     case 20026:
       return "weapon fragments (20026)";
     case 20028:

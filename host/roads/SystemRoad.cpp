@@ -1,0 +1,81 @@
+// The system road: the shop menu, and from its bottom bar the system menu
+// (the hub's chat line lies over the bar); the settings' music switched
+// off and on; a new name. (The message to the game masters is left out:
+// its request has no reply, and the wait overlay that follows a second
+// later takes every touch.)
+#include <string>
+
+#include "control/CCButton.h"
+#include "control/CMenuUi.h"
+#include "control/PanelIds.h"
+#include "hub/SystemLayer.h"
+#include "hub/renameLayer.h"
+#include "hub/sysSetting.h"
+#include "roads/RoadPlay.h"
+#include "roads/RoadSteps.h"
+#include "roads/Roads.h"
+#include "trestle/nodes/TextInput.h"
+
+namespace {
+
+constexpr int kShopButton = 2;
+constexpr int kSystemButton = 5;
+constexpr int kRenameIcon = 7;
+constexpr int kSettingsIcon = 8;
+
+RoadStep systemIcon(int tag, const char* says) {
+  return {[tag, says](RoadPlay& p) {
+    auto* menu = p.panel<SystemLayer>(PanelId::SystemLayer);
+    CCButton* icon = menu && RoadPlay::answered() ? menu->icon(tag) : nullptr;
+    if (!icon) return false;
+    p.tap(icon, says);
+    return true;
+  }};
+}
+
+// Types into a field as the keyboard would, after a tap where it shows.
+bool type(RoadPlay& p, trestle::TextInput* field, const std::string& text, const char* says) {
+  if (!field || !p.tapWhereShown(field, says)) return false;
+  field->insertText(text.c_str(), text.size());
+  return true;
+}
+
+}  // namespace
+
+Road systemRoad() {
+  Road road;
+  road.steps = {
+      roadsteps::hubButton(kShopButton, "opens the shop menu"),
+      {[](RoadPlay& p) {
+         return p.showing() == PanelId::ShopLayer && RoadPlay::answered() &&
+                p.tapBottomBar(kSystemButton, "opens the system menu");
+       }},
+      systemIcon(kSettingsIcon, "opens the settings"),
+      {[](RoadPlay& p) {
+         auto* settings = p.panel<sysSetting>(PanelId::sysSetting);
+         return settings && settings->musicFlag() &&
+                p.tapItem(settings->menu(), sysSetting::kMusicTag, "switches the music off");
+       }},
+      {[](RoadPlay& p) {
+         auto* settings = p.panel<sysSetting>(PanelId::sysSetting);
+         return settings && !settings->musicFlag() &&
+                p.tapItem(settings->menu(), sysSetting::kMusicTag, "switches it on again");
+       }},
+      roadsteps::returnTo(PanelId::SystemLayer),
+      systemIcon(kRenameIcon, "opens the renaming"),
+      {[](RoadPlay& p) {
+         auto* rename = p.panel<renameLayer>(PanelId::renameLayer);
+         return rename && RoadPlay::answered() && type(p, rename->textField(), "Demo2", "types a new name");
+       }},
+      {[](RoadPlay& p) {
+         auto* rename = p.panel<renameLayer>(PanelId::renameLayer);
+         return rename && p.tapItem(rename->confirmMenu(), renameLayer::kConfirmTag, "confirms the name");
+       }},
+      {[](RoadPlay& p) {
+         if (!p.panel<renameLayer>(PanelId::renameLayer) || !RoadPlay::answered()) return false;
+         p.say("the name is taken");
+         return true;
+       }},
+  };
+  return road;
+}
