@@ -20,6 +20,7 @@ const Entry kRoads[] = {
     {"chat", chatRoad},
     {"shop", shopRoad},
     {"system", systemRoad},
+    {"tasks", taskRoad},
 };
 
 }  // namespace

@@ -39,3 +39,6 @@ Road shopRoad();
 // System: a message to the game masters, the music switched off and on,
 // a new name.
 Road systemRoad();
+
+// Tasks: a finished task's reward claimed.
+Road taskRoad();

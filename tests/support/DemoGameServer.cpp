@@ -8,6 +8,7 @@
 #include "support/DemoItemReplies.h"
 #include "support/DemoShopReplies.h"
 #include "support/DemoSocialReplies.h"
+#include "support/DemoTaskReplies.h"
 #include "support/DemoWeaponReplies.h"
 #include "support/DemoWorldState.h"
 #include "support/SessionPayloads.h"
@@ -68,7 +69,7 @@ PeerScript DemoGameServer::script(int gamePort) {
 std::vector<Bytes> DemoGameServer::answer(const Bytes& request) {
   std::vector<Bytes> out;
   const int command = commandOf(request);
-  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerArena, answerCross, answerChat, answerSocial, answerShop})
+  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerArena, answerCross, answerChat, answerTasks, answerSocial, answerShop})
     if (area(command, request, *m_world, out)) return out;
   if (command == 20040) out.push_back(PayloadWriter(20041).i32(0).bytes());  // no rename yet: the first is free
   return out;
@@ -110,6 +111,10 @@ const char* demoRequestName(int command) {
       return "arena challenge (80006)";
     case 18000:
       return "hero board (18000)";
+    case 70004:
+      return "task list (70004)";
+    case 70006:
+      return "task reward (70006)";
     case 220000:
       return "free chat messages (220000)";
     case 220002:

@@ -37,6 +37,13 @@ struct DemoChatLine {
   std::string text;  // as the client sends it (GBK)
 };
 
+struct DemoTask {
+  int instanceId;
+  int taskId;
+  const char* name;
+  bool claimable;
+};
+
 struct DemoWorldState {
   // The player's cards: three in the line-up (the first the captain; the
   // second at its grade's top level, ready to evolve), then a low wandering
@@ -55,6 +62,8 @@ struct DemoWorldState {
   std::vector<DemoFragment> weaponFragments = {{1, 2001, 3}};
   int universalFragments = 5;
   int nextItemId = 100;  // for the cards the server makes
+  // A finished task and one under way.
+  std::vector<DemoTask> tasks = {{1, 1001, "First victory", true}, {2, 1002, "Ten victories", false}};
   int arenaAttacksLeft = 5;
   int freeChats = 3;
   std::vector<DemoChatLine> chat = {{40201, 20049, "Rival49", "hello"}, {60101, 20048, "Rival48", "good luck"}};
