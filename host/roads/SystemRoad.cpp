@@ -1,6 +1,6 @@
 // The system road: the shop menu, and from its bottom bar the system menu
-// (the hub's chat line lies over the bar); the settings' music switched
-// off and on; a new name. (The message to the game masters is left out:
+// (the hub's chat line lies over the bar); the game's description page;
+// the settings' music switched off and on; a new name. (The message to the game masters is left out:
 // its request has no reply, and the wait overlay that follows a second
 // later takes every touch.)
 #include <string>
@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kShopButton = 2;
 constexpr int kSystemButton = 5;
+constexpr int kDescriptionIcon = 6;
 constexpr int kRenameIcon = 7;
 constexpr int kSettingsIcon = 8;
 
@@ -50,6 +51,13 @@ Road systemRoad() {
          return p.showing() == PanelId::ShopLayer && RoadPlay::answered() &&
                 p.tapBottomBar(kSystemButton, "opens the system menu");
        }},
+      systemIcon(kDescriptionIcon, "opens the game's description"),
+      {[](RoadPlay& p) {
+         if (p.showing() != PanelId::GameNotice) return false;
+         p.say("the description page shows in the web view");
+         return true;
+       }},
+      roadsteps::returnTo(PanelId::SystemLayer),
       systemIcon(kSettingsIcon, "opens the settings"),
       {[](RoadPlay& p) {
          auto* settings = p.panel<sysSetting>(PanelId::sysSetting);

@@ -33,7 +33,8 @@ Bytes demoCardRecord(const DemoCard& c, const DemoWorldState& world) {
     if (w.carrier == c.itemId) card.nEquipWeaponID = w.itemId;
   card.nSkillID = -1;
   card.nEvoluteTarget = c.evolvesInto;
-  card.nOrderSkillID = -1;
+  card.nOrderSkillID = c.orderSkill;
+  for (int i = 0; i < 4; ++i) card.nExtAttrID[i] = c.extras[i];
   card.cbCaptain = c.captain ? 1 : 0;
   card.cbMaxLevel = static_cast<uint8_t>(c.star >= 40 ? 15 : 10);
   card.cbLeader = 5;
@@ -75,6 +76,30 @@ bool answerCards(int command, const Bytes& request, DemoWorldState& world, std::
     }
     case 20042:  // a new name: taken
       out.push_back(PayloadWriter(20043).u8(1).bytes());
+      return true;
+    case 200000:  // an order skill rolled: the third of the table
+      world.offeredSkill = 3;
+      out.push_back(PayloadWriter(200001).u8(1).i32(world.offeredSkill).bytes());
+      return true;
+    case 200002:  // the offer published on the card
+      for (DemoCard& c : world.cards)
+        if (!ids.empty() && c.itemId == ids[0] && world.offeredSkill >= 0) c.orderSkill = world.offeredSkill;
+      out.push_back(PayloadWriter(200003).u8(1).bytes());
+      out.push_back(demoCardList(world));
+      return true;
+    case 210000: {  // a refine: four attributes of the sample table offered
+      PayloadWriter w(210001);
+      w.u8(1);
+      for (int i = 0; i < 4; ++i) w.i32(world.offeredExtras[i] = 1 + 4 * i);
+      out.push_back(w.bytes());
+      return true;
+    }
+    case 210002:  // the offer kept
+      for (DemoCard& c : world.cards)
+        if (!ids.empty() && c.itemId == ids[0])
+          for (int i = 0; i < 4; ++i) c.extras[i] = world.offeredExtras[i];
+      out.push_back(PayloadWriter(210003).u8(1).bytes());
+      out.push_back(demoCardList(world));
       return true;
     case 20046:  // the collection status: nothing collected yet
       out.push_back(PayloadWriter(20047).zeros(160).bytes());

@@ -159,6 +159,14 @@ const char* demoRequestName(int command) {
       return "card sale (20012)";
     case 20046:
       return "collection status (20046)";
+    case 200000:
+      return "order skill roll (200000)";
+    case 200002:
+      return "order skill published (200002)";
+    case 210000:
+      return "refine (210000)";
+    case 210002:
+      return "refine kept (210002)";
     case 20014:
       return "weapon sale (20014)";
     case 20016:

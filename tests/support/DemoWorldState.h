@@ -15,6 +15,8 @@ struct DemoCard {
   bool captain;
   int evolvesInto = -1;  // the base card it evolves into, -1 none
   int upgrade = 0;
+  int orderSkill = -1;  // a row of the sample order-skill table, -1 none
+  int extras[4] = {0, 0, 0, 0};  // refined extra attributes: life, attack, power, speed
 };
 
 struct DemoWeapon {
@@ -48,12 +50,14 @@ struct DemoWorldState {
   // The player's cards: three in the line-up (the first the captain; the
   // second at its grade's top level, ready to evolve), then a low wandering
   // card to sell, a disciple to feed, and the second card's evolution
-  // materials (a copy of it and two experience cards), a card to split.
+  // materials (a copy of it and two experience cards), a card to split
+  // and a six-star card.
   std::vector<DemoCard> cards = {
       {1, 40101, 41, 1, 12, true},        {2, 10101, 30, 1, 10, false, 40101}, {3, 10201, 30, 2, 5, false},
       {4, 21001, 10, 1, 1, false},        {5, 10301, 30, 3, 1, false},         {6, 70101, 70, 1, 1, false},
       {7, 10101, 30, 1, 1, false},        {8, 70101, 70, 1, 1, false},
-      {9, 40201, 41, 2, 5, false, -1, 1}};  // a once-evolved card to split
+      {9, 40201, 41, 2, 5, false, -1, 1},  // a once-evolved card to split
+      {10, 26006, 60, 1, 20, false}};      // a six-star card for an order skill
   // Two swords (one to grow, one to feed it) and a fan to sell.
   std::vector<DemoWeapon> weapons = {{201, 101, 0}, {202, 101, 0}, {203, 201, 0}};
   // Card fragments: enough of the first to compose its card, a few of
@@ -62,6 +66,8 @@ struct DemoWorldState {
   std::vector<DemoFragment> weaponFragments = {{1, 2001, 3}};
   int universalFragments = 5;
   int nextItemId = 100;  // for the cards the server makes
+  int offeredSkill = -1;  // the order skill on offer since the last roll
+  int offeredExtras[4] = {0, 0, 0, 0};  // the extra attributes on offer
   // A finished task and one under way.
   std::vector<DemoTask> tasks = {{1, 1001, "First victory", true}, {2, 1002, "Ten victories", false}};
   int arenaAttacksLeft = 5;
