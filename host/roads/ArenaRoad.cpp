@@ -3,12 +3,9 @@
 // player's battle records and a record's replay; then a second challenge.
 #include <vector>
 
-#include "battle/ConfirmArmy.h"
-#include "control/BtnAthletics.h"
 #include "control/BtnBattleInfo.h"
 #include "control/CMenuUi.h"
 #include "control/PanelIds.h"
-#include "core/ArenaRecords.h"
 #include "roads/RoadPlay.h"
 #include "roads/RoadSteps.h"
 #include "roads/Roads.h"
@@ -31,46 +28,20 @@ AthleticsListView* rivals(RoadPlay& p) {
 
 std::vector<RoadStep> challenge(const char* says) {
   return {
-      {[says](RoadPlay& p) {
-         AthleticsListView* list = rivals(p);
-         if (!list) return false;
-         std::vector<BtnAthletics*> rows;
-         findAll<BtnAthletics>(list, rows);
-         for (BtnAthletics* row : rows) {
-           if (!row->record() || row->record()->nUserID.get() != kRival || !row->challengeButton()) continue;
-           p.tap(row->challengeButton(), says);
-           return true;
-         }
-         return false;
-       }},
-      {[](RoadPlay& p) {
-         auto* lineUp = p.panel<ConfirmArmy>(PanelId::ConfirmArmy);
-         return lineUp && p.tapItem(lineUp->startMenu(), ConfirmArmy::kStartTag, "starts the fight");
-       }},
+      roadsteps::challengeRow(PanelId::AthleticsListView, kRival, says),
+      roadsteps::startFight(),
       // The fight ends on the result screen, whose tap leads back to the
       // rivals; after a replay (whose fight mode the challenge keeps) it
       // ends on the battle records instead.
       {[](RoadPlay& p) {
-         if (p.showing() == PanelId::BalanceUILayer) {
-           p.say("the fight is won; the result screen shows the points");
-           p.pause(2 * RoadPlay::kFramesBetweenTaps);
-           return true;
-         }
-         if (p.showing() != PanelId::BattleInfoListLayer || !RoadPlay::answered()) return false;
-         p.say("the fight is over; it ends on the battle records");
-         return true;
-       }},
-      {[](RoadPlay& p) {
-         if (rivals(p)) {
-           p.say("back on the rivals");
-           return true;
-         }
-         if (p.showing() == PanelId::BalanceUILayer)
-           p.tapAt(trestle::Point(360, 640), "taps the result screen to leave it");
-         else if (p.showing() == PanelId::BattleInfoListLayer && RoadPlay::answered())
+         if (p.showing() == PanelId::BattleInfoListLayer && RoadPlay::answered()) {
+           p.say("the fight is over; it ends on the battle records");
            p.tapHeader(0, "taps the return button");
-         return false;
+           return true;
+         }
+         return roadsteps::resultShown().act(p);
        }},
+      roadsteps::leaveResultFor(PanelId::AthleticsListView, "back on the rivals"),
   };
 }
 

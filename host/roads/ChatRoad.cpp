@@ -6,7 +6,6 @@
 #include "control/CCButton.h"
 #include "control/PanelIds.h"
 #include "hub/MainMenuLayer.h"
-#include "hub/ShopLayer.h"
 #include "roads/RoadPlay.h"
 #include "roads/RoadSteps.h"
 #include "roads/Roads.h"
@@ -28,14 +27,6 @@ CCButton* chatButton(ChatLayer* chat, int tag) {
   for (CCButton* b : buttons)
     if (b->tag() == tag) return b;
   return nullptr;
-}
-
-// Types `text` into a field as the keyboard would, after a tap where it
-// shows, which opens it.
-bool type(RoadPlay& p, trestle::TextInput* field, const std::string& text, const std::string& says) {
-  if (!p.tapWhereShown(field, says)) return false;
-  field->insertText(text.c_str(), text.size());
-  return true;
 }
 
 }  // namespace
@@ -74,18 +65,12 @@ Road chatRoad() {
          return close != nullptr;
        }},
       roadsteps::hubButton(kShopButton, "opens the shop menu"),
-      {[](RoadPlay& p) {
-         auto* shop = p.panel<ShopLayer>(PanelId::ShopLayer);
-         CCButton* icon = shop ? shop->icon(kGiftIcon) : nullptr;
-         if (!icon) return false;
-         p.tap(icon, "opens the gift code");
-         return true;
-       }},
+      roadsteps::menuIcon(PanelId::ShopLayer, kGiftIcon, "opens the gift code"),
       {[](RoadPlay& p) {
          auto* gift = p.find<GiftLayer>();
          if (!gift || !gift->field()) return false;
          p.screenShown("GiftLayer");
-         return type(p, gift->field(), "DEMO2026", "types a gift code");
+         return p.typeInto(gift->field(), "DEMO2026", "types a gift code");
        }},
       {[](RoadPlay& p) {
          auto* gift = p.find<GiftLayer>();

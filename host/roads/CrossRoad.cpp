@@ -4,12 +4,9 @@
 // button (the boards have no header).
 #include <vector>
 
-#include "battle/ConfirmArmy.h"
-#include "control/BtnAthletics.h"
 #include "control/CMenuUi.h"
 #include "control/PageTableView.h"
 #include "control/PanelIds.h"
-#include "core/ArenaRecords.h"
 #include "roads/RoadPlay.h"
 #include "roads/RoadSteps.h"
 #include "roads/Roads.h"
@@ -62,37 +59,10 @@ Road crossRoad() {
   road.steps = {
       roadsteps::hubButton(kActivitiesButton, "opens the activities"),
       visitRow(visit::kArenaRow, "opens the cross-server arena"),
-      {[](RoadPlay& p) {
-         CrossRival* list = rivals(p);
-         if (!list) return false;
-         std::vector<BtnAthletics*> rows;
-         findAll<BtnAthletics>(list, rows);
-         for (BtnAthletics* row : rows) {
-           if (!row->record() || row->record()->nUserID.get() != kRival || !row->challengeButton()) continue;
-           p.tap(row->challengeButton(), "challenges the rival above");
-           return true;
-         }
-         return false;
-       }},
-      {[](RoadPlay& p) {
-         auto* lineUp = p.panel<ConfirmArmy>(PanelId::ConfirmArmy);
-         return lineUp && p.tapItem(lineUp->startMenu(), ConfirmArmy::kStartTag, "starts the fight");
-       }},
-      {[](RoadPlay& p) {
-         if (p.showing() != PanelId::BalanceUILayer) return false;
-         p.say("the fight is won; the result screen shows the points");
-         p.pause(2 * RoadPlay::kFramesBetweenTaps);
-         return true;
-       }},
-      {[](RoadPlay& p) {
-         if (rivals(p)) {
-           p.say("back on the cross-server rivals");
-           return true;
-         }
-         if (p.showing() == PanelId::BalanceUILayer)
-           p.tapAt(trestle::Point(360, 640), "taps the result screen to leave it");
-         return false;
-       }},
+      roadsteps::challengeRow(PanelId::CrossRival, kRival, "challenges the rival above"),
+      roadsteps::startFight(),
+      roadsteps::resultShown(),
+      roadsteps::leaveResultFor(PanelId::CrossRival, "back on the cross-server rivals"),
       {[](RoadPlay& p) {
          CrossRival* list = rivals(p);
          return list && p.tapItem(list->barMenu(), RivalListPanel::kRankTag, "opens the cross ranking");

@@ -4,12 +4,10 @@
 #include <algorithm>
 
 #include "cards/CardDivision.h"
-#include "control/CCButton.h"
 #include "control/PageTableView.h"
 #include "control/PanelIds.h"
 #include "core/GlobalUserData.h"
 #include "core/UserFragData.h"
-#include "hub/ArticleLayer.h"
 #include "items/ComposeChip.h"
 #include "items/DeComposeChip.h"
 #include "roads/RoadPlay.h"
@@ -45,13 +43,7 @@ Road fragmentRoad() {
   Road road;
   road.steps = {
       roadsteps::hubButton(kBagButton, "opens the bag menu"),
-      {[](RoadPlay& p) {
-         auto* bag = p.panel<ArticleLayer>(PanelId::ArticleLayer);
-         CCButton* icon = bag ? bag->icon(kCardFragmentIcon) : nullptr;
-         if (!icon) return false;
-         p.tap(icon, "opens the card fragments");
-         return true;
-       }},
+      roadsteps::menuIcon(PanelId::ArticleLayer, kCardFragmentIcon, "opens the card fragments"),
       {[](RoadPlay& p) {
          auto* compose = p.panel<ComposeChip>(PanelId::ComposeChip);
          const UserFragData* frags = GlobalUserData::getInstance()->userFragData;

@@ -12,6 +12,7 @@
 #include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Scene.h"
+#include "trestle/nodes/TextInput.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/runtime/Touch.h"
 #include "trestle/runtime/TouchDispatcher.h"
@@ -105,6 +106,12 @@ bool RoadPlay::tapWhereShown(const trestle::Node* node, trestle::Rect box, const
     return true;
   }
   return false;
+}
+
+bool RoadPlay::typeInto(trestle::TextInput* field, const std::string& text, const std::string& says) {
+  if (!field || !tapWhereShown(field, says)) return false;
+  field->insertText(text.c_str(), text.size());
+  return true;
 }
 
 void RoadPlay::drag(const trestle::Node* from, const trestle::Node* to, const std::string& says) {

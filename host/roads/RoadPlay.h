@@ -13,6 +13,7 @@
 namespace trestle {
 class Node;
 class Scene;
+class TextInput;
 }  // namespace trestle
 class CMenuUi;
 
@@ -57,6 +58,9 @@ class RoadPlay {
   bool tapWhereShown(const trestle::Node* node, const std::string& says);
   // The same for a box of the node's own space (a strip of it).
   bool tapWhereShown(const trestle::Node* node, trestle::Rect box, const std::string& says);
+  // A tap where the field shows (which opens its keyboard), then `text`
+  // typed into it as the keyboard would; false when it shows nowhere.
+  bool typeInto(trestle::TextInput* field, const std::string& text, const std::string& says);
   // A finger down on one node, moved in a few steps, up on the other.
   void drag(const trestle::Node* from, const trestle::Node* to, const std::string& says);
   // The item `tag` of a menu, when it is there; false when not.

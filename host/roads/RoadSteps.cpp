@@ -1,18 +1,77 @@
 #include "roads/RoadSteps.h"
 
+#include "battle/ConfirmArmy.h"
 #include "cards/CardDetailLayer.h"
+#include "control/BtnAthletics.h"
+#include "control/CCButton.h"
 #include "control/CMenuUi.h"
 #include "control/MessageBoxLayer.h"
 #include "control/ToastLayer.h"
 #include "trestle/nodes/MenuItem.h"
 #include "control/PageTableView.h"
+#include "control/PanelIds.h"
+#include "core/ArenaRecords.h"
+#include "hub/IconMenuPanel.h"
 #include "roads/RoadPlay.h"
+#include "social/RivalListPanel.h"
 #include "trestle/base/RefArray.h"
 
 namespace roadsteps {
 
 RoadStep hubButton(int tag, const char* says) {
   return {[tag, says](RoadPlay& p) { return RoadPlay::answered() && p.tapHubButton(tag, says); }};
+}
+
+RoadStep menuIcon(int id, int tag, const char* says) {
+  return {[id, tag, says](RoadPlay& p) {
+    auto* menu = p.panel<IconMenuPanel>(id);
+    CCButton* icon = menu && RoadPlay::answered() ? menu->icon(tag) : nullptr;
+    if (!icon) return false;
+    p.tap(icon, says);
+    return true;
+  }};
+}
+
+RoadStep challengeRow(int id, int userId, const char* says) {
+  return {[id, userId, says](RoadPlay& p) {
+    auto* list = p.panel<RivalListPanel>(id);
+    if (!list || !RoadPlay::answered() || !list->table()) return false;
+    std::vector<BtnAthletics*> rows;
+    findAll<BtnAthletics>(list, rows);
+    for (BtnAthletics* row : rows) {
+      if (!row->record() || row->record()->nUserID.get() != userId || !row->challengeButton()) continue;
+      p.tap(row->challengeButton(), says);
+      return true;
+    }
+    return false;
+  }};
+}
+
+RoadStep startFight() {
+  return {[](RoadPlay& p) {
+    auto* lineUp = p.panel<ConfirmArmy>(PanelId::ConfirmArmy);
+    return lineUp && p.tapItem(lineUp->startMenu(), ConfirmArmy::kStartTag, "starts the fight");
+  }};
+}
+
+RoadStep resultShown() {
+  return {[](RoadPlay& p) {
+    if (p.showing() != PanelId::BalanceUILayer) return false;
+    p.say("the fight is won; the result screen shows the points");
+    p.pause(2 * RoadPlay::kFramesBetweenTaps);  // the numbers count up meanwhile
+    return true;
+  }};
+}
+
+RoadStep leaveResultFor(int id, const char* says) {
+  return {[id, says](RoadPlay& p) {
+    if (p.showing() == id && RoadPlay::answered()) {
+      p.say(says);
+      return true;
+    }
+    if (p.showing() == PanelId::BalanceUILayer) p.tapAt(trestle::Point(360, 640), "taps the result screen to leave it");
+    return false;
+  }};
 }
 
 RoadStep closeCardDetail() {

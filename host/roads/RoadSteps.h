@@ -24,6 +24,17 @@ RoadStep confirmBox(const char* says);
 RoadStep confirmPrompt(const char* says);
 // The return buttons until panel `id` shows, every request answered.
 RoadStep returnTo(int id);
+// The icon `tag` of icon menu panel `id` (bag, shop, system menus).
+RoadStep menuIcon(int id, int tag, const char* says);
+// On rival list panel `id` (the arena's or the cross-server one): the
+// challenge button of the row of player `userId`; then the line-up's
+// start.
+RoadStep challengeRow(int id, int userId, const char* says);
+RoadStep startFight();
+// Waits for the fight's result screen and lets it count up.
+RoadStep resultShown();
+// Taps the result screen until panel `id` shows again.
+RoadStep leaveResultFor(int id, const char* says);
 // Row `index` of a paged list once its rows are made; else null.
 trestle::Node* row(PageTableView* list, unsigned index);
 // The row of a list made from `items` (item ids, one a row) that shows

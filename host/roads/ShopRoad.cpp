@@ -8,7 +8,6 @@
 #include "control/PanelIds.h"
 #include "hub/ChargeType.h"
 #include "hub/MaketLayer.h"
-#include "hub/ShopLayer.h"
 #include "roads/RoadPlay.h"
 #include "roads/RoadSteps.h"
 #include "roads/Roads.h"
@@ -26,13 +25,7 @@ Road shopRoad() {
   Road road;
   road.steps = {
       roadsteps::hubButton(kShopButton, "opens the shop menu"),
-      {[](RoadPlay& p) {
-         auto* shop = p.panel<ShopLayer>(PanelId::ShopLayer);
-         CCButton* icon = shop ? shop->icon(kRechargeIcon) : nullptr;
-         if (!icon) return false;
-         p.tap(icon, "opens the recharge page");
-         return true;
-       }},
+      roadsteps::menuIcon(PanelId::ShopLayer, kRechargeIcon, "opens the recharge page"),
       {[](RoadPlay& p) {
          auto* page = p.panel<ChargeType>(PanelId::ChargeType);
          PageTableView* list = page ? page->table() : nullptr;

@@ -3,18 +3,13 @@
 // the settings' music switched off and on; a new name. (The message to the game masters is left out:
 // its request has no reply, and the wait overlay that follows a second
 // later takes every touch.)
-#include <string>
-
-#include "control/CCButton.h"
 #include "control/CMenuUi.h"
 #include "control/PanelIds.h"
-#include "hub/SystemLayer.h"
 #include "hub/renameLayer.h"
 #include "hub/sysSetting.h"
 #include "roads/RoadPlay.h"
 #include "roads/RoadSteps.h"
 #include "roads/Roads.h"
-#include "trestle/nodes/TextInput.h"
 
 namespace {
 
@@ -25,20 +20,7 @@ constexpr int kRenameIcon = 7;
 constexpr int kSettingsIcon = 8;
 
 RoadStep systemIcon(int tag, const char* says) {
-  return {[tag, says](RoadPlay& p) {
-    auto* menu = p.panel<SystemLayer>(PanelId::SystemLayer);
-    CCButton* icon = menu && RoadPlay::answered() ? menu->icon(tag) : nullptr;
-    if (!icon) return false;
-    p.tap(icon, says);
-    return true;
-  }};
-}
-
-// Types into a field as the keyboard would, after a tap where it shows.
-bool type(RoadPlay& p, trestle::TextInput* field, const std::string& text, const char* says) {
-  if (!field || !p.tapWhereShown(field, says)) return false;
-  field->insertText(text.c_str(), text.size());
-  return true;
+  return roadsteps::menuIcon(PanelId::SystemLayer, tag, says);
 }
 
 }  // namespace
@@ -73,7 +55,7 @@ Road systemRoad() {
       systemIcon(kRenameIcon, "opens the renaming"),
       {[](RoadPlay& p) {
          auto* rename = p.panel<renameLayer>(PanelId::renameLayer);
-         return rename && RoadPlay::answered() && type(p, rename->textField(), "Demo2", "types a new name");
+         return rename && RoadPlay::answered() && p.typeInto(rename->textField(), "Demo2", "types a new name");
        }},
       {[](RoadPlay& p) {
          auto* rename = p.panel<renameLayer>(PanelId::renameLayer);

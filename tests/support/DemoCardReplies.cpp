@@ -9,11 +9,7 @@
 namespace testsupport {
 
 void removeCards(DemoWorldState& world, const std::vector<int>& ids) {
-  world.cards.erase(std::remove_if(world.cards.begin(), world.cards.end(),
-                                   [&ids](const DemoCard& c) {
-                                     return std::find(ids.begin(), ids.end(), c.itemId) != ids.end();
-                                   }),
-                    world.cards.end());
+  eraseItems(world.cards, ids);
 }
 
 Bytes demoCardRecord(const DemoCard& c, const DemoWorldState& world) {

@@ -1,5 +1,7 @@
 #pragma once
-// Reading a request's body in the demo game server.
+// Reading a request's body in the demo game server, and dropping the
+// records a request names.
+#include <algorithm>
 #include <vector>
 
 #include "support/PeerBytes.h"
@@ -15,6 +17,14 @@ inline std::vector<int> requestInts(const Bytes& request) {
     out.push_back(commandOf(four));
   }
   return out;
+}
+
+// Erases the records whose itemId is among `ids`.
+template <class Record>
+void eraseItems(std::vector<Record>& records, const std::vector<int>& ids) {
+  records.erase(std::remove_if(records.begin(), records.end(),
+                               [&ids](const Record& r) { return std::find(ids.begin(), ids.end(), r.itemId) != ids.end(); }),
+                records.end());
 }
 
 }  // namespace testsupport

@@ -1,24 +1,10 @@
 #include "support/DemoWeaponReplies.h"
 
-#include <algorithm>
-
 #include "support/DemoCardReplies.h"
 #include "support/DemoRequests.h"
 #include "support/DemoWorldState.h"
 
 namespace testsupport {
-
-namespace {
-
-void removeWeapons(DemoWorldState& world, const std::vector<int>& ids) {
-  world.weapons.erase(std::remove_if(world.weapons.begin(), world.weapons.end(),
-                                     [&ids](const DemoWeapon& w) {
-                                       return std::find(ids.begin(), ids.end(), w.itemId) != ids.end();
-                                     }),
-                      world.weapons.end());
-}
-
-}  // namespace
 
 Bytes demoWeaponList(const DemoWorldState& world) {
   PayloadWriter w(20009);
@@ -31,7 +17,7 @@ bool answerWeapons(int command, const Bytes& request, DemoWorldState& world, std
   switch (command) {
     case 20016: {  // upgrade: the materials go, the target gains experience
       if (ids.empty()) return false;
-      removeWeapons(world, std::vector<int>(ids.begin() + 1, ids.end()));
+      eraseItems(world.weapons, std::vector<int>(ids.begin() + 1, ids.end()));
       for (DemoWeapon& w : world.weapons)
         if (w.itemId == ids[0]) w.exp += 50;
       out.push_back(PayloadWriter(20017).u8(1).bytes());
@@ -47,7 +33,7 @@ bool answerWeapons(int command, const Bytes& request, DemoWorldState& world, std
       return true;
     }
     case 20014:
-      removeWeapons(world, ids);
+      eraseItems(world.weapons, ids);
       out.push_back(PayloadWriter(20015).u8(1).bytes());
       return true;
     default:
