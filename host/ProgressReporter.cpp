@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <typeinfo>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "entry/LoginUiLayer.h"
 #include "entry/LogoLayer.h"
 #include "trestle/base/Log.h"
+#include "trestle/base/RefPtr.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/nodes/TextLabel.h"
@@ -122,10 +124,16 @@ void ProgressReporter::observeScene(trestle::Scene* scene) {
     shown(typeName(login));
   }
   m_login = login;
+  // A toast is new when the last frame did not show it. The ones shown are
+  // held until they go, so that a later toast cannot take a gone one's
+  // address and pass for it.
   std::vector<ToastLayer*> toasts;
   findAll<ToastLayer>(scene, toasts);
+  std::vector<trestle::RefPtr<ToastLayer>> shownNow(toasts.begin(), toasts.end());
   for (ToastLayer* toast : toasts) {
-    if (m_toastsSeen.insert(toast).second) {
+    const bool seen = std::any_of(m_toastsShown.begin(), m_toastsShown.end(),
+                                  [toast](const trestle::RefPtr<ToastLayer>& t) { return t.get() == toast; });
+    if (!seen) {
       std::vector<std::string> texts;
       shownTexts(toast, texts);
       std::string text;
@@ -135,6 +143,7 @@ void ProgressReporter::observeScene(trestle::Scene* scene) {
       shown(typeName(toast));
     }
   }
+  m_toastsShown = std::move(shownNow);
   auto* panels = dynamic_cast<trestle::LayerMultiplexer*>(scene->getChildByTag(0));
   const int panel = panels ? static_cast<int>(panels->getCurrentLayerId()) : -1;
   if (panel != m_panel) {

@@ -5,8 +5,11 @@
 // the scene graph once a frame; picks the game's log lines through a log
 // sink. Main thread only (the sink may run on any thread; it only prints).
 #include <functional>
-#include <set>
 #include <string>
+#include <vector>
+
+#include "control/ToastLayer.h"
+#include "trestle/base/RefPtr.h"
 
 namespace trestle {
 class Node;
@@ -63,5 +66,5 @@ class ProgressReporter {
   int m_panel = -1;
   bool m_loginSeen = false;
   const void* m_login = nullptr;
-  std::set<const void*> m_toastsSeen;
+  std::vector<trestle::RefPtr<ToastLayer>> m_toastsShown;  // in the last frame
 };
