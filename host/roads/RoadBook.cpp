@@ -21,6 +21,7 @@ const Entry kRoads[] = {
     {"shop", shopRoad},
     {"system", systemRoad},
     {"tasks", taskRoad},
+    {"strategy", strategyRoad},
 };
 
 }  // namespace

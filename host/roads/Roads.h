@@ -42,3 +42,6 @@ Road systemRoad();
 
 // Tasks: a finished task's reward claimed.
 Road taskRoad();
+
+// Strategy: the strategy menu, read and left.
+Road strategyRoad();
