@@ -1,7 +1,9 @@
-// The campaign road: from the hub through the first chapter's first stage
-// to its result and back. Without a helper the won fight leads back to the
-// stage list (a helper's would go to befriending its owner first).
+// The campaign roads: from the hub through the first chapter's first stage
+// to its result and back, without a helper (the won fight leads back to
+// the stage list) or with a stranger's helper card (the won fight offers
+// to befriend its owner first).
 #include "battle/AssistFriendListView.h"
+#include "social/AddFriendLayer.h"
 #include "battle/BalanceUILayer.h"
 #include "battle/ConfirmArmy.h"
 #include "battle/FightLayer.h"
@@ -50,9 +52,8 @@ bool tapMoveOn(RoadPlay& p, const char* says) {
   return true;
 }
 
-}  // namespace
-
-Road campaignRoad() {
+// The stage fought without a helper, or with the first stranger's card.
+Road stageRoad(bool withHelper) {
   Road road;
   road.steps = {
       {[](RoadPlay& p) {
@@ -81,11 +82,13 @@ Road campaignRoad() {
          if (p.find<TalkingLayer>()) p.tapAt(trestle::Point(360, 640), "pages the stage's dialogue");
          return false;
        }},
-      {[](RoadPlay& p) {
+      {[withHelper](RoadPlay& p) {
          auto* choice = p.panel<AssistFriendListView>(PanelId::AssistFriendListView);
          PageTableView* list = choice ? choice->table() : nullptr;
          if (!list || !list->rows() || list->rows()->count() == 0) return false;
-         return p.tapItem(choice->headMenu(), 2, "fights without a helper");
+         if (!withHelper) return p.tapItem(choice->headMenu(), 2, "fights without a helper");
+         p.tap(static_cast<trestle::Node*>(list->rows()->at(0)), "takes the first stranger's card as helper");
+         return true;
        }},
       {[](RoadPlay& p) {
          auto* lineUp = p.panel<ConfirmArmy>(PanelId::ConfirmArmy);
@@ -132,13 +135,33 @@ Road campaignRoad() {
          return true;
        }},
       {[](RoadPlay& p) {
-         if (p.showing() == PanelId::GameLevelLayer) {
-           p.say("back on the stage list");
+         if (p.showing() == PanelId::GameLevelLayer || p.showing() == PanelId::AddFriendLayer) {
+           p.say(p.showing() == PanelId::GameLevelLayer ? "back on the stage list" : "asked to befriend the helper");
            return true;
          }
          if (p.showing() == PanelId::BalanceUILayer) p.tapAt(trestle::Point(360, 640), "taps the result screen to leave it");
          return false;
        }},
   };
+  if (!withHelper) return road;
+  road.steps.push_back({[](RoadPlay& p) {
+    auto* befriend = p.panel<AddFriendLayer>(PanelId::AddFriendLayer);
+    return befriend && p.tapItem(befriend->menu(), AddFriendLayer::kConfirmTag, "invites the helper's owner");
+  }});
+  road.steps.push_back({[](RoadPlay& p) {
+    if (p.showing() != PanelId::GameLevelLayer || !RoadPlay::answered()) return false;
+    p.say("back on the stage list");
+    return true;
+  }});
   return road;
+}
+
+}  // namespace
+
+Road campaignRoad() {
+  return stageRoad(false);
+}
+
+Road helperRoad() {
+  return stageRoad(true);
 }

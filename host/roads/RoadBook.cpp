@@ -11,6 +11,7 @@ struct Entry {
 
 const Entry kRoads[] = {
     {"campaign", campaignRoad},
+    {"helper", helperRoad},
     {"team", teamRoad},
     {"growth", growthRoad},
     {"weapons", weaponRoad},

@@ -6,6 +6,9 @@
 // dialogue, no helper, the line-up, a two-wave fight with (or, told so,
 // without) a revive, the result, the stage list, home.
 Road campaignRoad();
+// The same stage with a stranger's helper card, and its owner invited as
+// a friend after the fight.
+Road helperRoad();
 
 // Team and card list: the selected card's detail, the captain changed and
 // changed back, the card list and a card's detail, selling a card.

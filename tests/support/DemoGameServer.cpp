@@ -99,6 +99,8 @@ const char* demoRequestName(int command) {
       return "revive (40012)";
     case 50000:
       return "friend list (50000)";
+    case 50004:
+      return "friend invitation (50004)";
     case 60000:
       return "mail list (60000)";
     case 80000:
