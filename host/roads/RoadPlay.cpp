@@ -144,13 +144,6 @@ bool RoadPlay::tapItem(const CMenuUi* menu, int tag, const std::string& says) {
   return true;
 }
 
-bool RoadPlay::tapChild(const trestle::Node* parent, int tag, const std::string& says) {
-  trestle::Node* child = parent ? parent->getChildByTag(tag) : nullptr;
-  if (!child) return false;
-  tap(child, says);
-  return true;
-}
-
 CMenuUi* RoadPlay::menuWith(trestle::Node* root, int tag) {
   std::vector<CMenuUi*> menus;
   findAll<CMenuUi>(root, menus);

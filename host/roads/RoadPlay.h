@@ -65,7 +65,6 @@ class RoadPlay {
   void drag(const trestle::Node* from, const trestle::Node* to, const std::string& says);
   // The item `tag` of a menu, when it is there; false when not.
   bool tapItem(const CMenuUi* menu, int tag, const std::string& says);
-  bool tapChild(const trestle::Node* parent, int tag, const std::string& says);
   // The showing panel's header button (0 left, 2 right); false when its
   // header has none.
   bool tapHeader(int tag, const std::string& says);

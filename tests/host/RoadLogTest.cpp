@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRoad, RoadWalk, testing::ValuesIn(roadNames()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // A committed log belongs to a road: none stays behind when a road goes.
-TEST(RoadLogs, EveryCommittedLogIsARoads) {
+TEST(RoadLogs, EveryCommittedLogBelongsToARoad) {
   const std::set<std::string> roads(roadNames().begin(), roadNames().end());
   for (const auto& entry : std::filesystem::directory_iterator(kGoldenDir))
     EXPECT_TRUE(roads.count(entry.path().stem().string())) << entry.path() << " is no road's log";
