@@ -2,10 +2,8 @@
 // rivals, a challenge fought to its result and back, the cross ranking
 // and the district ranking); the hero leaderboards, left by the home
 // button (the boards have no header).
-#include <vector>
 
 #include "control/CMenuUi.h"
-#include "control/PageTableView.h"
 #include "control/PanelIds.h"
 #include "roads/RoadPlay.h"
 #include "roads/RoadSteps.h"
@@ -13,31 +11,13 @@
 #include "social/CrossRank.h"
 #include "social/CrossRival.h"
 #include "social/CrossScoreRank.h"
-#include "social/ListVisitLayer.h"
 #include "social/ListVisitRules.h"
 #include "social/RankHeroLayer.h"
-#include "trestle/base/RefArray.h"
 
 namespace {
 
 constexpr int kActivitiesButton = 0;
 constexpr int kRival = 20049;  // the demo server's player just above
-
-// The activities hub's row with tag `tag`, once its list is built.
-RoadStep visitRow(int tag, const char* says) {
-  return {[tag, says](RoadPlay& p) {
-    auto* hub = p.panel<ListVisitLayer>(PanelId::ListVisitLayer);
-    PageTableView* list = hub && RoadPlay::answered() ? hub->table() : nullptr;
-    if (!list || !list->rows()) return false;
-    for (unsigned i = 0; i < list->rows()->count(); ++i) {
-      auto* row = static_cast<trestle::Node*>(list->rows()->at(i));
-      if (row->tag() != tag) continue;
-      p.tap(row, says);
-      return true;
-    }
-    return false;
-  }};
-}
 
 CrossRival* rivals(RoadPlay& p) {
   auto* list = p.panel<CrossRival>(PanelId::CrossRival);
@@ -58,7 +38,7 @@ Road crossRoad() {
   Road road;
   road.steps = {
       roadsteps::hubButton(kActivitiesButton, "opens the activities"),
-      visitRow(visit::kArenaRow, "opens the cross-server arena"),
+      roadsteps::visitRow(visit::kArenaRow, "opens the cross-server arena"),
       roadsteps::challengeRow(PanelId::CrossRival, kRival, "challenges the rival above"),
       roadsteps::startFight(),
       roadsteps::resultShown(),
@@ -71,7 +51,7 @@ Road crossRoad() {
       {[](RoadPlay& p) { return p.panel<CrossRank>(PanelId::CrossRank) && p.tapHeader(2, "opens the district ranking"); }},
       waitFor(PanelId::CrossScoreRank, "reads the district ranking"),
       roadsteps::returnTo(PanelId::ListVisitLayer),
-      visitRow(visit::kBoardsRow, "opens the hero leaderboards"),
+      roadsteps::visitRow(visit::kBoardsRow, "opens the hero leaderboards"),
       {[](RoadPlay& p) {
          auto* boards = p.panel<RankHeroLayer>(PanelId::RankHeroLayer);
          if (!boards || !RoadPlay::answered() || boards->rows().empty()) return false;

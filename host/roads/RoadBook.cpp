@@ -18,6 +18,7 @@ const Entry kRoads[] = {
     {"fragments", fragmentRoad},
     {"arena", arenaRoad},
     {"cross", crossRoad},
+    {"exchange", exchangeRoad},
     {"chat", chatRoad},
     {"shop", shopRoad},
     {"system", systemRoad},

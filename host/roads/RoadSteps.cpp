@@ -13,6 +13,7 @@
 #include "core/ArenaRecords.h"
 #include "hub/IconMenuPanel.h"
 #include "roads/RoadPlay.h"
+#include "social/ListVisitLayer.h"
 #include "social/RivalListPanel.h"
 #include "trestle/base/RefArray.h"
 
@@ -70,6 +71,21 @@ RoadStep leaveResultFor(int id, const char* says) {
       return true;
     }
     if (p.showing() == PanelId::BalanceUILayer) p.tapAt(trestle::Point(360, 640), "taps the result screen to leave it");
+    return false;
+  }};
+}
+
+RoadStep visitRow(int tag, const char* says) {
+  return {[tag, says](RoadPlay& p) {
+    auto* hub = p.panel<ListVisitLayer>(PanelId::ListVisitLayer);
+    PageTableView* list = hub && RoadPlay::answered() ? hub->table() : nullptr;
+    if (!list || !list->rows()) return false;
+    for (unsigned i = 0; i < list->rows()->count(); ++i) {
+      auto* row = static_cast<trestle::Node*>(list->rows()->at(i));
+      if (row->tag() != tag) continue;
+      p.tap(row, says);
+      return true;
+    }
     return false;
   }};
 }

@@ -35,6 +35,8 @@ RoadStep startFight();
 RoadStep resultShown();
 // Taps the result screen until panel `id` shows again.
 RoadStep leaveResultFor(int id, const char* says);
+// The activities hub's row with tag `tag`, once its list is built.
+RoadStep visitRow(int tag, const char* says);
 // Row `index` of a paged list once its rows are made; else null.
 trestle::Node* row(PageTableView* list, unsigned index);
 // The row of a list made from `items` (item ids, one a row) that shows

@@ -48,3 +48,6 @@ Road taskRoad();
 
 // Strategy: the strategy menu, read and left.
 Road strategyRoad();
+
+// Exchange: two five-star cards exchanged for a drawn one.
+Road exchangeRoad();

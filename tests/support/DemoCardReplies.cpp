@@ -97,6 +97,19 @@ bool answerCards(int command, const Bytes& request, DemoWorldState& world, std::
       out.push_back(PayloadWriter(210003).u8(1).bytes());
       out.push_back(demoCardList(world));
       return true;
+    case 20052:  // an exchange draw for two cards: a sky lord of the sample table
+      world.exchangeDraw = 60201;
+      out.push_back(PayloadWriter(20053).u8(1).i32(world.exchangeDraw).bytes());
+      return true;
+    case 20054:  // the draw taken: the two cards go, the drawn one comes
+      if (ids.size() >= 2 && world.exchangeDraw > 0) {
+        removeCards(world, {ids[0], ids[1]});
+        world.cards.push_back({world.nextItemId++, world.exchangeDraw, 75, 2, 1, false});
+        world.exchangeDraw = -1;
+      }
+      out.push_back(PayloadWriter(20055).u8(1).bytes());
+      out.push_back(demoCardList(world));
+      return true;
     case 20046:  // the collection status: nothing collected yet
       out.push_back(PayloadWriter(20047).zeros(160).bytes());
       return true;

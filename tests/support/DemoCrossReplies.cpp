@@ -53,8 +53,8 @@ bool answerCross(int command, const Bytes& request, DemoWorldState& world, std::
     case 190000:  // no double experience now
       out.push_back(PayloadWriter(190001).i32(0).bytes());
       return true;
-    case 20060:  // no exchange running
-      out.push_back(PayloadWriter(20061).i32(0).bytes());
+    case 20060:  // the exchange's time left
+      out.push_back(PayloadWriter(20061).i32(world.exchangeSeconds).bytes());
       return true;
     case 160020:  // the cross-server arena is open
       out.push_back(PayloadWriter(160021).i32(0).bytes());

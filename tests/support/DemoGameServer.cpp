@@ -161,6 +161,10 @@ const char* demoRequestName(int command) {
       return "card sale (20012)";
     case 20046:
       return "collection status (20046)";
+    case 20052:
+      return "card exchange draw (20052)";
+    case 20054:
+      return "card exchange taken (20054)";
     case 200000:
       return "order skill roll (200000)";
     case 200002:
