@@ -12,6 +12,7 @@
 #include "DemoWorld.h"
 #include "HostProcess.h"
 #include "net/link/LinkConfig.h"
+#include "roads/RoadBook.h"
 #include "support/DemoWorldState.h"
 #include "trestle/testing/TempDir.h"
 
@@ -92,6 +93,15 @@ TEST(OutsideServers, TheFightIsPlayedThroughWithOrWithoutTheRevive) {
     EXPECT_TRUE(has(run.received, 40008) && has(run.received, 40010)) << run.output;
     EXPECT_EQ(run.output.find("without reviving") != std::string::npos, !revive) << run.output;
   }
+}
+
+// Every road against servers the host did not start: the roads need
+// nothing of the demo but the answers.
+TEST(OutsideServers, EveryRoadIsWalkedAgainstServersStartedOnTheirOwn) {
+  const OutsideRun run = runOutside({"--road", "all"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (const std::string& road : roadNames())
+    EXPECT_NE(run.output.find("road " + road + ": done"), std::string::npos) << road << "\n" << run.output;
 }
 
 }  // namespace
