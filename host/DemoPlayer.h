@@ -2,48 +2,44 @@
 // Plays the demo as a newcomer would: taps through the opening cartoon
 // (the skip button once it shows), waits on the log-in screen until the
 // zone list and the channel's session are in, then taps the enter button
-// once. In the game it opens the campaign from the hub, taps the first
-// chapter and its first stage, pages through the stage's dialogue, goes on
-// from the helper choice without a helper, starts the fight from the
-// line-up confirmation at the top speed; at the first wave's end it
-// revives the felled card and moves on, watches the second wave to the
-// result screen and leaves it for the stage list; then it is done. Each step waits for its screen and taps
-// once; a later step of the road is one more case of the steps. Touches go
-// through the director's touch dispatcher like a finger's.
+// once. In the game it walks its roads (roads/RoadBook.h) one after
+// another, each from the hub back to the hub: a road's steps in turn, each
+// waiting for its screen or reply, then the home button; then it is done.
+// Each road's lines go to the road log.
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "roads/Road.h"
+#include "roads/RoadPlay.h"
+
+class RoadLog;
 
 class DemoPlayer {
  public:
   using Printer = std::function<void(const std::string&)>;
-  explicit DemoPlayer(Printer print) : m_print(std::move(print)) {}
+  DemoPlayer(Printer print, RoadPlay::ScreenTold screen, RoadLog* log);
+
+  // The roads to walk, in order.
+  void setRoads(std::vector<Road> roads) { m_roads = std::move(roads); }
+  // False: the campaign fight's felled card stays down.
+  void setRevive(bool revive) { m_play.revive = revive; }
 
   void frame(unsigned long frameNumber);
   bool pressedEnter() const { return m_pressedEnter; }
-  // The stage was fought through the helper choice, the line-up, both
-  // waves and the result screen, and the stage list shows again.
-  bool reachedStage() const { return m_step == Step::Done; }
+  // Every road was walked to its end, back on the hub.
+  bool done() const { return m_road >= m_roads.size(); }
 
  private:
-  enum class Step {
-    Hub,
-    Chapters,
-    Stages,
-    Stage,
-    HelperChoice,
-    LineUp,
-    Fight,
-    Revive,
-    MoveOn,
-    Result,
-    BackToStages,
-    Done,
-  };
-  void playCampaign(unsigned long frameNumber);
-  static void playAtTopSpeed();
+  void walk();
 
   Printer m_print;
-  unsigned long m_nextTap = 0;
+  RoadLog* m_log;
+  RoadPlay m_play;
+  std::vector<Road> m_roads;
+  size_t m_road = 0;
+  size_t m_step = 0;
+  bool m_walking = false;  // the current road has begun
+  bool m_homeward = false;  // its steps are done; on the way back to the hub
   bool m_pressedEnter = false;
-  Step m_step = Step::Hub;
 };

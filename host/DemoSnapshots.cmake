@@ -3,7 +3,7 @@
 #   -DHOST=... -DOUT=... -DASSETS=... -DCONFIG=...
 file(REMOVE_RECURSE "${OUT}")
 execute_process(
-  COMMAND "${HOST}" --demo --fresh --frames 3600 --data-dir "${OUT}/data" --snapshot "${OUT}/pictures"
+  COMMAND "${HOST}" --demo --fresh --unpaced --frames 3600 --data-dir "${OUT}/data" --snapshot "${OUT}/pictures"
           --assets "${ASSETS}" --config "${CONFIG}"
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -1,16 +1,15 @@
 #pragma once
 // The demo's little world on 127.0.0.1: a web service answering the zone
-// list (two zones on one log-in server) and the channel's session check,
-// and the scripted game server: the log-in server names the game server,
-// which admits the player, pushes a user record, a few cards and the
-// battle slots, answers the chapter list, the stages of its first chapter,
-// the helper choice's two lists, the stage entry with the first of two
-// waves, the revive, the second wave, the fight's result and the stages
-// again.
+// list (two zones on one log-in server), the channel's session check and
+// the gift page (every code delivers), and the test kit's demo game
+// server (support/DemoGameServer.h): the
+// log-in server names the game server, which admits the player, pushes the
+// player's record and cards and answers every request of the demo's roads.
 // Builds without the test kit have no demo (available() is false).
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct LinkConfig;
 
@@ -33,8 +32,13 @@ class DemoWorld {
   int loginPort() const;
   // Prints what the servers received since the last frame.
   void frame();
-  // Every step of the game server's script has run.
+  // Nothing of the demo's servers is on its way to the game: the game
+  // server waits for the client, or the client has a reply for the pump.
+  bool linkSettled() const;
+  // The game server's log-in steps have all run (it answers requests since).
   bool scriptDone() const;
+  // The command ids the game server received so far, in order.
+  std::vector<int> receivedCommands() const;
   void stop();
 
  private:

@@ -20,7 +20,13 @@ int DemoWorld::loginPort() const {
   return 0;
 }
 void DemoWorld::frame() {}
+bool DemoWorld::linkSettled() const {
+  return true;
+}
 bool DemoWorld::scriptDone() const {
   return false;
+}
+std::vector<int> DemoWorld::receivedCommands() const {
+  return {};
 }
 void DemoWorld::stop() {}

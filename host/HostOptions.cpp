@@ -20,16 +20,23 @@ bool toLong(const char* text, long* out) {
 const char* HostOptions::usage() {
   return "usage: game_host [--demo | --outside] [--frames N] [--until-panel ID] [--data-dir DIR]\n"
          "                 [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR] [--snapshot-opaque]\n"
-         "                 [--fresh] [--verbose]\n"
+         "                 [--fresh] [--unpaced] [--no-revive] [--road NAME]... [--road-log DIR]\n"
+         "                 [--verbose]\n"
          "  --demo          run against a local web service and game server with a small world\n"
          "  --outside       the same scripted player against the web service named in the --config\n"
          "                  file and the servers its zone list names (none started here)\n"
-         "  --frames N      stop after N frames (60 a second)\n"
+         "  --frames N      stop after N frames (60 a second; scripted: a minute a road by default)\n"
          "  --until-panel   stop when the in-game scene shows panel ID\n"
          "  --data-dir DIR  settings and cache files (default: the per-user data directory)\n"
          "  --snapshot DIR  a PNG picture of each screen shown, and of the last frame, into DIR\n"
          "  --snapshot-opaque  those pictures with every image filled fully, so what covers what shows\n"
          "  --fresh         empty the data directory first, as on a first run\n"
+         "  --unpaced       frames as fast as they run, each 1/60 s of the game's own clock\n"
+         "                  (a frame still waits for a reply on its way)\n"
+         "  --no-revive     the scripted player fights on after the first wave without reviving\n"
+         "  --road NAME     a road the scripted player walks (several in turn; all: every road);\n"
+         "                  default: the campaign\n"
+         "  --road-log DIR  each road's log (screens, requests, toasts) into DIR/NAME.log\n"
          "  --verbose       print every line the game logs\n";
 }
 
@@ -51,6 +58,10 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
       fresh = true;
     } else if (!std::strcmp(arg, "--snapshot-opaque")) {
       snapshotOpaque = true;
+    } else if (!std::strcmp(arg, "--unpaced")) {
+      unpaced = true;
+    } else if (!std::strcmp(arg, "--no-revive")) {
+      noRevive = true;
     } else if (!std::strcmp(arg, "--verbose")) {
       verbose = true;
     } else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
@@ -62,6 +73,12 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
       if (!value(&v) || !toLong(v, &number) || number > 66)
         return *error = "--until-panel needs a panel id 0..66", false;
       untilPanel = static_cast<int>(number);
+    } else if (!std::strcmp(arg, "--road")) {
+      if (!value(&v) || !*v) return *error = "--road needs a road name", false;
+      roads.push_back(v);
+    } else if (!std::strcmp(arg, "--road-log")) {
+      if (!value(&v) || !*v) return *error = "--road-log needs a directory", false;
+      roadLogDir = v;
     } else if (!std::strcmp(arg, "--data-dir")) {
       if (!value(&v)) return *error = "--data-dir needs a directory", false;
       dataDir = v;

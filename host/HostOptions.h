@@ -3,8 +3,9 @@
 //
 //   game_host [--demo | --outside] [--frames N] [--until-panel ID] [--data-dir DIR]
 //             [--assets DIR] [--config FILE] [--size WxH] [--snapshot DIR] [--snapshot-opaque]
-//             [--fresh] [--verbose]
+//             [--fresh] [--unpaced] [--no-revive] [--road NAME]... [--road-log DIR] [--verbose]
 #include <string>
+#include <vector>
 
 struct HostOptions {
   bool demo = false;
@@ -22,6 +23,15 @@ struct HostOptions {
   bool snapshotOpaque = false;  // pictures filled fully, so what covers what shows
   bool fresh = false;    // empty the data directory first (a first run)
   bool verbose = false;  // every log line of the game on stderr
+  // Frames one after another on a clock of their own, not 60 a second of
+  // real time (see FramePacer).
+  bool unpaced = false;
+  // The scripted player moves on after the first wave without reviving.
+  bool noRevive = false;
+  // The roads the scripted player walks, in order ("all" stands for every
+  // one); none given: the first road.
+  std::vector<std::string> roads;
+  std::string roadLogDir;  // "" : no road logs written
   bool help = false;
 
   // The scripted player plays (and the run has its goal): --demo or --outside.

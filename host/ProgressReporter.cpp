@@ -1,5 +1,6 @@
 #include "ProgressReporter.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "SceneWalk.h"
@@ -8,6 +9,7 @@
 #include "entry/LoginUiLayer.h"
 #include "entry/LogoLayer.h"
 #include "trestle/base/Log.h"
+#include "trestle/base/RefPtr.h"
 #include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/nodes/TextLabel.h"
@@ -42,7 +44,11 @@ ProgressReporter::~ProgressReporter() {
 
 void ProgressReporter::installLogFilter(bool everything) {
   Printer print = m_print;
-  m_logSink = trestle::addLogSink([print, everything](const std::string& line) {
+  EventListener events = m_eventListener;
+  m_logSink = trestle::addLogSink([print, events, everything](const std::string& line) {
+    // The game logs each request as it queues it.
+    static const std::string kRequest = "appendSendData integer=";
+    if (events && line.compare(0, kRequest.size(), kRequest) == 0) events("request " + line.substr(kRequest.size()));
     if (everything) return;  // stderr has them all already
     for (const char* key : kInteresting) {
       if (line.find(key) != std::string::npos) {
@@ -65,6 +71,7 @@ void ProgressReporter::frame(unsigned long frameNumber) {
       children += (children.empty() ? "" : ", ") + typeName(child);
     }
     report("scene entered: " + (children.empty() ? std::string("(empty)") : children));
+    event("scene " + children);
     // A plain scene is named by what it holds first.
     const std::string own = typeName(scene);
     shown(own != "trestle::Scene" || scene->childCount() == 0
@@ -105,25 +112,36 @@ void ProgressReporter::observeScene(trestle::Scene* scene) {
     shown(typeName(login));
   }
   m_login = login;
+  // A toast is new when the last frame did not show it. The ones shown are
+  // held until they go, so that a later toast cannot take a gone one's
+  // address and pass for it.
   std::vector<ToastLayer*> toasts;
   findAll<ToastLayer>(scene, toasts);
+  std::vector<trestle::RefPtr<ToastLayer>> shownNow(toasts.begin(), toasts.end());
   for (ToastLayer* toast : toasts) {
-    if (m_toastsSeen.insert(toast).second) {
+    const bool seen = std::any_of(m_toastsShown.begin(), m_toastsShown.end(),
+                                  [toast](const trestle::RefPtr<ToastLayer>& t) { return t.get() == toast; });
+    if (!seen) {
       std::vector<std::string> texts;
       shownTexts(toast, texts);
       std::string text;
       for (const std::string& t : texts) text += (text.empty() ? "" : " | ") + t;
       report("toast: " + text);
+      event("toast " + text);
       shown(typeName(toast));
     }
   }
+  m_toastsShown = std::move(shownNow);
   auto* panels = dynamic_cast<trestle::LayerMultiplexer*>(scene->getChildByTag(0));
   const int panel = panels ? static_cast<int>(panels->getCurrentLayerId()) : -1;
   if (panel != m_panel) {
     m_panel = panel;
     if (panel >= 0) {
       report("panel " + std::to_string(panel) + " entered");
-      if (auto* layer = panels->getNodeById(panel)) shown(typeName(layer));
+      if (auto* layer = panels->getNodeById(panel)) {
+        event("panel " + std::to_string(panel) + " " + typeName(layer));
+        shown(typeName(layer));
+      }
     }
   }
 }

@@ -5,8 +5,11 @@
 // the scene graph once a frame; picks the game's log lines through a log
 // sink. Main thread only (the sink may run on any thread; it only prints).
 #include <functional>
-#include <set>
 #include <string>
+#include <vector>
+
+#include "control/ToastLayer.h"
+#include "trestle/base/RefPtr.h"
 
 namespace trestle {
 class Node;
@@ -22,6 +25,11 @@ class ProgressReporter {
   // panel, a toast.
   using ScreenListener = std::function<void(unsigned long frameNumber, const std::string& shownClass)>;
 
+  // Told what a road's log records: "scene <classes>", "panel <id>
+  // <class>", "toast <texts>", "request <command>" (main thread only for
+  // the requests the screens send; the sink may call from anywhere).
+  using EventListener = std::function<void(const std::string&)>;
+
   explicit ProgressReporter(Printer print);
   ~ProgressReporter();
 
@@ -30,6 +38,8 @@ class ProgressReporter {
   void installLogFilter(bool everything);
   void frame(unsigned long frameNumber);
   void setScreenListener(ScreenListener listener) { m_screenListener = std::move(listener); }
+  // Before installLogFilter().
+  void setEventListener(EventListener listener) { m_eventListener = std::move(listener); }
 
   // The in-game multiplexer's panel showing, -1 without one.
   int currentPanel() const { return m_panel; }
@@ -37,6 +47,9 @@ class ProgressReporter {
 
  private:
   void report(const std::string& line) { m_print(line); }
+  void event(const std::string& line) {
+    if (m_eventListener) m_eventListener(line);
+  }
   void observeScene(trestle::Scene* scene);
   void shown(const std::string& shownClass) {
     if (m_screenListener) m_screenListener(m_frame, shownClass);
@@ -44,6 +57,7 @@ class ProgressReporter {
 
   Printer m_print;
   ScreenListener m_screenListener;
+  EventListener m_eventListener;
   unsigned long m_frame = 0;
   int m_logSink = -1;
   const trestle::Scene* m_scene = nullptr;
@@ -52,5 +66,5 @@ class ProgressReporter {
   int m_panel = -1;
   bool m_loginSeen = false;
   const void* m_login = nullptr;
-  std::set<const void*> m_toastsSeen;
+  std::vector<trestle::RefPtr<ToastLayer>> m_toastsShown;  // in the last frame
 };

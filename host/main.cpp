@@ -1,26 +1,28 @@
 // The desktop host: boots the game library the way the phone's platform
 // does (the library-load hook with a Java bridge, native-init with the
-// frame size, then the frame loop at 60 frames a second with real time),
+// frame size, then the frame loop at 60 frames a second with real time, or
+// unpaced with a clock of its own),
 // with the packaged assets, the settings and writable files in a per-user
 // data directory, the edition's configuration from a file, and progress on
 // the terminal. --demo adds a local web service and game server and a
 // scripted player; --outside plays the same player against the servers the
 // edition file names.
-#include <chrono>
 #include <memory>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "AssetManifest.h"
 #include "DataDirectory.h"
 #include "DemoPlayer.h"
 #include "DemoWorld.h"
 #include "EditionConfig.h"
+#include "FramePacer.h"
 #include "HostJavaBridge.h"
 #include "HostOptions.h"
 #include "ProgressReporter.h"
+#include "RoadLog.h"
 #include "SceneSnapshots.h"
+#include "roads/RoadBook.h"
 #include "core/ChargeType.h"
 #include "core/GlobalUserData.h"
 #include "core/NativeEntry.h"
@@ -35,6 +37,7 @@
 #include "trestle/assets/AssetCatalog.h"
 #include "trestle/assets/FileSystem.h"
 #include "trestle/base/Log.h"
+#include "trestle/base/MainQueue.h"
 #include "trestle/runtime/Director.h"
 #include "trestle/services/CurlTransport.h"
 #include "trestle/services/HttpService.h"
@@ -66,6 +69,44 @@ void declareImages(const std::string& assets, const std::string& dataDir, bool w
   say("images: " + std::to_string(count) + " sized from " + assets + ", any other at the default size");
 }
 
+// Nothing is on its way to the game: no web request in transfer, and the
+// game server's link has a reply for the pump or owes nothing (the demo's
+// own server is asked directly; an outside one is judged by the client's
+// side: every request written, no reply owed to the last write nor to any
+// request kept for resending).
+bool linkSettled(const DemoWorld& demo, bool demoServers) {
+  if (trestle::MainQueue::instance().pending() > 0) return true;
+  if (trestle::HttpService::instance().inFlight() > 0) return false;
+  if (demoServers) return demo.linkSettled();
+  const CCTcpClient* client = CCTcpClient::getInstance();
+  return client->hasResponse() ||
+         (client->idle() && !AnalyPackange::s_waitingReply && client->keptCount() == 0);
+}
+
+// The roads named on the command line ("all": every one; none: the
+// first); false (and `error`) for an unknown name.
+bool chooseRoads(const std::vector<std::string>& names, std::vector<Road>* roads, std::string* error) {
+  std::vector<std::string> chosen;
+  for (const std::string& name : names) {
+    if (name == "all")
+      chosen.insert(chosen.end(), roadNames().begin(), roadNames().end());
+    else
+      chosen.push_back(name);
+  }
+  if (chosen.empty()) chosen.push_back(roadNames().front());
+  for (const std::string& name : chosen) {
+    Road road;
+    if (!findRoad(name, &road)) {
+      *error = "no road " + name + " (roads:";
+      for (const std::string& known : roadNames()) *error += " " + known;
+      *error += ", all)";
+      return false;
+    }
+    roads->push_back(std::move(road));
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +118,14 @@ int main(int argc, char** argv) {
     return options.help ? 0 : 2;
   }
   trestle::setLogToStderr(options.verbose);
+  std::vector<Road> roads;
+  if (!chooseRoads(options.roads, &roads, &error)) {
+    std::fprintf(stderr, "game_host: %s\n", error.c_str());
+    return 2;
+  }
+  // A scripted run ends by itself: a minute of frames a road at most.
+  constexpr long kFramesPerRoad = 3600;
+  if (options.frames < 0 && options.scripted()) options.frames = kFramesPerRoad * static_cast<long>(roads.size());
 
   EditionConfig edition;
   if (!edition.load(options.config, &error)) {
@@ -116,7 +165,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  RoadLog roadLog(options.roadLogDir);
   ProgressReporter progress(say);
+  progress.setEventListener([&roadLog](const std::string& line) { roadLog.note(line); });
   progress.installLogFilter(options.verbose);
   std::unique_ptr<SceneSnapshots> snapshots;
   if (!options.snapshotDir.empty()) {
@@ -150,10 +201,23 @@ int main(int argc, char** argv) {
     say("outside: web service at " + web.base(WebServiceConfig::kWebService) + ", session check at " +
         web.base(LoginConfig::kSessionCheckService) + "; the zones its list names");
   }
-  DemoPlayer player(say);
+  // A screen a road finds outside the panels is logged and pictured like them.
+  unsigned long frame = 0;
+  DemoPlayer player(
+      say,
+      [&](const std::string& shownClass) {
+        roadLog.note("screen " + shownClass);
+        if (snapshots) snapshots->screenShown(frame, shownClass);
+      },
+      &roadLog);
+  player.setRoads(std::move(roads));
+  player.setRevive(!options.noRevive);
 
   trestle::CurlTransport transport;
   trestle::HttpService::instance().setTransport(&transport);
+
+  // Unpaced, the game's wall clock is the pacer's from the start.
+  FramePacer pacer(options.unpaced, [&demo, &options] { return linkSettled(demo, options.demo); });
 
   // The platform's way in: the library-load hook, then native-init.
   HostJavaBridge java(edition.get("imei"), edition.get("model"), "desktop-session", say);
@@ -162,14 +226,8 @@ int main(int argc, char** argv) {
       std::to_string(options.height));
   nativeInit(options.width, options.height);
 
-  // The frame loop: 60 frames a second, each tick given the real time since
-  // the last one (a stall counts as at most a quarter second).
+  // The frame loop: 60 frames a second, paced to real time or unpaced.
   trestle::Director& director = trestle::Director::instance();
-  using Clock = std::chrono::steady_clock;
-  const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
-  auto last = Clock::now();
-  auto next = last + interval;
-  unsigned long frame = 0;
   int exitCode = 0;
   long goalFramesLeft = -1;
   bool enteredGame = false;
@@ -179,11 +237,7 @@ int main(int argc, char** argv) {
       if (options.scripted()) exitCode = 1;
       break;
     }
-    const auto now = Clock::now();
-    double dt = std::chrono::duration<double>(now - last).count();
-    if (dt > 0.25) dt = 0.25;
-    last = now;
-    director.tick(dt);
+    director.tick(pacer.beforeFrame());
     ++frame;
     progress.frame(frame);
     if (snapshots) snapshots->frame(frame);
@@ -196,9 +250,9 @@ int main(int argc, char** argv) {
             std::to_string(user->ownCardData->count()) + " cards received");
         enteredGame = true;
       }
-      // The scripted player's road ends in a campaign fight, against the
-      // demo's servers or outside ones alike.
-      if (goalFramesLeft < 0 && player.reachedStage()) goalFramesLeft = 30;  // half a second more for the last lines
+      // The scripted player's roads end on the hub, against the demo's
+      // servers or outside ones alike.
+      if (goalFramesLeft < 0 && player.done()) goalFramesLeft = 30;  // half a second more for the last lines
       if (goalFramesLeft > 0 && --goalFramesLeft == 0) {
         say(options.demo ? "demo done" : "scripted player done");
         break;
@@ -208,9 +262,7 @@ int main(int argc, char** argv) {
       say("panel " + std::to_string(options.untilPanel) + " reached");
       break;
     }
-    std::this_thread::sleep_until(next);
-    next += interval;
-    if (next < Clock::now()) next = Clock::now() + interval;
+    pacer.afterFrame();
   }
   if (director.hasEnded()) say("the game quit");
   if (snapshots) snapshots->finish(frame);

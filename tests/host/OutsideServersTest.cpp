@@ -2,89 +2,106 @@
 // a web service and game server that this test starts on their own (the
 // test kit's servers the demo uses): with --outside the host starts no
 // server of its own, and its scripted player logs in against these.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DemoWorld.h"
+#include "HostProcess.h"
 #include "net/link/LinkConfig.h"
+#include "roads/RoadBook.h"
+#include "support/DemoWorldState.h"
 #include "trestle/testing/TempDir.h"
 
 namespace {
 
+using hosttest::readFile;
+using hosttest::runProcess;
+
 constexpr const char* kImei = "000000000000001";
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// The scripted player against servers started here, with the host's
+// arguments `extra`; the host's output, its exit status and what the game
+// server received.
+struct OutsideRun {
+  int status = -1;
+  std::string output;
+  std::vector<int> received;
+  bool loggedIn = false;
+  std::string webBase;
+};
 
-// Runs `args` with stdout and stderr into `output`; the exit status, or -1
-// when it had to be killed after `seconds`.
-int runProcess(const std::vector<std::string>& args, const std::string& output, double seconds) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&files, 1, 2);
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&files);
-  if (spawned != 0) return -1;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() >= until) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-TEST(OutsideServers, TheScriptedPlayerLogsInAgainstServersStartedOnTheirOwn) {
+OutsideRun runOutside(const std::vector<std::string>& extra) {
+  OutsideRun run;
   const std::string source = GAME_SOURCE_DIR;
   LinkConfig link;
   std::string error;
-  ASSERT_TRUE(LinkConfig::parse(readFile(source + "/assets/config/link.cfg"), link, &error)) << error;
+  EXPECT_TRUE(LinkConfig::parse(readFile(source + "/assets/config/link.cfg"), link, &error)) << error;
   std::vector<std::string> said;
   DemoWorld servers(link, kImei, [&said](const std::string& line) { said.push_back(line); });
-  ASSERT_TRUE(servers.start(&error)) << error;
+  if (!servers.start(&error)) {
+    ADD_FAILURE() << error;
+    return run;
+  }
+  run.webBase = servers.webBase();
 
   trestle::TempDir dir("host-outside");
   std::ofstream(dir.file("edition.cfg")) << "webservice = " << servers.webBase() << "\n"
                                          << "sessioncheck = " << servers.webBase() << "\n"
                                          << "partnerid = 1\nchannel = 0\nchargetype = 5\n"
                                          << "imei = " << kImei << "\nmodel = desktop\n";
-  const int status =
-      runProcess({GAME_HOST_PATH, "--outside", "--fresh", "--frames", "3600", "--data-dir", dir.file("data"),
-                  "--assets", source + "/assets", "--config", dir.file("edition.cfg")},
-                 dir.file("output.txt"), 100);
-  const std::string output = readFile(dir.file("output.txt"));
-  EXPECT_EQ(status, 0) << output;
-  EXPECT_NE(output.find("outside: web service at " + servers.webBase()), std::string::npos) << output;
-  EXPECT_EQ(output.find("demo: web service at"), std::string::npos) << "the host started servers of its own";
-  EXPECT_NE(output.find("entered the game server: admitted, user record and 3 cards received"),
-            std::string::npos)
-      << output;
-  EXPECT_TRUE(servers.scriptDone()) << "the game server saw the log-in and the game log-in";
+  std::vector<std::string> args = {GAME_HOST_PATH, "--outside",  "--fresh", "--unpaced",
+                                   "--data-dir",   dir.file("data"), "--assets", source + "/assets",
+                                   "--config",     dir.file("edition.cfg")};
+  args.insert(args.end(), extra.begin(), extra.end());
+  run.status = runProcess(args, dir.file("output.txt"), 100);
+  run.output = readFile(dir.file("output.txt"));
+  run.loggedIn = servers.scriptDone();
+  run.received = servers.receivedCommands();
   servers.stop();
+  return run;
+}
+
+bool has(const std::vector<int>& commands, int command) {
+  return std::find(commands.begin(), commands.end(), command) != commands.end();
+}
+
+TEST(OutsideServers, TheScriptedPlayerLogsInAgainstServersStartedOnTheirOwn) {
+  const OutsideRun run = runOutside({});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("outside: web service at " + run.webBase), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("demo: web service at"), std::string::npos) << "the host started servers of its own";
+  const std::string cards = std::to_string(testsupport::DemoWorldState().cards.size());
+  EXPECT_NE(run.output.find("entered the game server: admitted, user record and " + cards + " cards received"),
+            std::string::npos)
+      << run.output;
+  EXPECT_TRUE(run.loggedIn) << "the game server saw the log-in and the game log-in";
+}
+
+// The stage's fight is played to its result with the revive between the
+// waves and, told so, without it.
+TEST(OutsideServers, TheFightIsPlayedThroughWithOrWithoutTheRevive) {
+  for (const bool revive : {true, false}) {
+    SCOPED_TRACE(revive ? "with the revive" : "--no-revive");
+    const OutsideRun run = runOutside(revive ? std::vector<std::string>{} : std::vector<std::string>{"--no-revive"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("scripted player done"), std::string::npos) << run.output;
+    EXPECT_EQ(has(run.received, 40012), revive) << run.output;
+    EXPECT_TRUE(has(run.received, 40008) && has(run.received, 40010)) << run.output;
+    EXPECT_EQ(run.output.find("without reviving") != std::string::npos, !revive) << run.output;
+  }
+}
+
+// Every road against servers the host did not start: the roads need
+// nothing of the demo but the answers.
+TEST(OutsideServers, EveryRoadIsWalkedAgainstServersStartedOnTheirOwn) {
+  const OutsideRun run = runOutside({"--road", "all"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (const std::string& road : roadNames())
+    EXPECT_NE(run.output.find("road " + road + ": done"), std::string::npos) << road << "\n" << run.output;
 }
 
 }  // namespace

@@ -197,8 +197,11 @@ void ScriptedPeer::main(PeerScript script) {
     done_ = true;
   }
   changed_.notify_all();
-  // Linger: keep the connection and record what still arrives.
-  if (conn_ >= 0) drainUntil(deadlineMs_, Phase::Draining);
+  // Linger: keep the connection and record (or answer) what still arrives.
+  if (conn_ >= 0 && script.responder() && i == steps.size())
+    serve(script.responder());
+  else if (conn_ >= 0)
+    drainUntil(deadlineMs_, Phase::Draining);
   closeConnection();
   setPhase(Phase::Finished);
 }
@@ -380,6 +383,14 @@ bool ScriptedPeer::drainUntil(long long untilMs, Phase phase) {
     if (!readOnce()) return true;
   }
   return false;
+}
+
+void ScriptedPeer::serve(const PeerScript::Responder& responder) {
+  Bytes request;
+  while (readPacket(request, deadlineMs_) == ReadResult::Packet) {
+    for (const Bytes& reply : responder(request))
+      if (!writeAll(codec_.encode(reply))) return;
+  }
 }
 
 bool ScriptedPeer::writeAll(const Bytes& bytes) {

@@ -18,7 +18,9 @@
 // Everything is bounded: the whole run ends at its deadline (the steps left
 // count as failed), and after the last step the peer keeps reading (and
 // recording) until the deadline, the client's close or the peer's
-// destruction, whichever comes first, then closes by itself.
+// destruction, whichever comes first, then closes by itself. A script with
+// thenServe() answers each packet of that time by its responder instead of
+// only recording it (a game server for a whole session).
 //
 // quiet() tells a frame loop whether the peer still has something on its
 // way to the client (support/LinkFrames.h waits for it before each frame,
@@ -26,6 +28,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -112,7 +115,19 @@ class PeerScript {
   // Closes the connection.
   PeerScript& close() { return add(make(Step::Close)); }
 
+  // The payloads sent back for a packet (none for a request that has no
+  // reply); runs on the peer's thread.
+  using Responder = std::function<std::vector<Bytes>(const Bytes& request)>;
+  // After the last step, every packet that comes is answered by
+  // `responder`, one after another, until the client closes or the
+  // deadline.
+  PeerScript& thenServe(Responder responder) {
+    responder_ = std::move(responder);
+    return *this;
+  }
+
   const std::vector<Step>& steps() const { return steps_; }
+  const Responder& responder() const { return responder_; }
 
  private:
   PeerScript& add(Step s) {
@@ -120,6 +135,7 @@ class PeerScript {
     return *this;
   }
   std::vector<Step> steps_;
+  Responder responder_;
 };
 
 struct PeerPacket {
@@ -178,6 +194,9 @@ class ScriptedPeer {
   // the client closed. `phase` says whether the peer waits for the client
   // meanwhile (Draining) or for its own time (Busy: a pause).
   bool drainUntil(long long untilMs, Phase phase);
+  // Answers each packet by `responder` until the client closes or the
+  // deadline.
+  void serve(const PeerScript::Responder& responder);
   void setPhase(Phase phase);
   bool writeAll(const Bytes& bytes);
   void closeConnection();

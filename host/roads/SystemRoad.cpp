@@ -1,0 +1,71 @@
+// The system road: the shop menu, and from its bottom bar the system menu
+// (the hub's chat line lies over the bar); the game's description page;
+// the settings' music switched off and on; a new name. (The message to the game masters is left out:
+// its request has no reply, and the wait overlay that follows a second
+// later takes every touch.)
+#include "control/CMenuUi.h"
+#include "control/PanelIds.h"
+#include "hub/renameLayer.h"
+#include "hub/sysSetting.h"
+#include "roads/RoadPlay.h"
+#include "roads/RoadSteps.h"
+#include "roads/Roads.h"
+
+namespace {
+
+constexpr int kShopButton = 2;
+constexpr int kSystemButton = 5;
+constexpr int kDescriptionIcon = 6;
+constexpr int kRenameIcon = 7;
+constexpr int kSettingsIcon = 8;
+
+RoadStep systemIcon(int tag, const char* says) {
+  return roadsteps::menuIcon(PanelId::SystemLayer, tag, says);
+}
+
+}  // namespace
+
+Road systemRoad() {
+  Road road;
+  road.steps = {
+      roadsteps::hubButton(kShopButton, "opens the shop menu"),
+      {[](RoadPlay& p) {
+         return p.showing() == PanelId::ShopLayer && RoadPlay::answered() &&
+                p.tapBottomBar(kSystemButton, "opens the system menu");
+       }},
+      systemIcon(kDescriptionIcon, "opens the game's description"),
+      {[](RoadPlay& p) {
+         if (p.showing() != PanelId::GameNotice) return false;
+         p.say("the description page shows in the web view");
+         return true;
+       }},
+      roadsteps::returnTo(PanelId::SystemLayer),
+      systemIcon(kSettingsIcon, "opens the settings"),
+      {[](RoadPlay& p) {
+         auto* settings = p.panel<sysSetting>(PanelId::sysSetting);
+         return settings && settings->musicFlag() &&
+                p.tapItem(settings->menu(), sysSetting::kMusicTag, "switches the music off");
+       }},
+      {[](RoadPlay& p) {
+         auto* settings = p.panel<sysSetting>(PanelId::sysSetting);
+         return settings && !settings->musicFlag() &&
+                p.tapItem(settings->menu(), sysSetting::kMusicTag, "switches it on again");
+       }},
+      roadsteps::returnTo(PanelId::SystemLayer),
+      systemIcon(kRenameIcon, "opens the renaming"),
+      {[](RoadPlay& p) {
+         auto* rename = p.panel<renameLayer>(PanelId::renameLayer);
+         return rename && RoadPlay::answered() && p.typeInto(rename->textField(), "Demo2", "types a new name");
+       }},
+      {[](RoadPlay& p) {
+         auto* rename = p.panel<renameLayer>(PanelId::renameLayer);
+         return rename && p.tapItem(rename->confirmMenu(), renameLayer::kConfirmTag, "confirms the name");
+       }},
+      {[](RoadPlay& p) {
+         if (!p.panel<renameLayer>(PanelId::renameLayer) || !RoadPlay::answered()) return false;
+         p.say("the name is taken");
+         return true;
+       }},
+  };
+  return road;
+}
