@@ -130,6 +130,9 @@ TEST_F(ConfirmArmyTest, StartSendsOneStageEntryWithTheDraggedOrder) {
   // A stage refusal shows why and lets start work again.
   ASSERT_TRUE(deliver(PayloadWriter(40007).u8(11)));
   EXPECT_TRUE(says(lineUp()->toast(), "当前体力值不足"));
+  touch.tap(trestle::Point(10, 10));  // closes the toast, and goes no further
+  frames.step();
+  EXPECT_EQ(sent(), std::vector<Bytes>{});
   pressStart();
   EXPECT_EQ(sent(), std::vector<Bytes>{withSlots(PayloadWriter(40006).i32(kScene).i32(kHelper), order)});
 

@@ -146,6 +146,14 @@ TEST_P(SpeedCycleTest, TapsCycleTheLevelTheTimeScaleAndTheKey) {
   ASSERT_EQ(g->fightSpeed, 1);
   const float scales[] = {0, 1.2f, 2.5f, 3.5f};
   for (int level : c.levels) {
+    if (layer()->openPrompt()) {
+      // The refusal's toast lies over the button: the tap closes it and
+      // goes no further.
+      const int before = g->fightSpeed;
+      tapSpeed();
+      ASSERT_EQ(layer()->openPrompt(), nullptr);
+      EXPECT_EQ(g->fightSpeed, before);
+    }
     tapSpeed();
     EXPECT_EQ(g->fightSpeed, level);
     EXPECT_EQ(stored("acceleratorNum%d"), level);

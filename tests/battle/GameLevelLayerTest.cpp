@@ -16,11 +16,13 @@
 #include "core/OwnCardData.h"
 #include "core/OwnWeaponData.h"
 #include "core/UserInfoRecords.h"
+#include "entry/TalkingLayer.h"
 #include "core/tagNetUserWeapon.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/TablePane.h"
 #include "trestle/nodes/TextLabel.h"
 #include "trestle/testing/CaseName.h"
+#include "trestle/testing/NodeQuery.h"
 
 namespace campaigntest {
 namespace {
@@ -304,7 +306,7 @@ void PrintTo(const ChainCase& c, std::ostream* os) {
   *os << c.what;
 }
 
-class EntryChain : public GameLevelLayerTest, public ::testing::WithParamInterface<ChainCase> {
+class ArrangedStageList : public GameLevelLayerTest {
  protected:
   void arrange(const Arrangement& s) {
     tagUserInfo& u = userRecord();
@@ -345,6 +347,8 @@ class EntryChain : public GameLevelLayerTest, public ::testing::WithParamInterfa
     g->buySenceInfo.nPrice = s.buyPrice;
   }
 };
+
+class EntryChain : public ArrangedStageList, public ::testing::WithParamInterface<ChainCase> {};
 
 TEST_P(EntryChain, ShowsTheFirstFailingChecksOfferOrGoesToTheHelperChoice) {
   const ChainCase& c = GetParam();
@@ -391,6 +395,28 @@ TEST_P(EntryChain, ShowsTheFirstFailingChecksOfferOrGoesToTheHelperChoice) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EntryChain, ::testing::ValuesIn(kChain),
                          [](const auto& info) { return trestle::caseName(info.param.what); });
+
+// The stage's dialogue closes itself on the tap that ends it; that tap goes
+// no further, so the row beneath does not start the stage a second time and
+// a full bag is offered once.
+TEST_F(ArrangedStageList, TheTapThatEndsTheStagesDialogueDoesNotReachTheRowBeneath) {
+  Arrangement s;
+  s.cards = 100;
+  arrange(s);
+  TalkInfo dialogue;
+  dialogue.id = dialogue.doorKey = S;
+  dialogue.lines.resize(1);
+  TalkingLayer::veInfo.push_back(dialogue);
+  openCampaign({{S, 0, 3}});
+  tapScene(S);
+  ASSERT_NE(trestle::NodeQuery::find<TalkingLayer>(scene), nullptr);
+  EXPECT_EQ(stageList()->toast(), nullptr);
+
+  tapScene(S);  // on the dialogue, over the row
+  EXPECT_EQ(trestle::NodeQuery::find<TalkingLayer>(scene), nullptr);
+  EXPECT_TRUE(says(stageList()->toast(), "卡牌背包已满(100/100),请整理背包后再来挑战!")) << testing::PrintToString(textsOf(stageList()->toast()));
+  EXPECT_EQ(trestle::NodeQuery::findAll<ToastLayer>(scene).size(), 1u);
+}
 
 // --- purchase results -----------------------------------------------------------
 

@@ -99,6 +99,9 @@ TEST_F(CardListTest, RowTapsSelectOneCardAndThePictureOpensItsDetail) {
   EXPECT_TRUE(rowOf(list()->table(), 1)->isSelected());
   press(list(), GodsLayer::kEvolveTag);
   EXPECT_EQ(textOf(list()->toast()), "卡牌无法进化");
+  tapRow(list()->table(), 0);  // the toast over the rows takes this tap and keeps it
+  EXPECT_EQ(textOf(list()->toast()), "");
+  EXPECT_EQ(list()->selectedCard(), 2);
   tapRow(list()->table(), 0);
   EXPECT_EQ(list()->selectedCard(), 1);
   EXPECT_FALSE(rowOf(list()->table(), 1)->isSelected());

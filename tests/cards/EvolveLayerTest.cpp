@@ -231,6 +231,10 @@ TEST_F(EvolveLayerTest, GoodsSlotsCountWhatIsOwnedAndOpenWhereTheyDrop) {
   EXPECT_EQ(toastText(ev()->toast()), "进化素材不足，无法进化！");
   EXPECT_TRUE(sent().empty());
 
+  const int evolving = showing();
+  tapAt(ev()->slotNode(1), 80, 80);  // the toast over the slots takes this tap and keeps it
+  EXPECT_EQ(toastText(ev()->toast()), "");
+  EXPECT_EQ(showing(), evolving);
   tapAt(ev()->slotNode(1), 80, 80);
   ASSERT_EQ(showing(), PanelId::ChipResource);
   EXPECT_EQ(panel<ChipResource>(PanelId::ChipResource)->goodsId(), 8);

@@ -10,15 +10,21 @@
 #include "control/NetPopUpBox.h"
 #include "control/ToastLayer.h"
 #include "core/GlobalUserData.h"
+#include "core/UserInfoRecords.h"
+#include "core/WireField.h"
 #include "entry/LoginUiLayer.h"
 #include "entry/ToastNetDialogs.h"
 #include "net/link/LinkConfig.h"
+#include "net/link/TcpClient.h"
+#include "net/protocol/AnalyPackange.h"
+#include "net/protocol/CommandUtilUp.h"
 #include "support/LinkConfigText.h"
 #include "support/LinkFrames.h"
 #include "support/ScriptedPeer.h"
 #include "support/TestLinkConfig.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Scene.h"
+#include "trestle/runtime/Scheduler.h"
 
 namespace start_test {
 namespace {
@@ -82,6 +88,56 @@ TEST_F(DialogsWorld, ALostConnectionShowsTheReconnectPromptOnce) {
 
   runUntil([] { return false; }, 120);  // two seconds more: the watchdog and the link stay quiet
   EXPECT_EQ(toastCount(), 1);
+}
+
+// A game server that goes silent after the log-in: after one silent
+// reconnect the reconnect prompt shows with no wait overlay over it, and
+// both its buttons take a finger's tap.
+TEST_F(DialogsWorld, ASilentGameServerEndsInTheReconnectPromptWhoseButtonsTakeTaps) {
+  const LinkConfig config = testsupport::shuffledLinkConfig(4103);
+  assets().file(LinkConfig::kAssetName, testsupport::linkConfigText(config));
+  testsupport::ScriptedPeer peer(config);
+  peer.run(testsupport::PeerScript()
+               .accept().expect(20046).waitClientClose()
+               .accept().expect(10005).waitClientClose()
+               .accept().expect(10005).waitClientClose(),
+           30000);
+  GlobalUserData* user = GlobalUserData::getInstance();
+  user->userData = new tagUserInfo();
+  wire::copyText(user->host, "127.0.0.1");
+  user->port = peer.port();
+  AnalyPackange* pump = AnalyPackange::getInstance();
+  Director::instance().scheduler().schedule(pump, trestle::timer(&AnalyPackange::getPackangeAnalysis), 0, false);
+  pump->connectTo(AnalyPackange::kIdle);
+  ASSERT_TRUE(runUntil([] { return CCTcpClient::getInstance()->isConnected(); }));
+  CommandUtilUp up;
+  up.appendInt(20046);
+  up.appendSendData(true);
+
+  const int kMinute = 60 * 60;  // frames
+  ASSERT_TRUE(runUntil([&] { return dialogs.hasSharedPrompt(); }, kMinute + 60));
+  EXPECT_EQ(peer.connectionsAccepted(), 2);
+  EXPECT_TRUE(trestle::NodeQuery::findAll<NetPopUpBox>(scene).empty());
+  touch.tapNode(dialogs.sharedPrompt()->button(1));  // 重新连接
+  frames.step();
+  EXPECT_FALSE(dialogs.hasSharedPrompt());
+  ASSERT_TRUE(runUntil([&] { return peer.received().size() == 3; })) << ::testing::PrintToString(peer.failures());
+
+  ASSERT_TRUE(runUntil([&] { return dialogs.hasSharedPrompt(); }, kMinute / 2 + 60));
+  EXPECT_TRUE(trestle::NodeQuery::findAll<NetPopUpBox>(scene).empty());
+  touch.tapNode(dialogs.sharedPrompt()->button(2));  // 退出游戏
+  EXPECT_TRUE(Director::instance().hasEnded());
+  EXPECT_TRUE(peer.waitDone(5000));
+}
+
+// The shared prompt stands on the running scene: when that scene is
+// replaced the prompt is gone with it, and the pump may show the next one.
+TEST_F(DialogsWorld, TheSharedPromptGoesWithItsScene) {
+  dialogs.showSharedPrompt("网络不稳定", {{"重新连接", nullptr}});
+  ASSERT_TRUE(dialogs.hasSharedPrompt());
+  Director::instance().replaceScene(trestle::Scene::create());
+  frames.step(2);
+  EXPECT_FALSE(dialogs.hasSharedPrompt());
 }
 
 TEST_F(DialogsWorld, PromptsToastsAndTheOverlayLandOnTheRunningScene) {

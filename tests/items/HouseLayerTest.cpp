@@ -173,6 +173,9 @@ TEST_F(HouseTest, WithNoCapacityEverySelectionIsRefused) {
     EXPECT_EQ(toastText(), "您的卡牌仓库空间不足,无法存入更多卡牌!");
     EXPECT_TRUE(shown()->selection().empty());
     EXPECT_FALSE(row(i)->isSelected());
+    tapRow(i);  // the toast over the rows takes this tap and keeps it
+    EXPECT_EQ(toastText(), "");
+    EXPECT_TRUE(shown()->selection().empty());
   }
   press(HouseLayer::kConfirmTag);
   EXPECT_TRUE(sent().empty());
@@ -206,6 +209,9 @@ TEST_F(HouseTest, TheLimitIsStrictAndTheCountTurnsRedAndWhite) {
     EXPECT_EQ(toastText(), c.refusal);
     EXPECT_FALSE(row(1)->isSelected());
     EXPECT_EQ(shown()->selection().size(), 2u);
+    tapRow(2);  // the toast over the rows takes this tap and keeps it
+    EXPECT_EQ(toastText(), "");
+    EXPECT_EQ(count(), "3");
     tapRow(2);
     EXPECT_EQ(count(), "2");
     EXPECT_EQ(countColour(), kWhite);

@@ -1,6 +1,7 @@
 #include "trestle/runtime/TouchDispatcher.h"
 
 #include <algorithm>
+#include <map>
 
 #include "trestle/base/Log.h"
 #include "trestle/base/Ref.h"
@@ -41,10 +42,10 @@ void TouchDispatcher::addTargeted(TouchTarget* target, int priority, bool swallo
   applyAdd(target, ref, priority, swallows);
 }
 
-void TouchDispatcher::applyAdd(TouchTarget* target, Ref* ref, int priority, bool swallows) {
-  std::set<int> claimed;
+void TouchDispatcher::applyAdd(TouchTarget* target, Ref* ref, int priority, bool swallows,
+                               std::set<int> claimed) {
   if (Handler* old = find(target)) {
-    claimed = old->claimed;
+    claimed.insert(old->claimed.begin(), old->claimed.end());
     applyRemove(target);
   }
   ref->retain();
@@ -70,16 +71,19 @@ void TouchDispatcher::remove(TouchTarget* target) {
   applyRemove(target);
 }
 
-void TouchDispatcher::applyRemove(TouchTarget* target) {
+std::set<int> TouchDispatcher::applyRemove(TouchTarget* target) {
   Ref* toRelease = nullptr;
+  std::set<int> claimed;
   for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
     if ((*it)->target == target) {
       toRelease = (*it)->ref;
+      claimed = std::move((*it)->claimed);
       handlers_.erase(it);
       break;
     }
   }
   if (toRelease) toRelease->release();
+  return claimed;
 }
 
 void TouchDispatcher::setPriority(TouchTarget* target, int priority) {
@@ -131,18 +135,30 @@ size_t TouchDispatcher::handlerCount() const {
 }
 
 void TouchDispatcher::flushPending() {
+  // Touches claimed by handlers that left during the dispatch, handed on
+  // to them should they have registered again within it.
+  std::map<TouchTarget*, std::set<int>> leftClaims;
   while (!pending_.empty()) {
     std::vector<Pending> ops;
     ops.swap(pending_);
     for (auto& p : ops) {
       switch (p.op) {
-        case Op::Add:
-          applyAdd(p.target, p.ref, p.priority, p.swallows);
+        case Op::Add: {
+          std::set<int> claimed;
+          auto left = leftClaims.find(p.target);
+          if (left != leftClaims.end()) {
+            claimed = std::move(left->second);
+            leftClaims.erase(left);
+          }
+          applyAdd(p.target, p.ref, p.priority, p.swallows, std::move(claimed));
           p.ref->release();
           break;
-        case Op::Remove:
-          applyRemove(p.target);
+        }
+        case Op::Remove: {
+          std::set<int> claimed = applyRemove(p.target);
+          if (!claimed.empty()) leftClaims[p.target] = std::move(claimed);
           break;
+        }
         case Op::SetPriority:
           applySetPriority(p.target, p.priority);
           break;
@@ -162,7 +178,11 @@ void TouchDispatcher::began(Touch* touch) {
     if (h->removed) continue;
     RefPtr<Ref> keep(h->ref);
     if (!h->target->touchBegan(touch)) continue;
-    if (h->removed) continue;
+    // The claim stands whatever the claimer did to itself meanwhile: a
+    // swallowing claim ends the offer even when the claimer left (a layer
+    // closing itself on the tap), or the same tap would reach whatever lies
+    // beneath. One that left hears no more of the touch unless it came
+    // back within the dispatch.
     h->claimed.insert(touch->id());
     if (h->swallows) break;
   }

@@ -8,7 +8,9 @@
 // claim the touch and alone receive its moved, ended and cancelled events.
 // Registrations, removals and priority changes made during a dispatch take
 // effect when it is over; a handler removed during a dispatch is not called
-// again. Registered handlers are retained.
+// again, yet a touch it claimed stays claimed: a swallowing claim still
+// ends the offer, and a claimer that registers again within the same
+// dispatch hears the rest of the touch. Registered handlers are retained.
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -73,8 +75,11 @@ class TouchDispatcher {
     bool swallows;
   };
 
-  void applyAdd(TouchTarget* target, Ref* ref, int priority, bool swallows);
-  void applyRemove(TouchTarget* target);
+  // `claimed`: touches the target claimed before it left in the same
+  // dispatch; they stay its own.
+  void applyAdd(TouchTarget* target, Ref* ref, int priority, bool swallows, std::set<int> claimed = {});
+  // The touches the removed entry had claimed.
+  std::set<int> applyRemove(TouchTarget* target);
   void applySetPriority(TouchTarget* target, int priority);
   void sort();
   void flushPending();

@@ -67,6 +67,9 @@ void loginDown(CommandUtilDown& reader, const CCTcpResponse&) {
   // version, or why the log-in server refused.
   const int textLength = reader.remaining();
   const char* text = reader.analGetBytes(textLength);
+  // The log-in server's part is done, whatever the result: should it close
+  // the connection first, that is no loss.
+  pump->expectServerClose();
 
   if (result == kNewVersion || result == kNewVersionMandatory) {
     storeUtf8Field(pump->szUpdateUrl, sizeof pump->szUpdateUrl, text, static_cast<size_t>(textLength));
@@ -114,7 +117,7 @@ void loginGameDown(CommandUtilDown& reader, const CCTcpResponse& response) {
       trestle::log("GAME_LOGON_RET_FAILED strUrl=%s", message.c_str());
       NetDialogs::current().showToast(message);
       if (LoginUiLayerReplies* login = findLoginScreen()) {
-        AnalyPackange::getInstance()->bNetDialogShown = 1;
+        AnalyPackange::getInstance()->holdNetDialogs();
         CCTcpClient::getInstance()->disconnect(true);
         std::memset(user->host, 0, sizeof user->host);
         login->setbEnterMenu(false);
@@ -187,6 +190,7 @@ void reLoginDown(CommandUtilDown& reader, const CCTcpResponse&) {
   const int length = reader.remaining();
   // copyText keeps at most 19 bytes and zeroes the rest of the field.
   wire::copyText(user->host, std::string_view(reader.analGetBytes(length), static_cast<size_t>(length)));
+  AnalyPackange::getInstance()->expectServerClose();
   reader.appendDisConnect(0);
 }
 

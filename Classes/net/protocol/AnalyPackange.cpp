@@ -52,7 +52,7 @@ void creditTimeAway(int seconds) {
   AnalyPackange::getInstance()->autoPuaseAddTired(seconds);
 }
 void netDialogsOff() {
-  AnalyPackange::getInstance()->bNetDialogShown = 1;
+  AnalyPackange::getInstance()->holdNetDialogs();
 }
 
 }  // namespace
@@ -95,6 +95,30 @@ void AnalyPackange::connectTo(ConnectState phase) {
   client->set_host_port(user->host, user->port);
   client->connect();
   connectState = phase;
+  m_closeExpected = false;
+  if (phase == kReconnect) ++m_reconnectsUnanswered;
+}
+
+void AnalyPackange::expectServerClose() {
+  m_closeExpected = true;
+}
+
+void AnalyPackange::holdNetDialogs() {
+  bNetDialogShown = 1;
+  m_flagOfDialog = false;
+}
+
+void AnalyPackange::markNetDialogShown() {
+  bNetDialogShown = 1;
+  m_flagOfDialog = true;
+}
+
+void AnalyPackange::releaseClosedNetDialog() {
+  // However the dialog went (its button, or the scene it stood on), the
+  // next lost connection is the player's to hear of.
+  if (!m_flagOfDialog || NetDialogs::current().hasSharedPrompt()) return;
+  m_flagOfDialog = false;
+  bNetDialogShown = 0;
 }
 
 void AnalyPackange::initConNet() {
@@ -105,6 +129,7 @@ void AnalyPackange::initConNet() {
 // [SECTION] The per-frame pump
 
 void AnalyPackange::getPackangeAnalysis(float) {
+  releaseClosedNetDialog();
   std::unique_ptr<CCTcpResponse> response(CCTcpClient::getInstance()->get());
   if (response) {
     // On the way back to the log-in screen whatever still arrives from the
@@ -123,6 +148,9 @@ void AnalyPackange::handleResponse(const CCTcpResponse& response) {
       break;
     case CCTcpResponse::RECV_DATA_RES:
       s_waitingReply = false;
+      // The resume's own answer does not count: a server that answers it
+      // and then nothing else is as silent as before.
+      if (response.commandId() != kResumeReply) m_reconnectsUnanswered = 0;
       removeNetPopDialog();
       CCTcpClient::getInstance()->deleteNetData(&response);
       packangeAnalysis(response);
@@ -138,7 +166,7 @@ void AnalyPackange::handleResponse(const CCTcpResponse& response) {
       if (bNetDialogShown == 0) {
         setNotNetCallBack();
         removeNetPopDialog();
-        bNetDialogShown = 1;
+        markNetDialogShown();
         trestle::log("strlen(szErrorMsg)=%d", static_cast<int>(strnlen(szErrorMsg, kTextSize)));
         showNetDialog();
       }
@@ -177,9 +205,15 @@ void AnalyPackange::onDisconnected(int reason) {
     connectTo(kGameServer);
     return;
   }
+  if (m_closeExpected) {
+    // The server said where to go next and closed first: the redirect
+    // queued behind this report carries on.
+    trestle::log("the server closed after naming the next address");
+    return;
+  }
   if (NetDialogs::current().hasSharedPrompt() || bNetDialogShown != 0) return;
   setNotNetCallBack();
-  bNetDialogShown = 1;
+  markNetDialogShown();
   trestle::log("1111strlen(szErrorMsg)=%d", static_cast<int>(strnlen(szErrorMsg, kTextSize)));
   showNetDialog();
 }
@@ -221,12 +255,15 @@ void AnalyPackange::watchdog() {
       showReconnectDialog();
       setNotNetCallBack();
     }
-  } else if (user->userData) {
+  } else if (user->userData && m_reconnectsUnanswered < kSilentReconnects) {
     connectTo(kReconnect);
   } else {
-    // Still logging in: there is no session to resume. The silence ends as
-    // a lost connection does, in the network dialog.
-    trestle::log("no reply while logging in: the connection is closed");
+    // Still logging in (no session to resume), or the resume went
+    // unanswered as well: reconnecting on, unasked, would keep the player
+    // under the overlay for good. The silence ends as a lost connection
+    // does, in the network dialog, where the player chooses.
+    trestle::log(user->userData ? "no reply to the reconnect: the connection is closed"
+                                : "no reply while logging in: the connection is closed");
     client->disconnect(false);
   }
 }
@@ -237,6 +274,9 @@ void AnalyPackange::watchdog() {
 void AnalyPackange::addNetPopDialog() {
   trestle::Scene* scene = runningScene();
   if (scene && scene->getChildByTag(NetDialogs::kWaitOverlayTag)) return;
+  // The overlay takes touches before any prompt: over the network dialog
+  // it would leave the player no way out.
+  if (NetDialogs::current().hasSharedPrompt()) return;
   NetDialogs::current().addWaitOverlay();
 }
 
@@ -268,6 +308,7 @@ void AnalyPackange::showReconnectDialog() {
 
 void AnalyPackange::reConnectCallBack(trestle::Ref*) {
   bNetDialogShown = 0;
+  m_flagOfDialog = false;
   NetDialogs::current().removeSharedPrompt();
   if (!GlobalUserData::getInstance()->userData) return;
   connectTo(kReconnect);

@@ -17,9 +17,17 @@
 // write without a reply it adds the wait overlay; 30 s after it, while the
 // overlay still shows, it reconnects silently (phase 3: 10005, then the
 // kept requests are sent again), without a socket offers the reconnect
-// dialog, and while logging in (no user record, nothing to resume) closes
-// the connection, so the loss shows the network dialog. While a network
-// dialog shows it owes nothing: the next connection's writes arm it again.
+// dialog, and while logging in (no user record, nothing to resume) or when
+// the silence outlasts the silent reconnect (nothing but its 10006 came),
+// closes the connection, so the loss shows the network dialog: a server
+// that goes silent gets the player the dialog at most 60 s after the first
+// unanswered write (plus the reconnect's connect). While a network dialog
+// shows it owes nothing, and no wait overlay covers it: the next
+// connection's writes arm the watchdog again.
+//
+// Once a server has named the next address (10001, 10007) its close of the
+// connection is expected and shows no dialog. The "dialog shown" flag that
+// a network dialog set goes with that dialog, however it closes.
 //
 // The same singleton carries the stamina clock of the status bar
 // (CaluTireTime, every 1 s) and the credit for time spent in the
@@ -43,6 +51,10 @@ class AnalyPackange : public trestle::Ref {
   static constexpr int kDisconnectSilent = 100000;
   static constexpr int kOverlaySeconds = 1;
   static constexpr int kReconnectSeconds = 30;
+  // Silent reconnects, since the last reply, before the silence is the
+  // player's to judge in the network dialog.
+  static constexpr int kSilentReconnects = 1;
+  static constexpr int kResumeReply = 10006;
   static constexpr int kTextSize = 128;
   static constexpr int kMultiplexerTag = 0;
 
@@ -58,6 +70,12 @@ class AnalyPackange : public trestle::Ref {
   // The player state's host and port to the TCP client, connect, and
   // `phase` for the connection: what its CONNECT_OK_RES sends first.
   void connectTo(ConnectState phase);
+  // The server named the next address: its close of this connection is
+  // expected, not a loss (until the next connect).
+  void expectServerClose();
+  // The client closes the link itself (a refused log-in, the way back to
+  // the log-in screen): no network dialog until the flag is cleared.
+  void holdNetDialogs();
   // connectTo(kLoginServer).
   void initConNet();
   // The per-frame pump.
@@ -102,8 +120,9 @@ class AnalyPackange : public trestle::Ref {
   void menuCallBack(trestle::Ref* sender);
 
   // --- fields ----------------------------------------------------------
-  // A network dialog was shown (or the client closed the link itself);
-  // holds back further dialogs until the reconnect button clears it.
+  // A network dialog shows (or the client closed the link itself); holds
+  // back further dialogs until that dialog closes, the reconnect button
+  // among its ways.
   uint8_t bNetDialogShown = 0;
   char szErrorMsg[kTextSize] = {};  // server text shown instead of the network text (UTF-8)
   char szUpdateUrl[kTextSize] = {};
@@ -129,7 +148,14 @@ class AnalyPackange : public trestle::Ref {
   // One of the three network dialogs (no network / server text / reconnect).
   void showNetDialog();
   void showReconnectDialog();
+  // bNetDialogShown := 1 for the dialog about to show.
+  void markNetDialogShown();
+  // Clears bNetDialogShown once the dialog that set it is gone.
+  void releaseClosedNetDialog();
 
   trestle::Ref* m_notNetTarget = nullptr;
   trestle::ItemFn m_notNetSelector = nullptr;
+  int m_reconnectsUnanswered = 0;  // reconnects since the last reply other than 10006
+  bool m_closeExpected = false;    // the server named the next address
+  bool m_flagOfDialog = false;     // bNetDialogShown was set for a dialog
 };

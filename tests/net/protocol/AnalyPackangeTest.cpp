@@ -17,6 +17,7 @@
 #include "net/link/TcpRequest.h"
 #include "support/LinkFrames.h"
 #include "support/ScriptedPeer.h"
+#include "support/SessionPayloads.h"
 #include "support/TestLinkConfig.h"
 #include "trestle/runtime/Director.h"
 
@@ -191,6 +192,73 @@ TEST_F(PumpPeerTest, TheWaitOverlayStaysOffTheNetworkDialogUntilTheNextConnectio
   EXPECT_TRUE(peer.waitReceived(2, 5000));
 }
 
+// A game server that goes silent after the log-in (or answers the resume
+// and nothing after it): one silent reconnect, and when the silence goes on,
+// the network dialog, at most 60 s after the first unanswered write, with no
+// overlay over it and none coming back. Its reconnect counts as the one
+// try: unanswered, the dialog returns 30 s later; quit leaves.
+struct SilentCase {
+  const char* name;
+  bool answersResume;
+};
+void PrintTo(const SilentCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PumpSilentTest : public PumpPeerTest, public ::testing::WithParamInterface<SilentCase> {};
+
+TEST_P(PumpSilentTest, OneSilentReconnectThenTheNetworkDialog) {
+  const SilentCase& c = GetParam();
+  userRecord();
+  PeerScript script;
+  script.accept().expect(20046).waitClientClose();
+  std::vector<int> perReconnect{10005};
+  if (c.answersResume) perReconnect.push_back(20046);  // the kept request again
+  for (int i = 0; i < 2; ++i) {
+    script.accept().expect(10005);
+    if (c.answersResume) script.send(PayloadWriter(10006).u8(1).bytes()).expect(20046);
+    script.waitClientClose();
+  }
+  ScriptedPeer peer(config);
+  peer.run(script, 30000);
+  connectIdle(peer.port());
+  clock().setSeconds(kWholeSecond);
+  send(20046, true);
+  processNext();  // written
+  ASSERT_TRUE(frames.advanceUntil([&] { return pump().connectState == AnalyPackange::kReconnect; }, 31.0));
+  // The reconnect's last write made, and waiting under the overlay.
+  ASSERT_TRUE(runUntil([&] { return peer.received().size() == 1 + perReconnect.size() && overlay(); }));
+  frames.advance(26.0);
+  EXPECT_TRUE(dialogs.shown().empty());
+  ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 1; }, 4.0));
+  EXPECT_LE(clock().nowSeconds() - kWholeSecond, 60);
+  EXPECT_EQ(dialogs.last(Kind::Shared)->text, kUnstable);
+  EXPECT_FALSE(overlay());
+  pump().addNetPopDialog();  // as a request made now would
+  EXPECT_FALSE(overlay()) << "no overlay over the network dialog";
+  EXPECT_TRUE(peer.waitClientClosed(5000));
+  frames.advance(65.0);
+  EXPECT_EQ(dialogs.count(Kind::Shared), 1);
+  EXPECT_EQ(peer.connectionsAccepted(), 2) << "no more silent reconnects";
+
+  ASSERT_TRUE(dialogs.press(Kind::Shared, "重新连接"));
+  ASSERT_TRUE(runUntil([&] { return peer.received().size() == 1 + 2 * perReconnect.size() && overlay(); }));
+  std::vector<int> commands{20046};
+  for (int i = 0; i < 2; ++i) commands.insert(commands.end(), perReconnect.begin(), perReconnect.end());
+  EXPECT_EQ(peer.receivedCommands(), commands);
+  frames.advance(28.0);
+  EXPECT_EQ(dialogs.count(Kind::Shared), 1);
+  ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 2; }, 4.0));
+  EXPECT_EQ(peer.connectionsAccepted(), 3);
+  ASSERT_TRUE(dialogs.press(Kind::Shared, "退出游戏"));
+  EXPECT_TRUE(trestle::Director::instance().hasEnded());
+  EXPECT_TRUE(peer.waitDone(5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Silence, PumpSilentTest,
+                         ::testing::Values(SilentCase{"silent", false}, SilentCase{"answersOnlyTheResume", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A log-in server that accepts and never answers: there is no session to
 // resume, so 30 s after the request the connection is closed and the player
 // gets the network dialog, as for any other lost connection.
@@ -213,6 +281,52 @@ TEST_F(PumpPeerTest, ALogInServerThatNeverAnswersEndsInTheNetworkDialogAfter30s)
   frames.advance(65.0);
   EXPECT_EQ(dialogs.count(Kind::Shared), 1);
   EXPECT_EQ(peer.connectionsAccepted(), 1);
+}
+
+// The log-in server closes the connection right after naming the game
+// server: the close is reported ahead of the redirect the reply queued, and
+// is no loss. The dialogs stay free for a loss in the game.
+TEST_F(PumpPeerTest, TheLogInServersCloseAfterItsRedirectShowsNoDialogALaterLossDoes) {
+  ScriptedPeer peer(config, 2);
+  peer.run(PeerScript()
+               .accept(0).expect(10000).send(testsupport::redirectReply("127.0.0.1", peer.port(1))).close()
+               .accept(1).expect(10002).expect(20046).close(),
+           20000);
+  user().port = peer.port(0);
+  pump().initConNet();
+  processNext();  // connected: 10000
+  processNext();  // written
+  ASSERT_TRUE(waitPending(5000, 2));  // the reply, then the close
+  frames.step();                      // the reply queues the redirect
+  frames.step();                      // the close
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(pump().bNetDialogShown, 0);
+  ASSERT_TRUE(runUntil([&] { return peer.received().size() == 2; })) << ::testing::PrintToString(peer.failures());
+  EXPECT_TRUE(dialogs.shown().empty());
+
+  userRecord();
+  send(20046, true);
+  ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 1; }));
+  EXPECT_EQ(dialogs.last(Kind::Shared)->text, kUnstable);
+  EXPECT_TRUE(peer.waitDone(5000));
+}
+
+// However the network dialog goes (here: with the scene it stood on, not
+// through its reconnect button), the next lost connection shows one again.
+TEST_F(PumpPeerTest, TheDialogShownFlagGoesWithTheDialog) {
+  ScriptedPeer peer(config);
+  peer.run(PeerScript().accept().expect(20046).close().accept().expect(20046).close(), 20000);
+  connectIdle(peer.port());
+  send(20046, true);
+  ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 1; }));
+  EXPECT_EQ(pump().bNetDialogShown, 1);
+  dialogs.removeSharedPrompt();
+  frames.step();
+  EXPECT_EQ(pump().bNetDialogShown, 0);
+  connectIdle(peer.port());
+  send(20046, true);
+  ASSERT_TRUE(runUntil([&] { return dialogs.count(Kind::Shared) == 2; }));
+  EXPECT_TRUE(peer.waitDone(5000));
 }
 
 TEST_F(PumpPeerTest, ASocketGoneUnreportedGivesTheReconnectDialogOnceAfter30s) {

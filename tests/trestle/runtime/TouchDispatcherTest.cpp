@@ -169,6 +169,47 @@ TEST_F(TouchDispatchTest, RetainsHandlersWhileRegistered) {
   EXPECT_EQ(log_, (std::vector<std::string>{"p:began"}));
 }
 
+// A swallowing claimer keeps its claim whatever it does to itself inside
+// its own touch-began: the handler beneath (a stage row under a closing
+// dialogue) never hears of the tap, and a claimer that is registered again
+// hears the rest of the touch.
+TEST_F(TouchDispatchTest, AClaimStandsWhateverTheClaimerDoesToItself) {
+  struct Case {
+    const char* what;
+    std::function<void(TouchDispatcher&, Probe*)> doToItself;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"removes itself", [](TouchDispatcher& t, Probe* p) { t.remove(p); }, {"top:began"}},
+      {"removes itself and registers again",
+       [](TouchDispatcher& t, Probe* p) {
+         t.remove(p);
+         t.addTargeted(p, -128, true);
+       },
+       {"top:began", "top:moved", "top:ended"}},
+      {"registers again at another priority", [](TouchDispatcher& t, Probe* p) { t.addTargeted(p, 5, true); },
+       {"top:began", "top:moved", "top:ended"}},
+      {"moves itself below the other", [](TouchDispatcher& t, Probe* p) { t.setPriority(p, 5); },
+       {"top:began", "top:moved", "top:ended"}},
+      {"removes every handler", [](TouchDispatcher& t, Probe*) { t.removeAll(); }, {"top:began"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log_.clear();
+    Probe* below = probe("below", true);
+    Probe* top = probe("top", true);
+    touches().addTargeted(below, 0, true);
+    touches().addTargeted(top, -128, true);
+    top->onBegan = [&, top] {
+      top->onBegan = nullptr;
+      c.doToItself(touches(), top);
+    };
+    touch_.press(Point(10, 10)).moveTo(Point(12, 12)).release();
+    EXPECT_EQ(log_, c.expected);
+    touches().removeAll();
+  }
+}
+
 TEST_F(TouchDispatchTest, TouchCarriesViewAndGlLocations) {
   runScene();
   auto* p = probe("p", true);
