@@ -5,11 +5,23 @@
 #include "SteppedClock.h"
 #include "trestle/base/Clock.h"
 
-FramePacer::FramePacer(bool unpaced, std::function<bool()> settled)
-    : m_settled(std::move(settled)),
-      m_interval(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds))) {
+namespace {
+
+std::chrono::steady_clock::duration seconds(double value) {
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(value));
+}
+
+}  // namespace
+
+FramePacer::FramePacer(bool unpaced, std::function<Link()> link)
+    : m_link(std::move(link)), m_interval(seconds(kFrameSeconds)), m_silenceLimit(seconds(kSilenceSeconds)) {
   if (!unpaced) return;
-  m_stepped = std::make_unique<SteppedClock>(trestle::SystemClock().nowMicros());
+  // From the whole second of the start: the game's timers count whole
+  // seconds, and so fall on the same frames on every run.
+  constexpr int64_t kMicrosPerSecond = 1000000;
+  const int64_t start = trestle::SystemClock().nowMicros() / kMicrosPerSecond * kMicrosPerSecond;
+  m_stepped = std::make_unique<SteppedClock>(start);
   trestle::Clock::install(m_stepped.get());
 }
 
@@ -20,8 +32,7 @@ FramePacer::~FramePacer() {
 double FramePacer::beforeFrame() {
   const auto now = Clock::now();
   if (m_stepped) {
-    const auto until = now + m_interval;
-    while (!m_settled() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    waitForLink();
     m_stepped->step();
     return kFrameSeconds;
   }
@@ -34,6 +45,25 @@ double FramePacer::beforeFrame() {
   if (dt > 0.25) dt = 0.25;
   m_last = now;
   return dt;
+}
+
+void FramePacer::waitForLink() {
+  const Link link = m_link();
+  if (link.settled || !link.sameSteps(m_seen)) m_silence = Clock::duration::zero();
+  m_seen = link;
+  if (link.settled || m_silence >= m_silenceLimit) return;
+  // The steps are the frames' doing: during the wait only the link
+  // settling is news.
+  const auto start = Clock::now();
+  const auto until = start + m_interval;
+  while (Clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (m_link().settled) {
+      m_silence = Clock::duration::zero();
+      return;
+    }
+  }
+  m_silence += Clock::now() - start;
 }
 
 void FramePacer::afterFrame() {

@@ -126,7 +126,7 @@ void ProgressReporter::observeScene(trestle::Scene* scene) {
       shownTexts(toast, texts);
       std::string text;
       for (const std::string& t : texts) text += (text.empty() ? "" : " | ") + t;
-      report("toast: " + text);
+      report("toast: " + text + " (frame " + std::to_string(m_frame) + ")");
       event("toast " + text);
       shown(typeName(toast));
     }

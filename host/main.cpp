@@ -217,7 +217,10 @@ int main(int argc, char** argv) {
   trestle::HttpService::instance().setTransport(&transport);
 
   // Unpaced, the game's wall clock is the pacer's from the start.
-  FramePacer pacer(options.unpaced, [&demo, &options] { return linkSettled(demo, options.demo); });
+  FramePacer pacer(options.unpaced, [&demo, &options] {
+    const CCTcpClient* client = CCTcpClient::getInstance();
+    return FramePacer::Link{linkSettled(demo, options.demo), client->isConnected(), !client->idle()};
+  });
 
   // The platform's way in: the library-load hook, then native-init.
   HostJavaBridge java(edition.get("imei"), edition.get("model"), "desktop-session", say);
@@ -247,7 +250,8 @@ int main(int argc, char** argv) {
       const GlobalUserData* user = GlobalUserData::getInstance();
       if (!enteredGame && user->userData && user->ownCardData && user->ownCardData->count() > 0) {
         say("entered the game server: admitted, user record and " +
-            std::to_string(user->ownCardData->count()) + " cards received");
+            std::to_string(user->ownCardData->count()) + " cards received (frame " + std::to_string(frame) +
+            ")");
         enteredGame = true;
       }
       // The scripted player's roads end on the hub, against the demo's

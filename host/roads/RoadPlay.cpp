@@ -3,6 +3,7 @@
 #include "control/CMenuUi.h"
 #include "control/MainUi.h"
 #include "control/PanelSwitch.h"
+#include "control/ToastLayer.h"
 #include "hub/BaseScene.h"
 #include "hub/MainMenuLayer.h"
 #include "net/link/TcpClient.h"
@@ -58,12 +59,27 @@ bool RoadPlay::answered() {
   return client->idle() && !client->hasResponse() && !AnalyPackange::s_waitingReply && client->keptCount() == 0;
 }
 
-void RoadPlay::tapAt(trestle::Point world, const std::string& says) {
-  say(says);
+void RoadPlay::touch(trestle::Point world) {
   trestle::RefPtr<trestle::Touch> touch = touchAt(world);
   trestle::TouchDispatcher& touches = trestle::Director::instance().touches();
   touches.began(touch.get());
   touches.ended(touch.get());
+}
+
+void RoadPlay::closeMessages() {
+  std::vector<ToastLayer*> toasts;
+  findAll<ToastLayer>(root(), toasts);
+  for (ToastLayer* toast : toasts) {
+    if (toast->button(1) || !toast->isClickRemove()) continue;  // a question, or not the player's to close
+    say("closes the message");
+    touch(centreOf(toast->background() ? static_cast<const trestle::Node*>(toast->background()) : toast));
+  }
+}
+
+void RoadPlay::tapAt(trestle::Point world, const std::string& says) {
+  closeMessages();
+  say(says);
+  touch(world);
   pause(kFramesBetweenTaps);
 }
 
@@ -115,6 +131,7 @@ bool RoadPlay::typeInto(trestle::TextInput* field, const std::string& text, cons
 }
 
 void RoadPlay::drag(const trestle::Node* from, const trestle::Node* to, const std::string& says) {
+  closeMessages();
   say(says);
   const trestle::Point start = centreOf(from);
   const trestle::Point end = centreOf(to);

@@ -1,9 +1,11 @@
 #pragma once
 // What a road's steps see of the game and do to it: the running scene and
 // the in-game panel showing, taps through the director's touch dispatcher
-// like a finger's (each followed by half a second's pause), the player's
-// lines (on the terminal and in the road's log) and the screens a step
-// finds outside the panels (popups), which are told like the panels.
+// like a finger's (each followed by half a second's pause; a message
+// without buttons, which would take the tap for its own close, is tapped
+// away first), the player's lines (on the terminal and in the road's log)
+// and the screens a step finds outside the panels (popups), which are told
+// like the panels.
 #include <functional>
 #include <string>
 
@@ -91,6 +93,10 @@ class RoadPlay {
   void screenShown(const std::string& shownClass);
 
  private:
+  // A finger down and up at once.
+  void touch(trestle::Point world);
+  void closeMessages();
+
   Printer m_print;
   ScreenTold m_screen;
   unsigned long m_frame = 0;
