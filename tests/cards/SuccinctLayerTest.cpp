@@ -14,8 +14,6 @@
 #include "control/ToastLayer.h"
 #include "core/OwnCardData.h"
 #include "hub/ExplainLayer.h"
-#include "support/EditionSizes.h"
-#include "trestle/assets/TextureCache.h"
 #include "trestle/assets/Texture.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Sprite.h"
@@ -108,9 +106,7 @@ TEST_F(RefiningTest, TouchesOnTheBoardLockTheirRowsAndTheCostFollows) {
 // picks that row by, and the board, drawn after the buttons, and the cost
 // line under it leave the buttons uncovered.
 TEST_F(RefiningTest, OnTheEditionsBoardATapOnARowsValueLocksThatRowAndTheButtonsStayClear) {
-  testsupport::declareEditionSizes(assets());
-  open(PanelId::TeamLayer);  // the board's picture is made again at the edition's size
-  trestle::TextureCache::instance().removeUnusedTextures();
+  useEditionSizes();
   open(PanelId::SuccinctLayer, PanelId::TeamLayer, kCard);
   for (int row = 0; row < 4; ++row) {
     ASSERT_NE(refining()->currentLabel(row), nullptr);
