@@ -65,8 +65,13 @@ constexpr float kCurrentX = 100, kOfferX = 260;
 constexpr float kTitleX = 0.12f;
 constexpr float kTitleGap = 10;
 constexpr float kLockX = 0.9f, kLockTop = 0.85f, kLockStep = 115;
-constexpr float kBoardY = 0.45f;     // of the background's height
-constexpr float kPortraitY = 0.82f;  // above the board
+// Of the background's height, from the buttons at twice their height up to
+// the header: the board with the cost line just under it clears the
+// buttons, and the portrait stands over the board's margin above its first
+// row, under the header's caption.
+constexpr float kBoardY = 0.517f;
+constexpr float kPortraitY = 0.83f;
+constexpr float kCostDrop = 20;  // the cost line's centre under the board
 const trestle::Color3 kGoldColour(236, 163, 7);
 
 TextLabel* boardLabel(const char* text, Point at, int tag) {
@@ -218,7 +223,7 @@ void SuccinctLayer::buildBoard() {
 
   m_costLabel = TextLabel::create(succinct::costText(succinct::kBaseCost), "Arial", kTextSize);
   m_costLabel->setColor(kGoldColour);
-  m_costLabel->setPosition(0.5f * bg.width, kBoardY * bg.height - 0.5f * board.height - kTextSize);
+  m_costLabel->setPosition(0.5f * bg.width, kBoardY * bg.height - 0.5f * board.height - kCostDrop);
   m_bg->addChild(m_costLabel);
 }
 

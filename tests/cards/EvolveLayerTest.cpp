@@ -12,6 +12,7 @@
 #include "cards/EvolveLayer.h"
 #include "cards/SelUpCardLayer.h"
 #include "cards/UpLVLayer.h"
+#include "control/CardUI.h"
 #include "control/MenuDeleGate.h"
 #include "control/PanelIds.h"
 #include "control/ToastLayer.h"
@@ -19,6 +20,7 @@
 #include "core/UserCard_V5.h"
 #include "core/UserGoodsData.h"
 #include "items/ChipResource.h"
+#include "support/EditionSizes.h"
 #include "trestle/nodes/TextLabel.h"
 #include "trestle/testing/AssetFixture.h"
 #include "trestle/testing/NodeQuery.h"
@@ -104,6 +106,29 @@ TEST_F(EvolveLayerTest, BuiltOnTheStatusReplyAndSendsTheMaterials) {
   EXPECT_TRUE(ev()->ready());
   press(EvolveLayer::kEvolveTag);
   EXPECT_EQ(sent(), std::vector<Bytes>{evolveRequest({3, 2, 6, -1, -1})});
+}
+
+// The six rows of a banner stand 0.07 of its height apart under the
+// portrait at 0.72 of it: on the edition's banner they neither touch each
+// other nor the portrait.
+TEST_F(EvolveLayerTest, TheBannerRowsStandApartUnderThePortraitOnTheEditionsBanner) {
+  testsupport::declareEditionSizes(assets());
+  status();
+  ASSERT_NE(ev()->leftPortrait(), nullptr);
+  const trestle::Node* banner = ev()->leftPortrait()->parent();
+  ASSERT_NE(banner, nullptr);
+  std::vector<const trestle::TextLabel*> rows;
+  for (const trestle::Ref* r : banner->children())
+    if (auto* label = dynamic_cast<const trestle::TextLabel*>(r)) rows.push_back(label);
+  ASSERT_EQ(rows.size(), 12u) << "six captions and six values";
+  const trestle::Rect portrait = NodeQuery::worldRect(ev()->leftPortrait());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const trestle::Rect a = NodeQuery::worldRect(rows[i]);
+    EXPECT_FALSE(a.intersectsRect(portrait)) << rows[i]->string() << " under the portrait";
+    for (size_t j = i + 1; j < rows.size(); ++j)
+      EXPECT_FALSE(a.intersectsRect(NodeQuery::worldRect(rows[j])))
+          << rows[i]->string() << " / " << rows[j]->string();
+  }
 }
 
 TEST_F(EvolveLayerTest, ThePickFromThePickerSurvivesTheRefill) {

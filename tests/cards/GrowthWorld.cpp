@@ -1,11 +1,14 @@
 #include "GrowthWorld.h"
 
+#include "control/PanelIds.h"
 #include "core/CapacityInfo.h"
 #include "core/LMMemData.h"
 #include "core/LMTeam.h"
 #include "core/OwnCardData.h"
 #include "core/UserInfoRecords.h"
+#include "support/EditionSizes.h"
 #include "support/PanelWorldParts.h"
+#include "trestle/assets/TextureCache.h"
 #include "trestle/testing/AssetFixture.h"
 #include "trestle/testing/NodeQuery.h"
 
@@ -147,6 +150,12 @@ void GrowthWorld::tapAt(const trestle::Node* node, float x, float y) {
   ASSERT_NE(node, nullptr);
   touch.tap(node->convertToWorldSpace(trestle::Point(x, y)));
   frames.step();
+}
+
+void GrowthWorld::useEditionSizes() {
+  testsupport::declareEditionSizes(assets());
+  open(PanelId::TeamLayer);
+  trestle::TextureCache::instance().removeUnusedTextures();
 }
 
 std::string GrowthWorld::toastText(const trestle::Node* toast) {

@@ -58,6 +58,10 @@ class GrowthWorld : public testsupport::PanelWorld {
   void pushCardList();
   // A tap at a point in the node's own coordinates, then a frame.
   void tapAt(const trestle::Node* node, float x, float y);
+  // The sample edition's sizes over the world's, the pictures made so far
+  // dropped (the panel showing is left for the team panel first), so that
+  // the next panel opened lays out as the demo shows it.
+  void useEditionSizes();
   // A toast's message (its first text, before any button caption); "" for none.
   static std::string toastText(const trestle::Node* toast);
 

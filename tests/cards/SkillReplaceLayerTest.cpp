@@ -18,6 +18,7 @@
 #include "hub/ExplainLayer.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/TextLabel.h"
+#include "trestle/testing/NodeQuery.h"
 
 namespace growthtest {
 namespace {
@@ -57,6 +58,25 @@ class OrderSkillTest : public GrowthWorld {
   static Bytes roll(int card) { return PayloadWriter(200000).i32(card); }
   static Bytes publish(int card) { return PayloadWriter(200002).i32(card); }
 };
+
+// The board stands at 0.55 of the frame, the buttons at twice their height
+// and the price line at 3.5 times it: on the edition's board it covers
+// neither them nor the header.
+TEST_F(OrderSkillTest, TheEditionsBoardCoversNoButtonNorThePrice) {
+  useEditionSizes();
+  open(PanelId::SkillReplaceLayer, PanelId::SelReplaceLayer, kPlainCard);
+  const trestle::Rect board = trestle::NodeQuery::worldRect(skills()->board());
+  int buttons = 0;
+  for (const trestle::MenuItem* item :
+       trestle::NodeQuery::findAll<trestle::MenuItem>(skills()->background())) {
+    ++buttons;
+    EXPECT_FALSE(board.intersectsRect(trestle::NodeQuery::worldRect(item)))
+        << "the board over button " << item->tag();
+  }
+  EXPECT_GE(buttons, 4) << "the header's and the panel's two";
+  ASSERT_NE(skills()->priceLabel(), nullptr);
+  EXPECT_FALSE(board.intersectsRect(trestle::NodeQuery::worldRect(skills()->priceLabel()->parent())));
+}
 
 TEST_F(OrderSkillTest, WithoutTheBuyLimitsThePriceIsEmptyAndARollOnlyAsksForThem) {
   delete g->capacityInfo;

@@ -18,6 +18,7 @@
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Sprite.h"
 #include "trestle/nodes/TextLabel.h"
+#include "trestle/testing/NodeQuery.h"
 
 namespace growthtest {
 namespace {
@@ -99,6 +100,34 @@ TEST_F(RefiningTest, TouchesOnTheBoardLockTheirRowsAndTheCostFollows) {
     closeToast();
   }
   EXPECT_TRUE(sent().empty());
+}
+
+// On the edition's board each row's value lies in the quarter a touch
+// picks that row by, and the board, drawn after the buttons, and the cost
+// line under it leave the buttons uncovered.
+TEST_F(RefiningTest, OnTheEditionsBoardATapOnARowsValueLocksThatRowAndTheButtonsStayClear) {
+  useEditionSizes();
+  open(PanelId::SuccinctLayer, PanelId::TeamLayer, kCard);
+  for (int row = 0; row < 4; ++row) {
+    ASSERT_NE(refining()->currentLabel(row), nullptr);
+    touch.tap(trestle::TouchInjector::worldCentre(refining()->currentLabel(row)));
+    frames.step();
+    for (int other = 0; other < 4; ++other)
+      EXPECT_EQ(refining()->locked(other), other <= row)
+          << "after the tap on row " << row << ", row " << other;
+  }
+  const trestle::Rect board = trestle::NodeQuery::worldRect(refining()->board());
+  const trestle::Rect cost = trestle::NodeQuery::worldRect(refining()->costLabel());
+  int buttons = 0;
+  for (const trestle::MenuItem* item :
+       trestle::NodeQuery::findAll<trestle::MenuItem>(refining()->background())) {
+    if (item->tag() != SuccinctLayer::kRefineTag && item->tag() != SuccinctLayer::kKeepTag) continue;
+    ++buttons;
+    const trestle::Rect button = trestle::NodeQuery::worldRect(item);
+    EXPECT_FALSE(board.intersectsRect(button)) << "the board over button " << item->tag();
+    EXPECT_FALSE(cost.intersectsRect(button)) << "the cost over button " << item->tag();
+  }
+  EXPECT_EQ(buttons, 2);
 }
 
 TEST_F(RefiningTest, RefineChecksGoldAsksAboutRedAttributesInOrderAndSendsTheLocks) {

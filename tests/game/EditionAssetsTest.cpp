@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardDetailPage.h"
 #include "control/MainUi.h"
 #include "control/PanelRegistry.h"
+#include "core/CardLooks.h"
 #include "entry/LogoLayer.h"
 #include "hub/BaseScene.h"
 #include "hub/MainMenuLayer.h"
@@ -48,8 +50,9 @@ class EditionAssetsTest : public trestle::HeadlessTest {
 };
 
 // Screens outside the panel registry: the in-game scene's bars, the status
-// bar, the panel frame every panel stands in, the story dialogue and the
-// hub's chat popup.
+// bar, the panel frame every panel stands in, the story dialogue, the
+// hub's chat popup and the card detail popup (its boards, buttons and
+// class plates; the card portraits are the cards' own pictures).
 std::vector<std::string> sharedImages() {
   std::vector<std::string> out = {BaseScene::kIconBandImage, BaseScene::kBarImage,  BaseScene::kBadgeImage,
                                   TitleLayer::kHeaderImage,  TitleLayer::kGoldImage, TitleLayer::kSilverImage,
@@ -61,6 +64,13 @@ std::vector<std::string> sharedImages() {
                            ChatLayer::kInputImage, ChatListLayer::kRowImage, ChatListLayer::kSystemIcon,
                            ChatListLayer::kLevelBadge, ChatListLayer::kBubble})
     out.push_back(chat);
+  for (const char* popup :
+       {CardDetailPage::kTopImage, CardDetailPage::kBackImage, CardDetailPage::kBannerImage,
+        CardDetailPage::kDropImage, CardDetailPage::kUnionImage, CardDetailPage::kButtonImage,
+        CardDetailPage::kIntroImage, CardDetailPage::kRefineImage, CardDetailPage::kShowIntroIcon,
+        CardDetailPage::kShowPropertyIcon})
+    out.push_back(popup);
+  for (int attackType = 1; attackType <= 3; ++attackType) out.push_back(attackTypeIcon(attackType, true));
   return out;
 }
 

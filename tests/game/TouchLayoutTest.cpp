@@ -1,24 +1,29 @@
 // Every panel of the game, built in one in-game world with the sample
 // edition's picture sizes (the sizes the demo shows), after the reply that
-// fills it: no two areas that take a touch overlap and none leaves the
-// 720 x 1280 window, but for the cases accepted below, each with its
-// reason.
+// fills it, and the card detail popups: no two areas that take a touch
+// overlap and none leaves the 720 x 1280 window, but for the cases
+// accepted below, each with its reason.
 #include <gtest/gtest.h>
 
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 
+#include "cards/CardDetailPage.h"
 #include "control/PageTableView.h"
 #include "control/PanelIds.h"
 #include "control/PanelRegistry.h"
 #include "core/FriendRecords.h"
 #include "core/GlobalUserData.h"
+#include "core/LMTeam.h"
 #include "core/OwnCardData.h"
 #include "core/UserCard_V5.h"
+#include "core/UserInfoRecords.h"
+#include "net/seams/CardDetailScreens.h"
 #include "support/PanelWorldParts.h"
 #include "support/PeerBytes.h"
 #include "support/SessionPayloads.h"
@@ -46,6 +51,19 @@ Bytes rows(int command, size_t size, const Bytes& head = {}) {
   return w;
 }
 
+// The five stages of an evolution recipe of goods: goods 1 to 5, one each.
+std::string goodsStages() {
+  std::string out;
+  for (int goods = 1; goods <= 5; ++goods) out += "<v>" + std::to_string(goods) + "</v><v>1</v><v>0</v>";
+  return out;
+}
+
+std::string listed(const std::vector<std::string>& problems) {
+  std::string out = std::to_string(problems.size()) + " problems:\n";
+  for (const std::string& p : problems) out += "  " + p + "\n";
+  return out;
+}
+
 // The hand-over a panel shows its screen for: {the panel handing over,
 // what it hands} (a card or weapon item id of the world, a material id, a
 // mode).
@@ -62,6 +80,9 @@ std::map<int, HandOver> handOvers() {
       {PanelId::ComposeChip, {PanelId::ArticleLayer, 1}},
       {PanelId::SelUpCardLayer, {PanelId::UpLVLayer, 1}},
       {PanelId::SelWeaponLayer, {PanelId::UpWeapon, 3}},
+      {PanelId::UpLVLayer, {PanelId::TeamLayer, 1}},
+      {PanelId::EvolveLayer, {PanelId::TeamLayer, 1}},
+      {PanelId::WeaponDetailLayer, {PanelId::WeaponLayer, 11}},
   };
 }
 
@@ -80,6 +101,7 @@ std::map<int, Bytes> mainReplies() {
       {PanelId::CardOutHouse, PayloadWriter(17005)
                                   .raw(testsupport::cardRecord(30, 1001, false, 5))
                                   .raw(testsupport::cardRecord(31, 1001, false, 5))},
+      {PanelId::EvolveLayer, PayloadWriter(20047).zeros(160)},  // the collection status
       {PanelId::WeaponOutHouse, PayloadWriter(17011).i32(40).i32(301).i32(0).i32(41).i32(301).i32(0)},
   };
 }
@@ -100,7 +122,9 @@ class TouchLayoutTest : public testsupport::PanelWorld {
     testsupport::declareEditionSizes(assets());
     testsupport::loadSmallItemTables(assets());
     enterGame();
-    // Cards and weapons for the lists built from the holders.
+    // Cards and weapons for the lists built from the holders; the cards
+    // evolve on five goods (the recipe below, found by their star code,
+    // top level and upgrade).
     if (!g->ownCardData) g->ownCardData = new OwnCardData(&g->wareHouse);
     for (int id = 1; id <= 3; ++id) {
       UserCard_V5 c{};
@@ -108,9 +132,22 @@ class TouchLayoutTest : public testsupport::PanelWorld {
       c.nCardID = 1001;
       c.cbLevel = 5;
       c.nEquipWeaponID = -1;
+      c.cbStarLevel = 30;
+      c.cbMaxLevel = 10;
+      c.nEvoluteTarget = 1001;
       g->ownCardData->addUserCard(c);
       testsupport::addOwnWeapon(g, 10 + id, 301);
     }
+    assets().file("data/CardEvolve.xml", "<t><e max='10' star='30' up='0' kind='2'><v>5000</v><v>2</v>" +
+                                             goodsStages() + "</e></t>");
+    // The player and the team the card panels show.
+    tagUserInfo& player = testsupport::userRecord(g);
+    player.cbLevel = 30;
+    player.nLeader = 100;
+    player.nMaxCard = 100;
+    player.nMaxWeapon = 100;
+    testsupport::setBattleSlots(g, {1, 2, 3});
+    g->team->IniData(g->battleCardId, g->ownCardData);
     runPanels();
   }
 
@@ -136,9 +173,38 @@ TEST_F(TouchLayoutTest, NoTwoTouchAreasOverlapAndNoneLeavesTheWindow) {
     const std::string context = std::to_string(d->id) + " " + d->className;
     for (const std::string& p : testsupport::touchLayoutProblems(scene, context, kAccepted)) problems.push_back(p);
   }
-  std::string list;
-  for (const std::string& p : problems) list += "  " + p + "\n";
-  EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << list;
+  EXPECT_TRUE(problems.empty()) << listed(problems);
+}
+
+// The card detail popups over the team panel: the player's own card with
+// its growth controls, a card of the tables and another player's card.
+TEST_F(TouchLayoutTest, NoTwoTouchAreasOfACardPopupOverlapAndNoneLeavesTheWindow) {
+  DetailInfo other;
+  other.nCardID = 1001;
+  other.nLevel = 5;
+  other.nUpGrade = 0;
+  other.nWeaponID = 301;
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } popups[] = {
+      {"own card", [] { CardDetailScreens::current().getShowID(1); }},
+      {"card of the tables", [] { CardDetailScreens::current().showBaseCard(1001, 0, 5, 301, -1); }},
+      {"another player's card", [&] { CardDetailScreens::current().openCardDetail(other); }},
+  };
+  std::vector<std::string> problems;
+  for (const auto& popup : popups) {
+    show(PanelId::TeamLayer);
+    popup.open();
+    frames.advance(1);
+    CardDetailPage* page = trestle::NodeQuery::find<CardDetailPage>(scene);
+    ASSERT_NE(page, nullptr) << popup.name;
+    for (const std::string& p : testsupport::touchLayoutProblems(scene, popup.name, kAccepted))
+      problems.push_back(p);
+    page->removeFromParent();
+    frames.advance(1);
+  }
+  EXPECT_TRUE(problems.empty()) << listed(problems);
 }
 
 bool shownPlate(const trestle::Sprite* s) {

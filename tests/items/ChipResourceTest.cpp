@@ -19,9 +19,12 @@
 #include "core/GameCopyData.h"
 #include "core/UserInfoRecords.h"
 #include "items/ChipResource.h"
+#include "support/EditionSizes.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Sprite.h"
+#include "trestle/nodes/TablePane.h"
+#include "trestle/nodes/TextLabel.h"
 #include "trestle/testing/NodeQuery.h"
 
 namespace itemstest {
@@ -109,6 +112,33 @@ TEST_F(ChipResourceTest, ChaptersHighestFirstThenTheirStagesReversedWithRates) {
   EXPECT_TRUE(sent().empty());  // asked already this visit, and the chapters have stages
   back();
   EXPECT_EQ(showing(), PanelId::CardEvolveChipLayer);
+}
+
+// The tries left stand 121 points from a stage row's right end and run
+// about 20 points beyond it: on the edition's rows the list, as wide as
+// the frame, still shows every text of a row whole.
+TEST_F(ChipResourceTest, TheListShowsEveryTextOfAStageRowWhole) {
+  testsupport::declareEditionSizes(assets());
+  openChapter5();
+  ASSERT_NE(source()->table(), nullptr);
+  const trestle::TablePane* pane = NodeQuery::find<trestle::TablePane>(source()->table());
+  ASSERT_NE(pane, nullptr);
+  const trestle::Rect list = NodeQuery::worldRect(pane);  // clips the rows
+  std::string cut;
+  for (unsigned i = 0; i < 2; ++i) {
+    ASSERT_NE(row(i), nullptr) << i;
+    const trestle::Rect box = NodeQuery::worldRect(row(i));
+    for (const trestle::TextLabel* label : NodeQuery::findAll<trestle::TextLabel>(row(i))) {
+      if (dynamic_cast<const trestle::TextLabel*>(label->parent())) continue;  // its outline
+      const trestle::Rect text = NodeQuery::worldRect(label);
+      if (text.minX() < list.minX() || text.maxX() > list.maxX() || text.minY() < box.minY() ||
+          text.maxY() > box.maxY())
+        cut += " row " + std::to_string(i) + " \"" + label->string() + "\" x " +
+               std::to_string(static_cast<int>(text.minX())) + ".." +
+               std::to_string(static_cast<int>(text.maxX())) + ";";
+    }
+  }
+  EXPECT_EQ(cut, "") << "the list shows x " << list.minX() << ".." << list.maxX();
 }
 
 TEST_F(ChipResourceTest, APassingStageGoesToTheHelperChoiceAsACampaignStage) {

@@ -19,6 +19,8 @@
 #include "items/UpWeapon.h"
 #include "items/WeaponDetailLayer.h"
 #include "items/WeaponLayer.h"
+#include "support/EditionSizes.h"
+#include "trestle/assets/Texture.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/TextLabel.h"
@@ -221,6 +223,37 @@ TEST_F(WeaponBagTest, UpgradeAndEquipHandTheItemOnAndTheLevelCapOnlyTells) {
   EXPECT_STREQ(box->text(), "法宝达到最大等级");
   EXPECT_EQ(box->menuClass(), LMMESSAGEMENU_NONE);
   EXPECT_EQ(detail()->returnPanel(), PanelId::TeamLayer);
+}
+
+// The two sheets stand at two thirds of the frame and a sheet and 20
+// points below, the buttons at a quarter of it: on the edition's sheet
+// both lie inside the frame and the lower one's texts clear the buttons.
+TEST_F(WeaponBagTest, TheDetailsSheetsLieInTheFrameAndTheirTextsClearTheButtons) {
+  testsupport::declareEditionSizes(assets());
+  fillBag(3);
+  open(PanelId::WeaponDetailLayer, PanelId::WeaponLayer, 3);
+  ASSERT_NE(detail()->buttons(), nullptr);
+  const trestle::Rect frame = NodeQuery::worldRect(detail()->background());
+  std::vector<trestle::Rect> buttons;
+  for (int tag :
+       {WeaponDetailLayer::kUpgradeTag, WeaponDetailLayer::kEquipTag, WeaponDetailLayer::kReturnTag})
+    buttons.push_back(NodeQuery::worldRect(detail()->buttons()->getItemByTag(tag)));
+  int sheets = 0;
+  for (const trestle::Sprite* sheet : NodeQuery::findAll<trestle::Sprite>(detail()->background())) {
+    if (!sheet->texture() || sheet->texture()->name() != WeaponDetailLayer::kSheetImage) continue;
+    ++sheets;
+    const trestle::Rect box = NodeQuery::worldRect(sheet);
+    EXPECT_TRUE(box.minY() >= frame.minY() && box.maxY() <= frame.maxY())
+        << "sheet y " << box.minY() << ".." << box.maxY() << " of the frame's " << frame.minY() << ".."
+        << frame.maxY();
+    for (const trestle::Ref* r : sheet->children()) {
+      const auto* text = dynamic_cast<const trestle::TextLabel*>(r);
+      if (!text) continue;
+      for (const trestle::Rect& button : buttons)
+        EXPECT_FALSE(NodeQuery::worldRect(text).intersectsRect(button)) << text->string() << " over a button";
+    }
+  }
+  EXPECT_EQ(sheets, 2);
 }
 
 // --- the popup ------------------------------------------------------------------------
