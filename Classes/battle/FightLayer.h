@@ -5,10 +5,11 @@
 // run on the layer.
 //
 // Flow of a wave (one sequence, built a few rounds a frame from the
-// scene's entry or the next record, FightWaveChange.cpp): 1 s pause -> wave banner (boss picture in
-// a campaign fight's last wave, else "wave/waves") -> per round the round
-// counter, then per action the skill banner (with targets, a skill effect
-// and animations on) and the action's steps -> 1 s pause -> fightEnd.
+// scene's entry or the next record, FightWaveChange.cpp): 1 s pause ->
+// wave banner (boss picture in a campaign fight's last wave, else
+// "wave/waves") -> per round the round counter, then per action the skill
+// banner (with targets, a skill effect and animations on) and the
+// action's steps -> 1 s pause -> fightEnd.
 // While it is built every card's HP and anger are folded through the
 // clamps of the bars, every number label is made hidden and deaths are
 // placed where HP reaches 0; playing only reveals.
