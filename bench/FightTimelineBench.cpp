@@ -2,9 +2,10 @@
 // actions, 6 targets and 24 status changes each), every animation frame in
 // the cache:
 //
-//   BM_FightTimelineBuild  building the wave's whole timeline (every step,
-//                          number label and status picture made ahead),
-//                          done once per wave in the frame that starts it;
+//   BM_FightTimelineBuild  building the wave's whole timeline at once
+//                          (every step, number label and status picture
+//                          made ahead), the work a wave's start spreads
+//                          over frames;
 //                          steps says how many marked steps it made and
 //                          frames_of_16.7ms how many frames at 60 per
 //                          second the build takes;
@@ -17,16 +18,26 @@
 //                          the last wave's timeline freed included:
 //                          wave_change_ms is the slowest frame of the
 //                          change, beside frame_ms, one frame at 60 per
-//                          second (the goal: at most that).
+//                          second (the goal: at most that);
+//   BM_FightFirstWave      the fight scene opened as the start reply opens
+//                          it (behind the fade, over the scene it
+//                          replaces): first_wave_ms is the slowest frame
+//                          from the opening frame until the first wave's
+//                          timeline runs, beside frame_ms; frames says how
+//                          many frames that takes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
+#include "battle/BattleScreens.h"
 #include "battle/FightLayer.h"
+#include "battle/FightScene.h"
 #include "support/FightWorld.h"
 #include "trestle/actions/Action.h"
+#include "trestle/base/AutoreleasePool.h"
+#include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
 
 namespace {
@@ -59,6 +70,7 @@ BENCHMARK(BM_FightTimelineBuild)->Unit(benchmark::kMillisecond);
 // Starts the wave and plays it to its middle.
 FightLayer* middleOfTheWave(const BattleInfo& record, double* length) {
   FightLayer* layer = fightworld::startFight(record, 0);
+  while (!layer->timeline()) trestle::Director::instance().tick(kFrame);
   const double gameLength = layer->timeline()->duration();
   *length = gameLength;
   // Half a second a tick on the way there (actions take long steps whole).
@@ -120,23 +132,73 @@ double waveChangeFrame(const BattleInfo& first, const BattleInfo& next) {
   return slowest;
 }
 
+// One iteration per run of `slowestFrame` (its slowest frame, in seconds,
+// is the iteration's time); their mean in ms printed as `counter` beside
+// frame_ms.
+template <typename SlowestFrame>
+void reportSlowestFrames(benchmark::State& state, const char* counter, SlowestFrame slowestFrame) {
+  double spent = 0;
+  long runs = 0;
+  for (auto _ : state) {
+    const double s = slowestFrame();
+    state.SetIterationTime(s);
+    spent += s;
+    ++runs;
+  }
+  state.counters[counter] = runs ? spent / static_cast<double>(runs) * 1e3 : 0;
+  state.counters["frame_ms"] = kFrame * 1e3;
+}
+
 void BM_FightWaveChange(benchmark::State& state) {
   fightworld::setUp();
   const BattleInfo first = fightworld::maximalRecord();
   BattleInfo next = first;
   next.cbCurrentWave = 2;
-  double spent = 0;
-  long changes = 0;
-  for (auto _ : state) {
-    const double s = waveChangeFrame(first, next);
-    state.SetIterationTime(s);
-    spent += s;
-    ++changes;
-  }
-  state.counters["wave_change_ms"] = changes ? spent / static_cast<double>(changes) * 1e3 : 0;
-  state.counters["frame_ms"] = kFrame * 1e3;
+  reportSlowestFrames(state, "wave_change_ms", [&] { return waveChangeFrame(first, next); });
   fightworld::tearDown();
 }
 BENCHMARK(BM_FightWaveChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The opening as the game makes it: a scene runs (the hub), the start
+// reply's handler makes the fight scene and hands it to the director in
+// one frame, which the same frame swaps in; then frames until the first
+// wave's timeline runs. The slowest of those frames (its autorelease drain
+// included), and in *frames how many there were.
+double firstWaveFrame(const BattleInfo& record, int* frames) {
+  trestle::Director& director = trestle::Director::instance();
+  director.purge();
+  trestle::AutoreleasePool::current().drain();
+  director.runWithScene(trestle::Scene::create());
+  director.tick(kFrame);
+  BattleScreens screens;
+  double slowest = 0;
+  *frames = 0;
+  auto frame = [&](bool opening) {
+    const auto start = std::chrono::steady_clock::now();
+    if (opening) screens.openFightScene(record, 22);
+    director.tick(kFrame);
+    slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    ++*frames;
+  };
+  auto running = [] {
+    const FightScene* scene = FightScene::current();
+    const FightLayer* layer = scene ? scene->getFightLayer() : nullptr;
+    return layer && layer->timeline() && !layer->waveChanging();
+  };
+  frame(true);
+  while (!running() && *frames < 600) frame(false);
+  if (!running()) std::abort();
+  return slowest;
+}
+
+void BM_FightFirstWave(benchmark::State& state) {
+  fightworld::setUp();
+  const BattleInfo record = fightworld::maximalRecord();
+  int frames = 0;
+  reportSlowestFrames(state, "first_wave_ms", [&] { return firstWaveFrame(record, &frames); });
+  state.counters["frames"] = frames;
+  fightworld::tearDown();
+}
+BENCHMARK(BM_FightFirstWave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

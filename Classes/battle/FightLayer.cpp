@@ -69,7 +69,7 @@ void FightLayer::onEnter() {
   createButtons();
   if (m_enemyCount == 1) createTally();
   setTouchEnabled(true);
-  initHeroAction();
+  beginWaveChange();  // the wave starts with a pause: its start a few frames on shows nothing different
 }
 
 void FightLayer::onExit() {
@@ -78,8 +78,7 @@ void FightLayer::onExit() {
   m_steps.clear();
   m_parts.clear();
   m_retired.clear();
-  if (m_waveChanging) unschedule(trestle::timer(&FightLayer::waveChangeFrame));
-  m_waveChanging = false;
+  endWaveChange();
   m_marks.clear();
   m_toast.forget();
   m_speedToast.forget();

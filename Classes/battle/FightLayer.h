@@ -4,10 +4,12 @@
 // the whole wave turned into one engine sequence built ahead of time and
 // run on the layer.
 //
-// Flow of a wave (one sequence): 1 s pause -> wave banner (boss picture in
-// a campaign fight's last wave, else "wave/waves") -> per round the round
-// counter, then per action the skill banner (with targets, a skill effect
-// and animations on) and the action's steps -> 1 s pause -> fightEnd.
+// Flow of a wave (one sequence, built a few rounds a frame from the
+// scene's entry or the next record, FightWaveChange.cpp): 1 s pause ->
+// wave banner (boss picture in a campaign fight's last wave, else
+// "wave/waves") -> per round the round counter, then per action the skill
+// banner (with targets, a skill effect and animations on) and the
+// action's steps -> 1 s pause -> fightEnd.
 // While it is built every card's HP and anger are folded through the
 // clamps of the bars, every number label is made hidden and deaths are
 // placed where HP reaches 0; playing only reveals.
@@ -181,11 +183,14 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   void upDataTitle();
   // (Re)builds the enemy grid from the record.
   void addEnemyArmyCard();
-  // Builds the wave's timeline and runs it.
+  // Builds the wave's whole timeline at once and runs it, in place of a
+  // build over frames under way (the tests' and the benchmark's measure
+  // of that build).
   void initHeroAction();
-  // The wave change's share of a frame: the next wave's rounds built this
-  // many at a time, the last wave's timeline freed this many parts at a
-  // time (FightWaveChange.cpp).
+  // A wave's share of a frame while its timeline is built (the first wave
+  // from the scene's entry, a later one from its record): its rounds built
+  // this many at a time, the last wave's timeline freed this many parts at
+  // a time (FightWaveChange.cpp).
   static constexpr int kRoundsPerFrame = 6;
   static constexpr size_t kPartsFreedPerFrame = 300;
 
@@ -203,8 +208,8 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   // The refusal shown last while it is on the layer, else null.
   ToastLayer* openPrompt() const;
   int waveEnds() const { return m_waveEnds; }
-  // True from the next wave's start until its timeline runs and the last
-  // wave's is freed.
+  // True from a wave's start (the first one's at the scene's entry) until
+  // its timeline runs and the last wave's is freed.
   bool waveChanging() const { return m_waveChanging; }
   int pendingRevives() const { return m_pendingRevives; }
   void setPendingRevives(int n) { m_pendingRevives = n; }
@@ -248,9 +253,11 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   void buildRounds(int from, int to);
   void finishTimeline();
   int roundsOfWave() const;
-  // The wave change spread over frames (FightWaveChange.cpp).
+  // A wave's timeline built over frames, the first wave's and the next
+  // ones' (FightWaveChange.cpp).
   void beginWaveChange();
   void waveChangeFrame(float);
+  void endWaveChange();
   void mark(FightMark::Kind kind, trestle::Action* action, const Hero* card = nullptr, int value = 0,
             int style = 0);
   void append(trestle::Action* step);
@@ -318,7 +325,7 @@ class FightLayer : public trestle::Layer, public ArmyFormationDelegate, public M
   PanelToast m_speedToast{this, kSpeedToastZ};   // the speed button's, under the menus
   std::vector<trestle::Action*> m_steps;         // the timeline being built (autoreleased parts)
   // The timeline's parts, held past the frame that made them (a wave
-  // change builds over several frames) and past the sequence (so that a
+  // is built over several frames) and past the sequence (so that a
   // wave change frees them a batch a frame, from m_retired).
   std::vector<trestle::RefPtr<trestle::Action>> m_parts;
   std::vector<trestle::RefPtr<trestle::Action>> m_retired;

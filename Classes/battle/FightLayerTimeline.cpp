@@ -81,7 +81,9 @@ void FightLayer::append(Action* step) {
 }
 
 void FightLayer::initHeroAction() {
-  m_parts.clear();  // the last wave's timeline goes now, with its sequence
+  endWaveChange();
+  m_retired.clear();  // the last wave's timeline goes now, with its sequence
+  m_parts.clear();
   beginTimeline();
   buildRounds(0, roundsOfWave());
   finishTimeline();

@@ -1,8 +1,9 @@
-// The wave change over frames. Building the next wave's timeline and
-// freeing the last one take several frames' worth of time for a large
-// record, so the change builds a few rounds a frame and frees a batch of
-// the old parts a frame. The wave opens with a pause, so its start a few
-// frames later shows nothing different.
+// A wave's timeline over frames. Building it and freeing the last wave's
+// take several frames' worth of time for a large record, so the first
+// wave (from the scene's entry) and every later one (from its record)
+// build a few rounds a frame, and the old parts go a batch a frame. The
+// wave opens with a pause, so its start a few frames later shows nothing
+// different.
 #include <algorithm>
 
 #include "battle/FightLayer.h"
@@ -32,8 +33,10 @@ void FightLayer::waveChangeFrame(float) {
   }
   const size_t freed = std::min(m_retired.size(), kPartsFreedPerFrame);
   m_retired.erase(m_retired.end() - static_cast<std::ptrdiff_t>(freed), m_retired.end());
-  if (m_timeline && m_retired.empty()) {
-    unschedule(trestle::timer(&FightLayer::waveChangeFrame));
-    m_waveChanging = false;
-  }
+  if (m_timeline && m_retired.empty()) endWaveChange();
+}
+
+void FightLayer::endWaveChange() {
+  if (m_waveChanging) unschedule(trestle::timer(&FightLayer::waveChangeFrame));
+  m_waveChanging = false;
 }

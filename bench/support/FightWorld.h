@@ -16,7 +16,8 @@ void setUp();
 // that every card lives to the end.
 BattleInfo maximalRecord();
 // Drops the running scene and starts a fight scene on `record` in `mode`;
-// its timeline is built and started. The layer, or null.
+// its timeline's build is begun (a long record's takes a few frames more
+// before it runs). The layer, or null.
 FightLayer* startFight(const BattleInfo& record, int mode);
 // Frames of `dt` until the wave ends or `maxFrames` ran; true when it ended.
 bool playToEnd(FightLayer* layer, double dt, int maxFrames);

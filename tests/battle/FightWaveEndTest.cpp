@@ -38,6 +38,19 @@ struct Request {
   std::vector<int32_t> words;  // the body as 32-bit words
 };
 
+// The steps of the timeline as built (kind, value, style in order) and the
+// rounds among them.
+std::vector<std::vector<int>> stepsOf(const FightLayer& layer) {
+  std::vector<std::vector<int>> out;
+  for (const FightMark& m : layer.marks()) out.push_back({static_cast<int>(m.kind), m.value, m.style});
+  return out;
+}
+int roundsBuilt(const FightLayer& layer) {
+  int n = 0;
+  for (const FightMark& m : layer.marks()) n += m.kind == FightMark::Kind::Round;
+  return n;
+}
+
 class FightWaveEndTest : public FightWorld {
  protected:
   void SetUp() override {
@@ -62,6 +75,27 @@ class FightWaveEndTest : public FightWorld {
     for (int slot : victims) hits.emplace_back(slot * 10, -9000);
     if (!hits.empty()) spec.rounds = {{A{10, hits}}};
     return spec;
+  }
+  // The three cards and the enemy over `rounds` rounds, each hitting both sides.
+  static RecordSpec longWave(int wave, int waves, int rounds) {
+    RecordSpec spec = threeCards({}, wave, waves);
+    for (int r = 0; r < rounds; ++r) spec.rounds.push_back({A{10, {T(0, -1, 2)}}, A{0, {T(100, -1)}, 0, 0, 1, 5}});
+    return spec;
+  }
+
+  // A wave of 2 x kRoundsPerFrame + 1 rounds whose build began this frame:
+  // a frame's share of rounds built at a time, then run with `oneFrame`'s
+  // steps two frames on.
+  void expectBuiltOverThreeFrames(FightLayer* fight, const std::vector<std::vector<int>>& oneFrame) {
+    EXPECT_TRUE(fight->waveChanging());
+    EXPECT_EQ(fight->timeline(), nullptr);
+    EXPECT_EQ(roundsBuilt(*fight), FightLayer::kRoundsPerFrame);
+    frames.step();
+    EXPECT_EQ(roundsBuilt(*fight), 2 * FightLayer::kRoundsPerFrame);
+    EXPECT_EQ(fight->timeline(), nullptr);
+    frames.step();
+    ASSERT_NE(fight->timeline(), nullptr);
+    EXPECT_EQ(stepsOf(*fight), oneFrame);
   }
 
   void setAutomatic() {
@@ -454,53 +488,58 @@ INSTANTIATE_TEST_SUITE_P(Waves, NextWaveTest,
 // steps are those the change makes in one frame (the new enemies, then
 // the whole timeline at once).
 TEST_F(FightWaveEndTest, LongNextWaveIsBuiltOverFramesLikeAOneFrameChange) {
-  auto wave = [](int n, int rounds) {
-    RecordSpec spec = threeCards({}, n, 2);
-    for (int r = 0; r < rounds; ++r) spec.rounds.push_back({A{10, {T(0, -1, 2)}}, A{0, {T(100, -1)}, 0, 0, 1, 5}});
-    return spec;
-  };
   const int rounds = 2 * FightLayer::kRoundsPerFrame + 1;
-  auto steps = [](const FightLayer& layer) {
-    std::vector<std::vector<int>> out;
-    for (const FightMark& m : layer.marks()) out.push_back({static_cast<int>(m.kind), m.value, m.style});
-    return out;
-  };
-  auto roundsBuilt = [](const FightLayer& layer) {
-    int n = 0;
-    for (const FightMark& m : layer.marks()) n += m.kind == FightMark::Kind::Round;
-    return n;
-  };
   auto firstWaveEnded = [&] {
-    play(wave(1, 30));
+    play(longWave(1, 2, 30));
     frames.step();  // a scene already running is replaced on the next frame
     FightLayer* fight = layer();
     frames.advanceUntil([&] { return fight->waveEnds() == 1; }, 600);
     EXPECT_EQ(fight->waveEnds(), 1);
     tapMoveOn(fight);
-    fight->setFightData(*read(recordBytes(wave(2, rounds))));
+    fight->setFightData(*read(recordBytes(longWave(2, 2, rounds))));
     return fight;
   };
 
   FightLayer* fight = firstWaveEnded();
   fight->addEnemyArmyCard();
   fight->initHeroAction();
-  const std::vector<std::vector<int>> oneFrame = steps(*fight);
+  const std::vector<std::vector<int>> oneFrame = stepsOf(*fight);
 
   fight = firstWaveEnded();
   fight->mapMoveStart();
-  EXPECT_TRUE(fight->waveChanging());
-  EXPECT_EQ(fight->timeline(), nullptr);
-  EXPECT_EQ(roundsBuilt(*fight), FightLayer::kRoundsPerFrame);
-  frames.step();
-  EXPECT_EQ(roundsBuilt(*fight), 2 * FightLayer::kRoundsPerFrame);
-  EXPECT_EQ(fight->timeline(), nullptr);
-  frames.step();
-  ASSERT_NE(fight->timeline(), nullptr);
-  EXPECT_EQ(steps(*fight), oneFrame);
+  expectBuiltOverThreeFrames(fight, oneFrame);
   frames.advanceUntil([&] { return !fight->waveChanging(); }, 0.5);
   EXPECT_FALSE(fight->waveChanging());  // the last wave's timeline is freed too
   frames.advanceUntil([&] { return fight->waveEnds() == 2; }, 600);
   EXPECT_EQ(fight->waveEnds(), 2);
+}
+
+// A long first wave is built a few rounds a frame from the frame the scene
+// opens and runs once whole, with the steps of the same wave built at
+// once; the fight then plays to its end.
+TEST_F(FightWaveEndTest, LongFirstWaveIsBuiltOverFramesFromTheOpeningLikeAOneFrameBuild) {
+  const int rounds = 2 * FightLayer::kRoundsPerFrame + 1;
+  const RecordSpec spec = longWave(1, 1, rounds);
+
+  // The same grids with the whole wave built at once: the scene opened on
+  // the record without its rounds, then given them.
+  RecordSpec bare = spec;
+  bare.rounds.clear();
+  FightLayer* fight = play(bare);
+  fight->setFightData(*read(recordBytes(spec)));
+  fight->initHeroAction();
+  const std::vector<std::vector<int>> oneFrame = stepsOf(*fight);
+  EXPECT_EQ(roundsBuilt(*fight), rounds);
+
+  play(spec);
+  frames.step();  // the scene opens: the running one is replaced on the next frame
+  fight = layer();
+  ASSERT_NE(fight, nullptr);
+  expectBuiltOverThreeFrames(fight, oneFrame);
+  EXPECT_FALSE(fight->waveChanging());
+  frames.advanceUntil([&] { return exits.hubOpens == 1; }, 600);
+  EXPECT_EQ(fight->waveEnds(), 1);
+  EXPECT_EQ(exits.hubOpens, 1);
 }
 
 // --- the end -------------------------------------------------------------------
