@@ -20,6 +20,9 @@ function(game_add_test_suite name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Every test file includes the test framework; one precompiled copy per
+  # suite spares each file its parse.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory> <functional>)
   set(label ${ARG_LABEL})
   if(NOT label)
     set(label unit)
