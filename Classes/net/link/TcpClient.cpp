@@ -340,12 +340,12 @@ void CCTcpClient::data_req(CCTcpRequest* request) {
   m_writeSlot = 0;
 }
 
-void CCTcpClient::reportWrite(int kind, int len) {
+void CCTcpClient::reportWrite(CCTcpResponse* report) {
   if (m_writeSlot == 0) {
-    respond(kind, len);
+    m_responseQueue.push_msg(report);
     return;
   }
-  m_responseQueue.fill(m_writeSlot, new CCTcpResponse(kind, len));
+  m_responseQueue.fill(m_writeSlot, report);
   m_writeSlot = 0;
 }
 
@@ -364,7 +364,7 @@ void CCTcpClient::onDataLinkSendData(const char* packet, int length) {
     trestle::log("write_from_string fd[%d] errno[%d]", -1, EBADF);
     // The connection's end was reported by whoever closed it (or its
     // connect failed): one connection, one report.
-    if (unreported) reportWrite(CCTcpResponse::DISCONNECT_RES, 0);
+    if (unreported) reportWrite(new CCTcpResponse(CCTcpResponse::DISCONNECT_RES, 0));
     return;
   }
   int written = 0;
@@ -376,14 +376,15 @@ void CCTcpClient::onDataLinkSendData(const char* packet, int length) {
       // A connection that cannot be written is closed here, so that the read
       // side does not report the same loss a second time. A socket someone
       // else already closed was reported (or deliberately not) by them.
-      if (closeIfCurrent(socket)) reportWrite(CCTcpResponse::DISCONNECT_RES, 0);
+      if (closeIfCurrent(socket)) reportWrite(new CCTcpResponse(CCTcpResponse::DISCONNECT_RES, 0));
       return;
     }
     written += static_cast<int>(n);
   }
-  if (m_writing && m_writing->keptId != 0 && hasNoReply(m_writing->commandId())) dropKept(m_writing->keptId);
+  const bool replyless = m_writing && hasNoReply(m_writing->commandId());
+  if (replyless && m_writing->keptId != 0) dropKept(m_writing->keptId);
   trestle::log("SEND_DATA_OK_RES ok");
-  reportWrite(CCTcpResponse::SEND_DATA_OK_RES);
+  reportWrite(CCTcpResponse::makeWritten(!replyless));
 }
 
 // [SECTION] response thread

@@ -27,7 +27,8 @@
 // Kept requests: put(request, true) remembers a copy; send_netData() queues
 // the copies again after a resumed session; deleteNetData(reply) drops the
 // copies a reply answers. Commands that have no reply (hasNoReply) are
-// dropped from the list as soon as one of their writes completes.
+// dropped from the list as soon as one of their writes completes, and the
+// report of that write says that no reply is owed (replyOwed false).
 //
 // Locks: the client lock (socket, flags, address), one per queue and one for
 // the kept list; a thread holds at most one at a time and never while it
@@ -100,8 +101,9 @@ class CCTcpClient : public CDataLink, public IDataLinkSink {
   void deleteAllNetData();
   int keptCount() const;
   std::vector<int> keptCommands() const;
-  // Requests the server never answers; kept copies of them are dropped once
-  // written, since no reply would ever drop them.
+  // Requests the server never answers (the tutorial step, the message to
+  // the game masters): kept copies of them are dropped once written, since
+  // no reply would ever drop them, and their writes owe no reply.
   static bool hasNoReply(int commandId);
 
   // The connection's descriptor, -1 when there is none (the reply pump only
@@ -139,8 +141,9 @@ class CCTcpClient : public CDataLink, public IDataLinkSink {
   // Closes `socket` if it is still the current one; true when it was.
   bool closeIfCurrent(const std::shared_ptr<TcpSocket>& socket);
   void respond(int kind, int len = 0);
-  // The report of the write in progress, in the place reserved for it.
-  void reportWrite(int kind, int len = 0);
+  // The report of the write in progress (taking ownership), in the place
+  // reserved for it.
+  void reportWrite(CCTcpResponse* report);
   void dropKept(uint64_t keptId);
   // Queues a request for the request thread, counted until carried out.
   void enqueue(CCTcpRequest* request);

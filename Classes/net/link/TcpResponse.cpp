@@ -12,6 +12,12 @@ CCTcpResponse* CCTcpResponse::makeRecv(const char* payload, int length) {
   return new CCTcpResponse(RECV_DATA_RES, data ? length : 0, data);
 }
 
+CCTcpResponse* CCTcpResponse::makeWritten(bool replyOwed) {
+  CCTcpResponse* response = new CCTcpResponse(SEND_DATA_OK_RES, 0);
+  response->replyOwed = replyOwed;
+  return response;
+}
+
 int CCTcpResponse::commandId() const {
   if (cmd != RECV_DATA_RES || !data || len < 4) return -1;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(data);

@@ -157,6 +157,10 @@ void AnalyPackange::handleResponse(const CCTcpResponse& response) {
       packangeAnalysis(response);
       break;
     case CCTcpResponse::SEND_DATA_OK_RES:
+      // A request the server never answers owes nothing: no overlay and no
+      // reconnect for it, and the watch over an earlier request goes on
+      // from that request's own write.
+      if (!response.replyOwed) break;
       s_lastSendTime = getSecondNow();
       s_waitingReply = true;
       break;

@@ -8,7 +8,8 @@
 //                     (connectState 1 -> 10000, 2 -> 10002, 3 -> 10005), -> 4;
 //   RECV_DATA_RES     the wait overlay goes, the kept requests it answers
 //                     are dropped, the command index runs its handler;
-//   SEND_DATA_OK_RES  starts the reply watchdog;
+//   SEND_DATA_OK_RES  starts the reply watchdog, unless the request written
+//                     has no reply (replyOwed false: it changes nothing);
 //   DISCONNECT_RES    reason 10000 connects to the player state's host and
 //                     port (phase 2), 100000 does nothing, any other shows
 //                     the network dialog once;

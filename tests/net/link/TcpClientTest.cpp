@@ -380,7 +380,14 @@ TEST_F(TcpClientTest, RequestsWithoutReplyAreDroppedOnceWritten) {
   client->send_netData();  // 10011 goes out now
   send(PayloadWriter(100000).text("hello").u8(0), true);
   send(PayloadWriter(20004).i32(9), true);
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(waitFor(CCTcpResponse::SEND_DATA_OK_RES));
+  // Each write's report says whether the pump is to wait for a reply.
+  std::vector<bool> owed;
+  for (int i = 0; i < 3; ++i) {
+    Response written = waitFor(CCTcpResponse::SEND_DATA_OK_RES);
+    ASSERT_TRUE(written);
+    owed.push_back(written->replyOwed);
+  }
+  EXPECT_EQ(owed, (std::vector<bool>{false, false, true}));
   EXPECT_EQ(client->keptCommands(), std::vector<int>{20004});
   send(PayloadWriter(10011).u8(4), true);
   ASSERT_TRUE(waitFor(CCTcpResponse::SEND_DATA_OK_RES));

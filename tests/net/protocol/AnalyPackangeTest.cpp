@@ -3,6 +3,7 @@
 // dialogs. Real I/O is waited for (bounded); time only moves with frames.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/WireField.h"
 #include "net/protocol/AnalyPackange.h"
 #include "net/protocol/CommandUtilUp.h"
+#include "net/commands/MailCommands.h"
 #include "net/commands/SessionFlags.h"
 #include "net/link/TcpClient.h"
 #include "net/link/TcpRequest.h"
@@ -92,6 +94,76 @@ TEST_F(PumpPeerTest, OverlayShowsAfterASecondWithoutReplyAndGoesWithTheReply) {
   ASSERT_TRUE(runUntil([&] { return !overlay(); }));
   EXPECT_EQ(client().keptCount(), 0);  // the reply dropped the kept request
   EXPECT_EQ(dialogs.overlaysAdded(), 1);
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// Requests the server never answers (the message to the game masters, the
+// tutorial step) owe nothing: the player is never held under the wait
+// overlay for them, nor thrown into a reconnect.
+struct ReplylessCase {
+  const char* name;
+  int command;
+  std::function<void()> write;
+};
+void PrintTo(const ReplylessCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PumpReplylessTest : public PumpPeerTest, public ::testing::WithParamInterface<ReplylessCase> {};
+
+TEST_P(PumpReplylessTest, ARequestWithoutReplyRaisesNoOverlayAndNoReconnect) {
+  const ReplylessCase& c = GetParam();
+  userRecord();
+  ScriptedPeer peer(config);
+  peer.run(PeerScript().accept().expect(c.command).waitClientClose(), 20000);
+  connectIdle(peer.port());
+  clock().setSeconds(kWholeSecond);
+  c.write();
+  processNext();  // written
+  EXPECT_FALSE(AnalyPackange::s_waitingReply);
+  EXPECT_FALSE(AnalyPackange::watchesReply());
+  frames.advance(60.0);
+  EXPECT_EQ(dialogs.overlaysAdded(), 0);
+  EXPECT_FALSE(overlay());
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(pump().connectState, AnalyPackange::kIdle);
+  EXPECT_TRUE(client().isConnected());
+  EXPECT_EQ(client().keptCount(), 0);
+  EXPECT_EQ(peer.connectionsAccepted(), 1);
+  EXPECT_EQ(peer.receivedCommands(), std::vector<int>{c.command});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replyless, PumpReplylessTest,
+    ::testing::Values(ReplylessCase{"gameMasterMessage", 100000, [] { GMMessageUp("hello"); }},
+                      ReplylessCase{"tutorialStep", 10011, [] { commitNewGuideSetp(3); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A message to the game masters written while an answered request waits
+// neither hides that wait nor puts it off: the overlay stays, the silent
+// reconnect comes 30 s after the answered request's write, and only that
+// request is kept for resending.
+TEST_F(PumpPeerTest, ARequestWithoutReplyLeavesTheWaitForAnEarlierOneAsItWas) {
+  userRecord();
+  ScriptedPeer peer(config);
+  peer.run(PeerScript().accept().expect(20046).expect(100000).waitClientClose().accept().expect(10005).waitClientClose(),
+           20000);
+  connectIdle(peer.port());
+  clock().setSeconds(kWholeSecond);
+  send(20046, true);
+  processNext();  // written
+  frames.advance(2.0);
+  ASSERT_TRUE(overlay());
+  frames.advance(8.0);
+  GMMessageUp("hello");
+  processNext();  // written, 10 s after the answered request
+  EXPECT_TRUE(overlay());
+  EXPECT_EQ(client().keptCommands(), std::vector<int>{20046});
+  ASSERT_TRUE(frames.advanceUntil([&] { return pump().connectState == AnalyPackange::kReconnect; }, 21.0));
+  EXPECT_LE(clock().nowSeconds() - kWholeSecond, 31);
+  EXPECT_EQ(dialogs.overlaysAdded(), 1);
+  ASSERT_TRUE(runUntil([&] { return peer.received().size() == 3; }));
+  EXPECT_EQ(peer.receivedCommands(), (std::vector<int>{20046, 100000, 10005}));
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
