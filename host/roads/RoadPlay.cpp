@@ -192,7 +192,9 @@ bool RoadPlay::tapBottomBar(int tag, const std::string& says) {
   trestle::Node* bar = scene ? scene->getChildByTag(BaseScene::kBottomBarTag) : nullptr;
   trestle::Node* menu = bar ? bar->getChildByTag(BaseScene::kBottomMenuTag) : nullptr;
   trestle::Node* button = menu ? menu->getChildByTag(tag) : nullptr;
-  if (!button) return false;
+  // The hub hides the bar: a finger where its button would be lands on
+  // what the hub shows there (its chat line).
+  if (!button || !bar->isVisible()) return false;
   // The bar's buttons may overlap, the later over the earlier: the finger
   // goes where this one shows, the first such point from its left edge.
   const trestle::Rect box = button->boundingBox();

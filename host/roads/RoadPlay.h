@@ -70,7 +70,8 @@ class RoadPlay {
   // The showing panel's header button (0 left, 2 right); false when its
   // header has none.
   bool tapHeader(int tag, const std::string& says);
-  // The in-game scene's bottom bar button `tag` (0 home ... 5 system).
+  // The in-game scene's bottom bar button `tag` (0 home ... 5 system);
+  // false while the bar is hidden (on the hub).
   bool tapBottomBar(int tag, const std::string& says);
   // The hub's button `tag`, the panorama moved first when it is off the
   // screen (that move is a step of its own: false meanwhile).

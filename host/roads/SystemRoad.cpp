@@ -1,5 +1,5 @@
 // The system road: the shop menu, and from its bottom bar the system menu
-// (the hub's chat line lies over the bar); the game's description page;
+// (the hub hides the bar); the game's description page;
 // the settings' music switched off and on; a new name. (The message to the game masters is left out:
 // its request has no reply, and the wait overlay that follows a second
 // later takes every touch.)

@@ -19,7 +19,10 @@
 #include "core/OwnCardData.h"
 #include "core/UserInfoRecords.h"
 #include "items/SelWeaponLayer.h"
+#include "support/EditionSizes.h"
 #include "trestle/assets/Texture.h"
+#include "trestle/nodes/Sprite.h"
+#include "trestle/testing/NodeQuery.h"
 
 namespace cardstest {
 namespace {
@@ -126,6 +129,27 @@ TEST_F(TeamTest, LeadershipStrengthAndStars) {
   ASSERT_TRUE(deliver(PayloadWriter(20001).raw(
       Bytes(reinterpret_cast<const uint8_t*>(&user()), reinterpret_cast<const uint8_t*>(&user()) + 85))));
   EXPECT_EQ(team()->strengthLabel()->string(), "5000");
+}
+
+// The card's name and the weapon caption head the attribute board: on the
+// edition's board they stand inside its upper edge.
+TEST_F(TeamTest, TheBoardsCaptionsStandInsideTheEditionsBoard) {
+  testsupport::declareEditionSizes(assets());
+  setTeam({1, 2, 3, 4, 5});
+  open(PanelId::TeamLayer);
+  const trestle::Sprite* board = nullptr;
+  for (const trestle::Sprite* s : trestle::NodeQuery::findAll<trestle::Sprite>(team()))
+    if (s->texture() && s->texture()->name() == TeamLayer::kArea) board = s;
+  ASSERT_NE(board, nullptr);
+  const trestle::Rect area = trestle::NodeQuery::worldRect(board);
+  const trestle::Node* captions[] = {team()->nameLabel(), trestle::NodeQuery::findText(team(), "法宝")};
+  for (const trestle::Node* caption : captions) {
+    ASSERT_NE(caption, nullptr);
+    const trestle::Rect box = trestle::NodeQuery::worldRect(caption);
+    EXPECT_LE(box.maxY(), area.maxY()) << "a caption crosses the board's upper edge";
+    EXPECT_GE(box.minX(), area.minX());
+    EXPECT_LE(box.maxX(), area.maxX());
+  }
 }
 
 TEST_F(TeamTest, ButtonsRefuseOrOpenTheirPanelsWithTheCard) {

@@ -1,8 +1,9 @@
-// Every panel of the game, built in one in-game world with the sample
-// edition's picture sizes (the sizes the demo shows), after the reply that
-// fills it, and the card detail popups: no two areas that take a touch
-// overlap and none leaves the 720 x 1280 window, but for the cases
-// accepted below, each with its reason.
+// Every panel of the game, built in one in-game scene (with its status bar
+// and bottom bar) with the sample edition's picture sizes (the sizes the
+// demo shows), after the reply that fills it, and the card detail popups:
+// no two areas that take a touch overlap and none leaves the 720 x 1280
+// window, but for the cases accepted below, each with its reason; where the
+// bottom bar shows, each of its buttons takes its taps.
 #include <gtest/gtest.h>
 
 
@@ -23,6 +24,7 @@
 #include "core/OwnCardData.h"
 #include "core/UserCard_V5.h"
 #include "core/UserInfoRecords.h"
+#include "hub/BaseScene.h"
 #include "net/seams/CardDetailScreens.h"
 #include "support/PanelWorldParts.h"
 #include "support/PeerBytes.h"
@@ -34,6 +36,8 @@
 #include "trestle/assets/AssetCatalog.h"
 #include "trestle/nodes/Sprite.h"
 #include "trestle/nodes/TouchReach.h"
+#include "trestle/runtime/Director.h"
+#include "trestle/runtime/TouchDispatcher.h"
 #include "trestle/testing/NodeQuery.h"
 
 namespace {
@@ -148,7 +152,14 @@ class TouchLayoutTest : public testsupport::PanelWorld {
     player.nMaxWeapon = 100;
     testsupport::setBattleSlots(g, {1, 2, 3});
     g->team->IniData(g->battleCardId, g->ownCardData);
-    runPanels();
+    runInGameScene();
+  }
+
+  // The node is a panel's (not the scene's bars).
+  bool inPanels(const trestle::Node* node) const {
+    for (const trestle::Node* n = node; n; n = n->parent())
+      if (n == panels) return true;
+    return false;
   }
 
   // Shows the panel as its road does: handed what it shows, then the
@@ -165,6 +176,23 @@ class TouchLayoutTest : public testsupport::PanelWorld {
   }
 };
 
+// Where the in-game scene's bottom bar shows, the panel showing does not
+// take the touches before the bar's buttons: a panel that claims every
+// touch and is asked first leaves them shown but out of reach (and what
+// lies over them the overlap check finds).
+std::vector<std::string> bottomBarProblems(const trestle::Node* scene, const trestle::Node* panel,
+                                           const std::string& context) {
+  const trestle::Node* bar = scene->getChildByTag(BaseScene::kBottomBarTag);
+  const auto* menu = dynamic_cast<const trestle::TouchTarget*>(
+      bar ? bar->getChildByTag(BaseScene::kBottomMenuTag) : nullptr);
+  const auto* claimer = dynamic_cast<const trestle::TouchTarget*>(panel);
+  if (!menu || !claimer || !bar->isVisible()) return {};
+  const trestle::TouchDispatcher& touches = trestle::Director::instance().touches();
+  const int first = touches.askingRank(claimer);
+  if (!touches.swallows(claimer) || first < 0 || first >= touches.askingRank(menu)) return {};
+  return {context + ": the panel takes every touch before the bottom bar's buttons, which show out of reach"};
+}
+
 TEST_F(TouchLayoutTest, NoTwoTouchAreasOverlapAndNoneLeavesTheWindow) {
   std::vector<std::string> problems;
   for (const PanelDesc* d : PanelRegistry::instance().all()) {
@@ -172,6 +200,8 @@ TEST_F(TouchLayoutTest, NoTwoTouchAreasOverlapAndNoneLeavesTheWindow) {
     show(d->id);
     const std::string context = std::to_string(d->id) + " " + d->className;
     for (const std::string& p : testsupport::touchLayoutProblems(scene, context, kAccepted)) problems.push_back(p);
+    for (const std::string& p : bottomBarProblems(scene, panel<trestle::Node>(d->id), context))
+      problems.push_back(p);
   }
   EXPECT_TRUE(problems.empty()) << listed(problems);
 }
@@ -229,14 +259,17 @@ bool plateAccepted(const std::string& className) {
 }
 
 // The page plate of a paged list stands over everything in its corner of
-// the panel: the buttons placed near that corner stay clear of it.
+// the panel: the panel's buttons placed near that corner stay clear of it
+// (the bottom bar stands over the panels).
 TEST_F(TouchLayoutTest, ThePagePlateCoversNoButton) {
   int plates = 0;
   for (const PanelDesc* d : PanelRegistry::instance().all()) {
     if (d->id == PanelId::MainPageLayer) continue;
     show(d->id);
     if (plateAccepted(d->className)) continue;
-    const std::vector<trestle::TouchArea> areas = trestle::touchAreasOf(scene);
+    std::vector<trestle::TouchArea> areas;
+    for (const trestle::TouchArea& a : trestle::touchAreasOf(scene))
+      if (inPanels(a.node)) areas.push_back(a);
     for (const trestle::Sprite* plate : trestle::NodeQuery::findAll<trestle::Sprite>(scene)) {
       if (!shownPlate(plate)) continue;
       ++plates;

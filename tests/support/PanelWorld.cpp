@@ -1,6 +1,8 @@
 #include "support/PanelWorld.h"
 
 #include "control/PanelMap.h"
+#include "hub/BaseScene.h"
+#include "hub/InGameScene.h"
 #include "net/seams/FightFlag.h"
 #include "support/GameWorldReset.h"
 #include "support/PanelWorldParts.h"
@@ -26,6 +28,15 @@ void PanelWorld::runPanels() {
   PanelMap::addPanels(panels);
   scene->addChild(panels, 0, 0);
   trestle::Director::instance().runWithScene(scene);
+  frames.step();
+}
+
+void PanelWorld::runInGameScene() {
+  BaseScene* inGame = InGameScene::assemble(-1);
+  scene = inGame;
+  panels = static_cast<trestle::LayerMultiplexer*>(inGame->getChildByTag(InGameScene::kMultiplexerTag));
+  trestle::Director::instance().runWithScene(inGame);
+  inGame->release();  // the director holds it
   frames.step();
 }
 

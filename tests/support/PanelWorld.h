@@ -30,6 +30,10 @@ class PanelWorld : public trestle::HeadlessTest {
   void enterGame();
   // Builds the scene and the multiplexer, runs the scene, lets a frame pass.
   void runPanels();
+  // The same with the scene the game builds: the in-game scene, whose
+  // status bar and bottom bar stand over the panels (panel 0 passes on to
+  // the hub).
+  void runInGameScene();
 
   // Switches to panel `id` (handing it {fromId, payload} from the panel
   // showing) and lets a frame pass.
