@@ -24,6 +24,8 @@ const Entry kRoads[] = {
     {"system", systemRoad},
     {"tasks", taskRoad},
     {"strategy", strategyRoad},
+    {"help", helpRoad},
+    {"handbook", handbookRoad},
 };
 
 }  // namespace

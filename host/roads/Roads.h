@@ -51,3 +51,9 @@ Road strategyRoad();
 
 // Exchange: two five-star cards exchanged for a drawn one.
 Road exchangeRoad();
+
+// Help: the help topics and two topics' pages.
+Road helpRoad();
+
+// Handbook: the card handbook and the collection rewards.
+Road handbookRoad();
