@@ -26,6 +26,7 @@ const Entry kRoads[] = {
     {"strategy", strategyRoad},
     {"help", helpRoad},
     {"handbook", handbookRoad},
+    {"friends", friendRoad},
 };
 
 }  // namespace

@@ -57,3 +57,7 @@ Road helpRoad();
 
 // Handbook: the card handbook and the collection rewards.
 Road handbookRoad();
+
+// Friends: the list, a friend's detail and stamina given, a request
+// accepted, a player invited by id.
+Road friendRoad();

@@ -99,8 +99,18 @@ const char* demoRequestName(int command) {
       return "revive (40012)";
     case 50000:
       return "friend list (50000)";
+    case 50002:
+      return "friend requests (50002)";
     case 50004:
       return "friend invitation (50004)";
+    case 50006:
+      return "friend request accepted (50006)";
+    case 50008:
+      return "friend request refused (50008)";
+    case 50010:
+      return "friend deleted (50010)";
+    case 50012:
+      return "stamina given (50012)";
     case 60000:
       return "mail list (60000)";
     case 80000:

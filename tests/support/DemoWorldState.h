@@ -46,6 +46,14 @@ struct DemoTask {
   bool claimable;
 };
 
+struct DemoFriend {
+  int userId;
+  int level;
+  int cardId;  // the captain card, a row of the sample card table
+  int cardLevel;
+  std::string name;  // GBK (plain ASCII here)
+};
+
 struct DemoWorldState {
   // The player's cards: three in the line-up (the first the captain; the
   // second at its grade's top level, ready to evolve), then a low wandering
@@ -78,6 +86,10 @@ struct DemoWorldState {
   int freeChats = 3;
   std::vector<DemoChatLine> chat = {{40201, 20049, "Rival49", "hello"}, {60101, 20048, "Rival48", "good luck"}};
   int crossAttacksLeft = 5;
+  // One friend (online, with stamina to give) and one player asking to be
+  // a friend.
+  std::vector<DemoFriend> friends = {{20047, 35, 40201, 20, "Ally47"}};
+  std::vector<DemoFriend> friendRequests = {{20046, 30, 60101, 15, "Asker46"}};
   bool revived = false;  // the felled card came back before the second wave
 };
 
