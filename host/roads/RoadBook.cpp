@@ -27,6 +27,7 @@ const Entry kRoads[] = {
     {"help", helpRoad},
     {"handbook", handbookRoad},
     {"friends", friendRoad},
+    {"mail", mailRoad},
 };
 
 }  // namespace

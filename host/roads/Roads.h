@@ -61,3 +61,6 @@ Road handbookRoad();
 // Friends: the list, a friend's detail and stamina given, a request
 // accepted, a player invited by id.
 Road friendRoad();
+
+// Mail: an attachment taken, a mail answered and deleted.
+Road mailRoad();

@@ -6,6 +6,7 @@
 #include "support/DemoChatReplies.h"
 #include "support/DemoCrossReplies.h"
 #include "support/DemoItemReplies.h"
+#include "support/DemoMailReplies.h"
 #include "support/DemoShopReplies.h"
 #include "support/DemoSocialReplies.h"
 #include "support/DemoTaskReplies.h"
@@ -69,7 +70,7 @@ PeerScript DemoGameServer::script(int gamePort) {
 std::vector<Bytes> DemoGameServer::answer(const Bytes& request) {
   std::vector<Bytes> out;
   const int command = commandOf(request);
-  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerArena, answerCross, answerChat, answerTasks, answerSocial, answerShop})
+  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerArena, answerCross, answerChat, answerTasks, answerSocial, answerMail, answerShop})
     if (area(command, request, *m_world, out)) return out;
   if (command == 20040) out.push_back(PayloadWriter(20041).i32(0).bytes());  // no rename yet: the first is free
   return out;
@@ -113,6 +114,14 @@ const char* demoRequestName(int command) {
       return "stamina given (50012)";
     case 60000:
       return "mail list (60000)";
+    case 60002:
+      return "mail attachment (60002)";
+    case 60004:
+      return "mail deleted (60004)";
+    case 60006:
+      return "mail sent (60006)";
+    case 60008:
+      return "attachment taken (60008)";
     case 80000:
       return "arena ranking (80000)";
     case 80002:

@@ -72,9 +72,6 @@ bool answerSocial(int command, const Bytes& request, DemoWorldState& world, std:
     case 50012:  // stamina given to a friend
       out.push_back(PayloadWriter(50013).u8(1).bytes());
       return true;
-    case 60000:  // the mail list: no mail
-      out.push_back(PayloadWriter(60001).i32(0).bytes());
-      return true;
     default:
       return false;
   }

@@ -54,6 +54,16 @@ struct DemoFriend {
   std::string name;  // GBK (plain ASCII here)
 };
 
+struct DemoMail {
+  int mailId;
+  int senderId;  // -1 the system
+  std::string sender;  // GBK (plain ASCII here)
+  std::string text;
+  int attachmentType = 0;  // 0 none, else the kinds of the attachment record (7 silver)
+  int attachmentCount = 0;
+  bool taken = false;
+};
+
 struct DemoWorldState {
   // The player's cards: three in the line-up (the first the captain; the
   // second at its grade's top level, ready to evolve), then a low wandering
@@ -90,6 +100,9 @@ struct DemoWorldState {
   // a friend.
   std::vector<DemoFriend> friends = {{20047, 35, 40201, 20, "Ally47"}};
   std::vector<DemoFriend> friendRequests = {{20046, 30, 60101, 15, "Asker46"}};
+  // A system mail with silver attached, and a friend's mail.
+  std::vector<DemoMail> mail = {{301, -1, "System", "Arena reward", 7, 500},
+                                {302, 20047, "Ally47", "See you in the arena"}};
   bool revived = false;  // the felled card came back before the second wave
 };
 
