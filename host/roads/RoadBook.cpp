@@ -28,6 +28,7 @@ const Entry kRoads[] = {
     {"handbook", handbookRoad},
     {"friends", friendRoad},
     {"mail", mailRoad},
+    {"warehouse", warehouseRoad},
 };
 
 }  // namespace

@@ -64,3 +64,6 @@ Road friendRoad();
 
 // Mail: an attachment taken, a mail answered and deleted.
 Road mailRoad();
+
+// Warehouse: a card and a weapon stored and taken out again.
+Road warehouseRoad();

@@ -5,6 +5,7 @@
 #include "support/DemoCardReplies.h"
 #include "support/DemoChatReplies.h"
 #include "support/DemoCrossReplies.h"
+#include "support/DemoHouseReplies.h"
 #include "support/DemoItemReplies.h"
 #include "support/DemoMailReplies.h"
 #include "support/DemoShopReplies.h"
@@ -70,7 +71,7 @@ PeerScript DemoGameServer::script(int gamePort) {
 std::vector<Bytes> DemoGameServer::answer(const Bytes& request) {
   std::vector<Bytes> out;
   const int command = commandOf(request);
-  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerArena, answerCross, answerChat, answerTasks, answerSocial, answerMail, answerShop})
+  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerArena, answerCross, answerChat, answerTasks, answerSocial, answerMail, answerHouse, answerShop})
     if (area(command, request, *m_world, out)) return out;
   if (command == 20040) out.push_back(PayloadWriter(20041).i32(0).bytes());  // no rename yet: the first is free
   return out;
@@ -130,6 +131,18 @@ const char* demoRequestName(int command) {
       return "arena rivals (80004)";
     case 80006:
       return "arena challenge (80006)";
+    case 17000:
+      return "cards stored (17000)";
+    case 17002:
+      return "cards taken out (17002)";
+    case 17004:
+      return "stored cards (17004)";
+    case 17006:
+      return "weapons stored (17006)";
+    case 17008:
+      return "weapons taken out (17008)";
+    case 17010:
+      return "stored weapons (17010)";
     case 18000:
       return "hero board (18000)";
     case 70004:

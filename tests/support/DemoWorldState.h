@@ -78,8 +78,9 @@ struct DemoWorldState {
       {10, 26006, 60, 1, 20, false},       // a six-star card for an order skill
       {11, 25004, 50, 1, 10, false},       // two five-star cards to exchange
       {12, 25004, 50, 1, 10, false}};
-  // Two swords (one to grow, one to feed it) and a fan to sell.
-  std::vector<DemoWeapon> weapons = {{201, 101, 0}, {202, 101, 0}, {203, 201, 0}};
+  // Two swords (one to grow, one to feed it), a fan to sell and one to
+  // store.
+  std::vector<DemoWeapon> weapons = {{201, 101, 0}, {202, 101, 0}, {203, 201, 0}, {204, 201, 0}};
   // Card fragments: enough of the first to compose its card, a few of
   // another; a few weapon fragments.
   std::vector<DemoFragment> cardFragments = {{1, 1001, 9}, {2, 1003, 4}};
@@ -100,6 +101,9 @@ struct DemoWorldState {
   // a friend.
   std::vector<DemoFriend> friends = {{20047, 35, 40201, 20, "Ally47"}};
   std::vector<DemoFriend> friendRequests = {{20046, 30, 60101, 15, "Asker46"}};
+  // The warehouse: empty (its room is in the extra-info push).
+  std::vector<DemoCard> storedCards;
+  std::vector<DemoWeapon> storedWeapons;
   // A system mail with silver attached, and a friend's mail.
   std::vector<DemoMail> mail = {{301, -1, "System", "Arena reward", 7, 500},
                                 {302, 20047, "Ally47", "See you in the arena"}};
