@@ -29,6 +29,7 @@ const Entry kRoads[] = {
     {"friends", friendRoad},
     {"mail", mailRoad},
     {"warehouse", warehouseRoad},
+    {"materials", materialRoad},
 };
 
 }  // namespace

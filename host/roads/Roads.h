@@ -67,3 +67,6 @@ Road mailRoad();
 
 // Warehouse: a card and a weapon stored and taken out again.
 Road warehouseRoad();
+
+// Materials: where an evolution material drops, a material sold.
+Road materialRoad();

@@ -65,6 +65,7 @@ PeerScript DemoGameServer::script(int gamePort) {
       .send(battleSlots())
       .send(demoWeaponList(*m_world))
       .send(demoCardList(*m_world))
+      .send(demoGoodsList(*m_world))
       .thenServe([this](const Bytes& request) { return answer(request); });
 }
 
@@ -191,6 +192,8 @@ const char* demoRequestName(int command) {
       return "card level-up (20006)";
     case 20012:
       return "card sale (20012)";
+    case 20044:
+      return "materials sold (20044)";
     case 20046:
       return "collection status (20046)";
     case 20052:

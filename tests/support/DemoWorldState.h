@@ -86,6 +86,8 @@ struct DemoWorldState {
   std::vector<DemoFragment> cardFragments = {{1, 1001, 9}, {2, 1003, 4}};
   std::vector<DemoFragment> weaponFragments = {{1, 2001, 3}};
   int universalFragments = 5;
+  // Evolution materials (goods id, count): none of the sample recipes'.
+  std::vector<DemoFragment> goods = {{1, 5, 3}, {2, 6, 2}};
   int nextItemId = 100;  // for the cards the server makes
   int offeredSkill = -1;  // the order skill on offer since the last roll
   int offeredExtras[4] = {0, 0, 0, 0};  // the extra attributes on offer
