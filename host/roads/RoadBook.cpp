@@ -30,6 +30,8 @@ const Entry kRoads[] = {
     {"mail", mailRoad},
     {"warehouse", warehouseRoad},
     {"materials", materialRoad},
+    {"lottery", lotteryRoad},
+    {"capacity", capacityRoad},
 };
 
 }  // namespace

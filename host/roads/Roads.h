@@ -70,3 +70,9 @@ Road warehouseRoad();
 
 // Materials: where an evolution material drops, a material sold.
 Road materialRoad();
+
+// Lottery: a card drawn for friendship points.
+Road lotteryRoad();
+
+// Capacity: more card bag places bought.
+Road capacityRoad();

@@ -186,6 +186,12 @@ const char* demoRequestName(int command) {
       return "mall offers (11000)";
     case 11002:
       return "capacity prices (11002)";
+    case 11004:
+      return "capacity purchase (11004)";
+    case 90000:
+      return "lottery draw (90000)";
+    case 90002:
+      return "lottery prices (90002)";
     case 20004:
       return "new captain (20004)";
     case 20006:
