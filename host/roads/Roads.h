@@ -39,7 +39,7 @@ Road chatRoad();
 // Shop: the recharge page, the mall's gold offers, a purchase tried.
 Road shopRoad();
 
-// System: a message to the game masters, the music switched off and on,
+// System: the game's description page, the music switched off and on,
 // a new name.
 Road systemRoad();
 

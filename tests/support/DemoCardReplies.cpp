@@ -47,6 +47,25 @@ Bytes demoCardList(const DemoWorldState& world) {
 bool answerCards(int command, const Bytes& request, DemoWorldState& world, std::vector<Bytes>& out) {
   const std::vector<int> ids = requestInts(request);
   switch (command) {
+    case 20032: {  // an evolution: the materials go, the card becomes its next card anew at level 1
+      auto target = std::find_if(world.cards.begin(), world.cards.end(),
+                                 [&ids](const DemoCard& c) { return !ids.empty() && c.itemId == ids[0]; });
+      if (target == world.cards.end() || target->evolvesInto < 0) {
+        out.push_back(PayloadWriter(20033).u8(0).bytes());
+        return true;
+      }
+      DemoCard evolved = *target;
+      evolved.itemId = world.nextItemId++;
+      evolved.cardId = evolved.evolvesInto;
+      evolved.star = 41;  // the star code of 40101, the one card the demo world evolves into
+      evolved.level = 1;
+      evolved.evolvesInto = -1;
+      *target = evolved;
+      removeCards(world, std::vector<int>(ids.begin() + 1, ids.end()));
+      out.push_back(PayloadWriter(20033).u8(1).i32(evolved.itemId).bytes());
+      out.push_back(demoCardList(world));
+      return true;
+    }
     case 20004: {  // a new captain
       for (DemoCard& c : world.cards) c.captain = !ids.empty() && c.itemId == ids[0];
       out.push_back(PayloadWriter(20005).u8(1).bytes());

@@ -200,6 +200,8 @@ const char* demoRequestName(int command) {
       return "card sale (20012)";
     case 20044:
       return "materials sold (20044)";
+    case 20032:
+      return "card evolution (20032)";
     case 20046:
       return "collection status (20046)";
     case 20052:
