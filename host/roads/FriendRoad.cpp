@@ -33,8 +33,7 @@ Road friendRoad() {
          auto* list = p.panel<FriendLayer>(PanelId::FriendLayer);
          trestle::Node* row = list && RoadPlay::answered() ? roadsteps::row(list->table(), 0) : nullptr;
          if (!row) return false;
-         p.tapIn(row, trestle::Point(row->contentSize().width * 0.75f, row->contentSize().height / 2),
-                 "opens the first friend's detail");
+         roadsteps::tapRowText(p, row, "opens the first friend's detail");
          return true;
        }},
       {[](RoadPlay& p) {

@@ -148,6 +148,10 @@ RoadStep returnTo(int id) {
   }};
 }
 
+void tapRowText(RoadPlay& p, trestle::Node* row, const char* says) {
+  p.tapIn(row, trestle::Point(row->contentSize().width * 0.75f, row->contentSize().height / 2), says);
+}
+
 trestle::Node* row(PageTableView* list, unsigned index) {
   if (!list || !list->rows() || list->rows()->count() <= index) return nullptr;
   return static_cast<trestle::Node*>(list->rows()->at(index));

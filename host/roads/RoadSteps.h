@@ -43,6 +43,9 @@ RoadStep resultShown();
 RoadStep leaveResultFor(int id, const char* says);
 // The activities hub's row with tag `tag`, once its list is built.
 RoadStep visitRow(int tag, const char* says);
+// A tap on a row's right part (where a list's row has its left part, a
+// portrait, open a detail).
+void tapRowText(RoadPlay& p, trestle::Node* row, const char* says);
 // Row `index` of a paged list once its rows are made; else null.
 trestle::Node* row(PageTableView* list, unsigned index);
 // The row of a list made from `items` (item ids, one a row) that shows

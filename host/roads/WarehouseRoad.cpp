@@ -40,7 +40,7 @@ std::vector<RoadStep> moveFirst(int id, const char* choose, const char* confirm,
          trestle::Node* row = panel ? roadsteps::row(panel->table(), 0) : nullptr;
          if (!row) return false;
          *listedBefore = panel->listed().size();
-         p.tapIn(row, trestle::Point(row->contentSize().width * 0.75f, row->contentSize().height / 2), choose);
+         roadsteps::tapRowText(p, row, choose);
          return true;
        }},
       {[id, confirm](RoadPlay& p) {

@@ -35,9 +35,7 @@ Bytes storedCards(const DemoWorldState& world) {
 }
 
 Bytes storedWeapons(const DemoWorldState& world) {
-  PayloadWriter w(17011);
-  for (const DemoWeapon& weapon : world.storedWeapons) w.i32(weapon.itemId).i32(weapon.weaponId).i32(weapon.exp);
-  return w.bytes();
+  return demoWeaponRecords(17011, world.storedWeapons);
 }
 
 // The result (1 done, 0 nothing moved), then both lists as they are now.
