@@ -32,6 +32,7 @@ const Entry kRoads[] = {
     {"materials", materialRoad},
     {"lottery", lotteryRoad},
     {"capacity", capacityRoad},
+    {"ascension", ascensionRoad},
 };
 
 }  // namespace

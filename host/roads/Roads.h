@@ -76,3 +76,6 @@ Road lotteryRoad();
 
 // Capacity: more card bag places bought.
 Road capacityRoad();
+
+// Ascension: a card ascended, consuming another.
+Road ascensionRoad();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/UserCard_V5.h"
+#include "support/DemoItemReplies.h"
 #include "support/DemoRequests.h"
 #include "support/DemoWorldState.h"
 
@@ -107,6 +108,22 @@ bool answerCards(int command, const Bytes& request, DemoWorldState& world, std::
       w.u8(1);
       for (int i = 0; i < 4; ++i) w.i32(world.offeredExtras[i] = 1 + 4 * i);
       out.push_back(w.bytes());
+      return true;
+    }
+    case 210004: {  // an ascension: the main card rises to six stars, the second and a pill go
+      constexpr int kPill = 31;
+      if (ids.size() < 2) return false;
+      for (DemoCard& c : world.cards)
+        if (c.itemId == ids[0]) {
+          c.star = 60;
+          c.upgrade = 0;
+        }
+      removeCards(world, {ids[1]});
+      for (DemoFragment& g : world.goods)
+        if (g.fragmentId == kPill && g.count > 0) --g.count;
+      out.push_back(PayloadWriter(210005).u8(1).bytes());
+      out.push_back(demoGoodsList(world));
+      out.push_back(demoCardList(world));
       return true;
     }
     case 210002:  // the offer kept

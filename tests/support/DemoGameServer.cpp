@@ -214,6 +214,8 @@ const char* demoRequestName(int command) {
       return "order skill published (200002)";
     case 210000:
       return "refine (210000)";
+    case 210004:
+      return "ascension (210004)";
     case 210002:
       return "refine kept (210002)";
     case 20014:

@@ -69,7 +69,7 @@ struct DemoWorldState {
   // second at its grade's top level, ready to evolve), then a low wandering
   // card to sell, a disciple to feed, and the second card's evolution
   // materials (a copy of it and two experience cards), a card to split
-  // a six-star card and two five-star cards.
+  // a six-star card, two five-star cards and two to ascend.
   std::vector<DemoCard> cards = {
       {1, 40101, 41, 1, 12, true},        {2, 10101, 30, 1, 10, false, 40101}, {3, 10201, 30, 2, 5, false},
       {4, 21001, 10, 1, 1, false},        {5, 10301, 30, 3, 1, false},         {6, 70101, 70, 1, 1, false},
@@ -77,7 +77,9 @@ struct DemoWorldState {
       {9, 40201, 41, 2, 5, false, -1, 1},  // a once-evolved card to split
       {10, 26006, 60, 1, 20, false},       // a six-star card for an order skill
       {11, 25004, 50, 1, 10, false},       // two five-star cards to exchange
-      {12, 25004, 50, 1, 10, false}};
+      {12, 25004, 50, 1, 10, false},
+      {13, 25505, 55, 5, 15, false, -1, 5},  // two five-and-a-half-star cards at upgrade 5 to ascend
+      {14, 25505, 55, 5, 15, false, -1, 5}};
   // Two swords (one to grow, one to feed it), a fan to sell and one to
   // store.
   std::vector<DemoWeapon> weapons = {{201, 101, 0}, {202, 101, 0}, {203, 201, 0}, {204, 201, 0}};
@@ -86,8 +88,9 @@ struct DemoWorldState {
   std::vector<DemoFragment> cardFragments = {{1, 1001, 9}, {2, 1003, 4}};
   std::vector<DemoFragment> weaponFragments = {{1, 2001, 3}};
   int universalFragments = 5;
-  // Evolution materials (goods id, count): none of the sample recipes'.
-  std::vector<DemoFragment> goods = {{1, 5, 3}, {2, 6, 2}};
+  // Goods (goods id, count): two evolution materials none of the sample
+  // recipes names, and an ascension pill.
+  std::vector<DemoFragment> goods = {{1, 5, 3}, {2, 6, 2}, {3, 31, 1}};
   int nextItemId = 100;  // for the cards the server makes
   int offeredSkill = -1;  // the order skill on offer since the last roll
   int offeredExtras[4] = {0, 0, 0, 0};  // the extra attributes on offer
