@@ -1,6 +1,7 @@
 // The arena road: the rivals, a challenge through the line-up to its
 // fight and back to the rivals; the ranking, the title ladder, the
-// player's battle records and a record's replay; then a second challenge.
+// player's battle records and a record's replay; then a second challenge,
+// which after the replay still ends on its result screen.
 #include <vector>
 
 #include "control/BtnBattleInfo.h"
@@ -30,17 +31,7 @@ std::vector<RoadStep> challenge(const char* says) {
   return {
       roadsteps::challengeRow(PanelId::AthleticsListView, kRival, says),
       roadsteps::startFight(),
-      // The fight ends on the result screen, whose tap leads back to the
-      // rivals; after a replay (whose fight mode the challenge keeps) it
-      // ends on the battle records instead.
-      {[](RoadPlay& p) {
-         if (p.showing() == PanelId::BattleInfoListLayer && RoadPlay::answered()) {
-           p.say("the fight is over; it ends on the battle records");
-           p.tapHeader(0, "taps the return button");
-           return true;
-         }
-         return roadsteps::resultShown().act(p);
-       }},
+      roadsteps::resultShown(),
       roadsteps::leaveResultFor(PanelId::AthleticsListView, "back on the rivals"),
   };
 }

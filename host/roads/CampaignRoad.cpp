@@ -11,6 +11,7 @@
 #include "battle/FightTables.h"
 #include "battle/GameCopyLayer.h"
 #include "battle/GameLevelLayer.h"
+#include "control/AssistFriendData.h"
 #include "control/CMenuUi.h"
 #include "control/PageTableView.h"
 #include "control/PanelIds.h"
@@ -21,6 +22,7 @@
 #include "entry/TalkingLayer.h"
 #include "hub/MainMenuLayer.h"
 #include "roads/RoadPlay.h"
+#include "roads/RoadSteps.h"
 #include "roads/Roads.h"
 #include "trestle/base/RefArray.h"
 #include "trestle/nodes/MenuItem.h"
@@ -87,8 +89,16 @@ Road stageRoad(bool withHelper) {
          PageTableView* list = choice ? choice->table() : nullptr;
          if (!list || !list->rows() || list->rows()->count() == 0) return false;
          if (!withHelper) return p.tapItem(choice->headMenu(), 2, "fights without a helper");
-         p.tap(static_cast<trestle::Node*>(list->rows()->at(0)), "takes the first stranger's card as helper");
-         return true;
+         // The friends come first; a stranger's owner is the one to befriend.
+         const std::vector<AssistFriendData>& candidates = choice->candidateList();
+         for (size_t i = 0; i < candidates.size(); ++i) {
+           if (candidates[i].cbFriend != 0) continue;
+           trestle::Node* row = roadsteps::row(list, static_cast<unsigned>(i));
+           if (!row) return false;
+           p.tap(row, "takes the first stranger's card as helper");
+           return true;
+         }
+         return false;
        }},
       {[](RoadPlay& p) {
          auto* lineUp = p.panel<ConfirmArmy>(PanelId::ConfirmArmy);

@@ -21,11 +21,6 @@ constexpr int kCardFragmentIcon = 5;
 constexpr int kFullSet = 1001;  // the demo server's composable fragment
 constexpr int kSplitCard = 9;   // and its once-evolved card
 
-// A tap on the row's right part (its left part opens a detail).
-void tapRowText(RoadPlay& p, trestle::Node* row, const char* says) {
-  p.tapIn(row, trestle::Point(row->contentSize().width * 0.75f, row->contentSize().height / 2), says);
-}
-
 // Waits for every answer and the panel's toast, then says `says`.
 template <class Panel>
 RoadStep toldInToast(int id, const char* says) {
@@ -52,7 +47,7 @@ Road fragmentRoad() {
          for (const tagFragInfo& f : frags->cardFragVtl) rows.push_back(f.nCardFragID.get());
          trestle::Node* row = roadsteps::rowOf(compose->table(), rows, kFullSet);
          if (!row) return false;
-         tapRowText(p, row, "taps the full set of fragments");
+         roadsteps::tapRowText(p, row, "taps the full set of fragments");
          return true;
        }},
       roadsteps::confirmBox("confirms the compose"),
@@ -66,7 +61,7 @@ Road fragmentRoad() {
          if (!decompose || !RoadPlay::answered() || decompose->candidates().empty()) return false;
          trestle::Node* row = roadsteps::row(decompose->table(), 0);
          if (!row) return false;
-         tapRowText(p, row, "taps the first card to decompose");
+         roadsteps::tapRowText(p, row, "taps the first card to decompose");
          return true;
        }},
       roadsteps::confirmBox("confirms the decomposing"),

@@ -1,6 +1,6 @@
 // The growth road: the team's third card levelled up by feeding it a card
 // picked in the card picker; the second card, at its grade's top level,
-// taken to its evolution; the captain refined and the offer kept; a
+// evolved with its copy and two experience cards; the captain refined and the offer kept; a
 // six-star card picked for an order skill, rolled and published.
 #include "cards/EvolveLayer.h"
 #include "cards/SelReplaceLayer.h"
@@ -78,18 +78,17 @@ Road growthRoad() {
          return team && team->selectedSlot() == 1 &&
                 p.tapItem(team->menu(), TeamLayer::kEvolveTag, "opens its evolution");
        }},
-      // The sample evolution table names its experience-card material
-      // with upgrade 0, which no card qualifies for: the evolution shows
-      // what is missing and refuses.
+      // On its own the road finds the copy and two experience cards; after
+      // other roads sold or fed some of them the evolution refuses.
       {[](RoadPlay& p) {
          auto* evolve = p.panel<EvolveLayer>(PanelId::EvolveLayer);
          return evolve && RoadPlay::answered() && evolve->hasRecipe() &&
-                p.tapMenuItemIn(evolve, EvolveLayer::kEvolveTag, "tries to evolve it");
+                p.tapMenuItemIn(evolve, EvolveLayer::kEvolveTag, "evolves it");
        }},
       {[](RoadPlay& p) {
          auto* evolve = p.panel<EvolveLayer>(PanelId::EvolveLayer);
-         if (!evolve || !evolve->toast()) return false;
-         p.say(evolve->ready() ? "the evolution is sent" : "the evolution lacks materials");
+         if (!evolve || !RoadPlay::answered() || (!evolve->evolved() && !evolve->toast())) return false;
+         p.say(evolve->evolved() ? "the card has evolved" : "the evolution lacks materials");
          return true;
        }},
       roadsteps::returnTo(PanelId::TeamLayer),

@@ -24,6 +24,15 @@ const Entry kRoads[] = {
     {"system", systemRoad},
     {"tasks", taskRoad},
     {"strategy", strategyRoad},
+    {"help", helpRoad},
+    {"handbook", handbookRoad},
+    {"friends", friendRoad},
+    {"mail", mailRoad},
+    {"warehouse", warehouseRoad},
+    {"materials", materialRoad},
+    {"lottery", lotteryRoad},
+    {"capacity", capacityRoad},
+    {"ascension", ascensionRoad},
 };
 
 }  // namespace

@@ -121,6 +121,24 @@ RoadStep confirmPrompt(const char* says) {
   }};
 }
 
+std::vector<RoadStep> systemMenu() {
+  constexpr int kShopButton = 2;
+  constexpr int kSystemButton = 5;
+  return {hubButton(kShopButton, "opens the shop menu"),
+          {[](RoadPlay& p) {
+             return p.showing() == PanelId::ShopLayer && RoadPlay::answered() &&
+                    p.tapBottomBar(kSystemButton, "opens the system menu");
+           }}};
+}
+
+CCButton* button(trestle::Node* root, int tag) {
+  std::vector<CCButton*> buttons;
+  findAll<CCButton>(root, buttons);
+  for (CCButton* b : buttons)
+    if (b->tag() == tag) return b;
+  return nullptr;
+}
+
 RoadStep returnTo(int id) {
   return {[id](RoadPlay& p) {
     if (!RoadPlay::answered()) return false;
@@ -128,6 +146,10 @@ RoadStep returnTo(int id) {
     p.tapHeader(0, "taps the return button");
     return false;
   }};
+}
+
+void tapRowText(RoadPlay& p, trestle::Node* row, const char* says) {
+  p.tapIn(row, trestle::Point(row->contentSize().width * 0.75f, row->contentSize().height / 2), says);
 }
 
 trestle::Node* row(PageTableView* list, unsigned index) {

@@ -5,6 +5,7 @@
 
 #include "roads/Road.h"
 
+class CCButton;
 class PageTableView;
 namespace trestle {
 class Node;
@@ -22,6 +23,11 @@ RoadStep confirmBox(const char* says);
 // Waits for a two-button prompt (a toast asking) and takes its first
 // button (the confirm).
 RoadStep confirmPrompt(const char* says);
+// The system menu: the shop menu from the hub, then the system button of
+// its bottom bar (the hub's chat line lies over the hub's bar).
+std::vector<RoadStep> systemMenu();
+// The first button tagged `tag` under `root`, null when none.
+CCButton* button(trestle::Node* root, int tag);
 // The return buttons until panel `id` shows, every request answered.
 RoadStep returnTo(int id);
 // The icon `tag` of icon menu panel `id` (bag, shop, system menus).
@@ -37,6 +43,9 @@ RoadStep resultShown();
 RoadStep leaveResultFor(int id, const char* says);
 // The activities hub's row with tag `tag`, once its list is built.
 RoadStep visitRow(int tag, const char* says);
+// A tap on a row's right part (where a list's row has its left part, a
+// portrait, open a detail).
+void tapRowText(RoadPlay& p, trestle::Node* row, const char* says);
 // Row `index` of a paged list once its rows are made; else null.
 trestle::Node* row(PageTableView* list, unsigned index);
 // The row of a list made from `items` (item ids, one a row) that shows

@@ -39,7 +39,7 @@ Road chatRoad();
 // Shop: the recharge page, the mall's gold offers, a purchase tried.
 Road shopRoad();
 
-// System: a message to the game masters, the music switched off and on,
+// System: the game's description page, the music switched off and on,
 // a new name.
 Road systemRoad();
 
@@ -51,3 +51,31 @@ Road strategyRoad();
 
 // Exchange: two five-star cards exchanged for a drawn one.
 Road exchangeRoad();
+
+// Help: the help topics and two topics' pages.
+Road helpRoad();
+
+// Handbook: the card handbook and the collection rewards.
+Road handbookRoad();
+
+// Friends: the list, a friend's detail and stamina given, a request
+// accepted, a player invited by id.
+Road friendRoad();
+
+// Mail: an attachment taken, a mail answered and deleted.
+Road mailRoad();
+
+// Warehouse: a card and a weapon stored and taken out again.
+Road warehouseRoad();
+
+// Materials: where an evolution material drops, a material sold.
+Road materialRoad();
+
+// Lottery: a card drawn for friendship points.
+Road lotteryRoad();
+
+// Capacity: more card bag places bought.
+Road capacityRoad();
+
+// Ascension: a card ascended, consuming another.
+Road ascensionRoad();

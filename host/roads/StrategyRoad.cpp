@@ -1,6 +1,5 @@
-// The strategy road: the strategy menu from the hub, read and left (its
-// icons lie in the first row, out of the menus' touch area with this
-// edition's frame).
+// The strategy road: the strategy menu from the hub, read and left (the
+// help and handbook roads go on through its icons).
 #include "control/PanelIds.h"
 #include "roads/RoadPlay.h"
 #include "roads/RoadSteps.h"

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kShopButton = 2;
-constexpr int kSystemButton = 5;
 constexpr int kDescriptionIcon = 6;
 constexpr int kRenameIcon = 7;
 constexpr int kSettingsIcon = 8;
@@ -27,12 +25,8 @@ RoadStep systemIcon(int tag, const char* says) {
 
 Road systemRoad() {
   Road road;
-  road.steps = {
-      roadsteps::hubButton(kShopButton, "opens the shop menu"),
-      {[](RoadPlay& p) {
-         return p.showing() == PanelId::ShopLayer && RoadPlay::answered() &&
-                p.tapBottomBar(kSystemButton, "opens the system menu");
-       }},
+  road.steps = roadsteps::systemMenu();
+  road.steps.insert(road.steps.end(), {
       systemIcon(kDescriptionIcon, "opens the game's description"),
       {[](RoadPlay& p) {
          if (p.showing() != PanelId::GameNotice) return false;
@@ -66,6 +60,6 @@ Road systemRoad() {
          p.say("the name is taken");
          return true;
        }},
-  };
+  });
   return road;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/UserCard_V5.h"
+#include "support/DemoItemReplies.h"
 #include "support/DemoRequests.h"
 #include "support/DemoWorldState.h"
 
@@ -47,6 +48,25 @@ Bytes demoCardList(const DemoWorldState& world) {
 bool answerCards(int command, const Bytes& request, DemoWorldState& world, std::vector<Bytes>& out) {
   const std::vector<int> ids = requestInts(request);
   switch (command) {
+    case 20032: {  // an evolution: the materials go, the card becomes its next card anew at level 1
+      auto target = std::find_if(world.cards.begin(), world.cards.end(),
+                                 [&ids](const DemoCard& c) { return !ids.empty() && c.itemId == ids[0]; });
+      if (target == world.cards.end() || target->evolvesInto < 0) {
+        out.push_back(PayloadWriter(20033).u8(0).bytes());
+        return true;
+      }
+      DemoCard evolved = *target;
+      evolved.itemId = world.nextItemId++;
+      evolved.cardId = evolved.evolvesInto;
+      evolved.star = 41;  // the star code of 40101, the one card the demo world evolves into
+      evolved.level = 1;
+      evolved.evolvesInto = -1;
+      *target = evolved;
+      removeCards(world, std::vector<int>(ids.begin() + 1, ids.end()));
+      out.push_back(PayloadWriter(20033).u8(1).i32(evolved.itemId).bytes());
+      out.push_back(demoCardList(world));
+      return true;
+    }
     case 20004: {  // a new captain
       for (DemoCard& c : world.cards) c.captain = !ids.empty() && c.itemId == ids[0];
       out.push_back(PayloadWriter(20005).u8(1).bytes());
@@ -88,6 +108,22 @@ bool answerCards(int command, const Bytes& request, DemoWorldState& world, std::
       w.u8(1);
       for (int i = 0; i < 4; ++i) w.i32(world.offeredExtras[i] = 1 + 4 * i);
       out.push_back(w.bytes());
+      return true;
+    }
+    case 210004: {  // an ascension: the main card rises to six stars, the second and a pill go
+      constexpr int kPill = 31;
+      if (ids.size() < 2) return false;
+      for (DemoCard& c : world.cards)
+        if (c.itemId == ids[0]) {
+          c.star = 60;
+          c.upgrade = 0;
+        }
+      removeCards(world, {ids[1]});
+      for (DemoFragment& g : world.goods)
+        if (g.fragmentId == kPill && g.count > 0) --g.count;
+      out.push_back(PayloadWriter(210005).u8(1).bytes());
+      out.push_back(demoGoodsList(world));
+      out.push_back(demoCardList(world));
       return true;
     }
     case 210002:  // the offer kept

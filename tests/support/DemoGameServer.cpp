@@ -5,7 +5,9 @@
 #include "support/DemoCardReplies.h"
 #include "support/DemoChatReplies.h"
 #include "support/DemoCrossReplies.h"
+#include "support/DemoHouseReplies.h"
 #include "support/DemoItemReplies.h"
+#include "support/DemoMailReplies.h"
 #include "support/DemoShopReplies.h"
 #include "support/DemoSocialReplies.h"
 #include "support/DemoTaskReplies.h"
@@ -63,13 +65,14 @@ PeerScript DemoGameServer::script(int gamePort) {
       .send(battleSlots())
       .send(demoWeaponList(*m_world))
       .send(demoCardList(*m_world))
+      .send(demoGoodsList(*m_world))
       .thenServe([this](const Bytes& request) { return answer(request); });
 }
 
 std::vector<Bytes> DemoGameServer::answer(const Bytes& request) {
   std::vector<Bytes> out;
   const int command = commandOf(request);
-  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerArena, answerCross, answerChat, answerTasks, answerSocial, answerShop})
+  for (auto* area : {answerCampaign, answerCards, answerWeapons, answerItems, answerArena, answerCross, answerChat, answerTasks, answerSocial, answerMail, answerHouse, answerShop})
     if (area(command, request, *m_world, out)) return out;
   if (command == 20040) out.push_back(PayloadWriter(20041).i32(0).bytes());  // no rename yet: the first is free
   return out;
@@ -99,10 +102,28 @@ const char* demoRequestName(int command) {
       return "revive (40012)";
     case 50000:
       return "friend list (50000)";
+    case 50002:
+      return "friend requests (50002)";
     case 50004:
       return "friend invitation (50004)";
+    case 50006:
+      return "friend request accepted (50006)";
+    case 50008:
+      return "friend request refused (50008)";
+    case 50010:
+      return "friend deleted (50010)";
+    case 50012:
+      return "stamina given (50012)";
     case 60000:
       return "mail list (60000)";
+    case 60002:
+      return "mail attachment (60002)";
+    case 60004:
+      return "mail deleted (60004)";
+    case 60006:
+      return "mail sent (60006)";
+    case 60008:
+      return "attachment taken (60008)";
     case 80000:
       return "arena ranking (80000)";
     case 80002:
@@ -111,6 +132,18 @@ const char* demoRequestName(int command) {
       return "arena rivals (80004)";
     case 80006:
       return "arena challenge (80006)";
+    case 17000:
+      return "cards stored (17000)";
+    case 17002:
+      return "cards taken out (17002)";
+    case 17004:
+      return "stored cards (17004)";
+    case 17006:
+      return "weapons stored (17006)";
+    case 17008:
+      return "weapons taken out (17008)";
+    case 17010:
+      return "stored weapons (17010)";
     case 18000:
       return "hero board (18000)";
     case 70004:
@@ -153,12 +186,22 @@ const char* demoRequestName(int command) {
       return "mall offers (11000)";
     case 11002:
       return "capacity prices (11002)";
+    case 11004:
+      return "capacity purchase (11004)";
+    case 90000:
+      return "lottery draw (90000)";
+    case 90002:
+      return "lottery prices (90002)";
     case 20004:
       return "new captain (20004)";
     case 20006:
       return "card level-up (20006)";
     case 20012:
       return "card sale (20012)";
+    case 20044:
+      return "materials sold (20044)";
+    case 20032:
+      return "card evolution (20032)";
     case 20046:
       return "collection status (20046)";
     case 20052:
@@ -171,6 +214,8 @@ const char* demoRequestName(int command) {
       return "order skill published (200002)";
     case 210000:
       return "refine (210000)";
+    case 210004:
+      return "ascension (210004)";
     case 210002:
       return "refine kept (210002)";
     case 20014:

@@ -25,9 +25,21 @@ Bytes fragments(int reply, const std::vector<DemoFragment>& entries) {
 
 }  // namespace
 
+Bytes demoGoodsList(const DemoWorldState& world) {
+  return fragments(20035, world.goods);
+}
+
 bool answerItems(int command, const Bytes& request, DemoWorldState& world, std::vector<Bytes>& out) {
   const std::vector<int> ids = requestInts(request);
   switch (command) {
+    case 20044: {  // a sale: (goods id, count) pairs
+      for (size_t i = 0; i + 1 < ids.size(); i += 2)
+        for (DemoFragment& g : world.goods)
+          if (g.fragmentId == ids[i]) g.count = std::max(0, g.count - ids[i + 1]);
+      out.push_back(PayloadWriter(20045).u8(1).bytes());
+      out.push_back(demoGoodsList(world));
+      return true;
+    }
     case 20024:
       out.push_back(fragments(20025, world.cardFragments));
       return true;

@@ -1,5 +1,6 @@
 #include "support/DemoShopReplies.h"
 
+#include "support/DemoCardReplies.h"
 #include "support/DemoWorldState.h"
 #include "support/SessionPayloads.h"
 
@@ -31,10 +32,43 @@ Bytes offers() {
   return w.bytes();
 }
 
+// Reply 90003: a card, then a weapon draw, each for gold and for
+// friendship points (the player holds ten), one or ten at a time.
+Bytes lotteryPrices() {
+  PayloadWriter w(90003);
+  for (int price : {280, 2500, 10, 90, 280, 2500, 10, 90}) w.i32(price);
+  return w.bytes();
+}
+
+// A draw (kind byte, count): one card of the sample table per draw, which
+// joins the player's cards.
+void draw(const Bytes& request, DemoWorldState& world, std::vector<Bytes>& out) {
+  constexpr int kDrawnCard = 10201;
+  const unsigned kind = request.size() > 4 ? request[4] : 0;
+  const unsigned count = request.size() > 5 ? request[5] : 0;
+  PayloadWriter w(90001);
+  w.u8(kind).u8(1).u8(count);
+  for (unsigned i = 0; i < count; ++i) {
+    world.cards.push_back({world.nextItemId++, kDrawnCard, 30, 2, 1, false});
+    w.i32(1).i32(kDrawnCard).u8(0).i32(1);
+  }
+  out.push_back(w.bytes());
+  out.push_back(demoCardList(world));
+}
+
 }  // namespace
 
-bool answerShop(int command, const Bytes&, DemoWorldState&, std::vector<Bytes>& out) {
+bool answerShop(int command, const Bytes& request, DemoWorldState& world, std::vector<Bytes>& out) {
   switch (command) {
+    case 11004:  // a purchase of room, stamina or packs: done
+      out.push_back(PayloadWriter(11005).u8(1).bytes());
+      return true;
+    case 90002:
+      out.push_back(lotteryPrices());
+      return true;
+    case 90000:
+      draw(request, world, out);
+      return true;
     case 11002:
       out.push_back(capacityPrices());
       return true;

@@ -1,5 +1,6 @@
 #pragma once
-// The demo game server's shop: the capacity prices and the mall's offers.
+// The demo game server's shop: the capacity prices and purchases, the
+// mall's offers and the lottery.
 #include <vector>
 
 #include "support/PeerBytes.h"

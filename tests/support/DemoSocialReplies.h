@@ -1,5 +1,5 @@
 #pragma once
-// The demo game server's social side: friends and mail.
+// The demo game server's friends.
 #include <vector>
 
 #include "support/PeerBytes.h"

@@ -6,10 +6,14 @@
 
 namespace testsupport {
 
-Bytes demoWeaponList(const DemoWorldState& world) {
-  PayloadWriter w(20009);
-  for (const DemoWeapon& weapon : world.weapons) w.i32(weapon.itemId).i32(weapon.weaponId).i32(weapon.exp);
+Bytes demoWeaponRecords(int reply, const std::vector<DemoWeapon>& weapons) {
+  PayloadWriter w(reply);
+  for (const DemoWeapon& weapon : weapons) w.i32(weapon.itemId).i32(weapon.weaponId).i32(weapon.exp);
   return w.bytes();
+}
+
+Bytes demoWeaponList(const DemoWorldState& world) {
+  return demoWeaponRecords(20009, world.weapons);
 }
 
 bool answerWeapons(int command, const Bytes& request, DemoWorldState& world, std::vector<Bytes>& out) {

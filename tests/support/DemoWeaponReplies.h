@@ -7,8 +7,11 @@
 
 namespace testsupport {
 
+struct DemoWeapon;
 struct DemoWorldState;
 
+// Reply `reply` listing `weapons` as 12-byte records (item, weapon, exp).
+Bytes demoWeaponRecords(int reply, const std::vector<DemoWeapon>& weapons);
 // Push 20009: every weapon the player holds.
 Bytes demoWeaponList(const DemoWorldState& world);
 
