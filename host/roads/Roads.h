@@ -39,8 +39,8 @@ Road chatRoad();
 // Shop: the recharge page, the mall's gold offers, a purchase tried.
 Road shopRoad();
 
-// System: the game's description page, the music switched off and on,
-// a new name.
+// System: a message to the game masters sent, the game's description
+// page, the music switched off and on, a new name.
 Road systemRoad();
 
 // Tasks: a finished task's reward claimed.

@@ -1,18 +1,21 @@
 // The system road: the shop menu, and from its bottom bar the system menu
-// (the hub hides the bar); the game's description page;
-// the settings' music switched off and on; a new name. (The message to the game masters is left out:
-// its request has no reply, and the wait overlay that follows a second
-// later takes every touch.)
+// (the hub hides the bar); a message to the game masters sent (its request
+// has no reply: the road goes on once it is written) and the minutes until
+// the next one may go; the game's description page; the settings' music
+// switched off and on; a new name.
 #include "control/CMenuUi.h"
 #include "control/PanelIds.h"
 #include "hub/renameLayer.h"
 #include "hub/sysSetting.h"
+#include "social/GMLayer.h"
 #include "roads/RoadPlay.h"
 #include "roads/RoadSteps.h"
 #include "roads/Roads.h"
+#include "trestle/nodes/TextLabel.h"
 
 namespace {
 
+constexpr int kGameMasterIcon = 5;
 constexpr int kDescriptionIcon = 6;
 constexpr int kRenameIcon = 7;
 constexpr int kSettingsIcon = 8;
@@ -27,6 +30,23 @@ Road systemRoad() {
   Road road;
   road.steps = roadsteps::systemMenu();
   road.steps.insert(road.steps.end(), {
+      systemIcon(kGameMasterIcon, "opens the message to the game masters"),
+      {[](RoadPlay& p) {
+         auto* gm = p.panel<GMLayer>(PanelId::GMLayer);
+         return gm && p.typeInto(gm->textField(), "背包满了", "types a message");
+       }},
+      {[](RoadPlay& p) {
+         auto* gm = p.panel<GMLayer>(PanelId::GMLayer);
+         return gm && p.tapItem(gm->sendMenu(), GMLayer::kSendTag, "sends it");
+       }},
+      // The minutes label shows 0 until its first refresh after the send.
+      {[](RoadPlay& p) {
+         auto* gm = p.panel<GMLayer>(PanelId::GMLayer);
+         if (!gm || !gm->minutesLabel() || gm->minutesLabel()->string() == "0" || !RoadPlay::answered()) return false;
+         p.say("the next message may go in " + gm->minutesLabel()->string() + " minutes");
+         return true;
+       }},
+      roadsteps::returnTo(PanelId::SystemLayer),
       systemIcon(kDescriptionIcon, "opens the game's description"),
       {[](RoadPlay& p) {
          if (p.showing() != PanelId::GameNotice) return false;
