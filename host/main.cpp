@@ -22,6 +22,7 @@
 #include "ProgressReporter.h"
 #include "RoadLog.h"
 #include "SceneSnapshots.h"
+#include "UnsizedPictureReport.h"
 #include "roads/RoadBook.h"
 #include "core/ChargeType.h"
 #include "core/GlobalUserData.h"
@@ -176,10 +177,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "game_host: %s\n", error.c_str());
       return 2;
     }
-    progress.setScreenListener([&snapshots](unsigned long frameNumber, const std::string& shownClass) {
-      snapshots->screenShown(frameNumber, shownClass);
-    });
   }
+  UnsizedPictureReport unsized(say);
+  auto screenShown = [&snapshots, &unsized](unsigned long frameNumber, const std::string& shownClass) {
+    unsized.screenShown(shownClass);
+    if (snapshots) snapshots->screenShown(frameNumber, shownClass);
+  };
+  progress.setScreenListener(screenShown);
 
   DemoWorld demo(link, edition.get("imei"), say);
   if (options.demo) {
@@ -207,7 +211,7 @@ int main(int argc, char** argv) {
       say,
       [&](const std::string& shownClass) {
         roadLog.note("screen " + shownClass);
-        if (snapshots) snapshots->screenShown(frame, shownClass);
+        screenShown(frame, shownClass);
       },
       &roadLog);
   player.setRoads(std::move(roads));
@@ -243,6 +247,7 @@ int main(int argc, char** argv) {
     director.tick(pacer.beforeFrame());
     ++frame;
     progress.frame(frame);
+    unsized.frame();
     if (snapshots) snapshots->frame(frame);
     if (options.scripted()) {
       if (options.demo) demo.frame();

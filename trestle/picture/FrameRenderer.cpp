@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "trestle/assets/TextureCache.h"
 #include "trestle/base/Log.h"
 #include "trestle/nodes/AtlasLabel.h"
 #include "trestle/nodes/ClassName.h"
@@ -17,6 +16,7 @@
 #include "trestle/nodes/LayerMultiplexer.h"
 #include "trestle/nodes/Menu.h"
 #include "trestle/nodes/MenuItem.h"
+#include "trestle/nodes/PictureLook.h"
 #include "trestle/nodes/ProgressBar.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/nodes/Sprite.h"
@@ -102,43 +102,6 @@ std::string cornerCaption(const Node* root) {
     if (const Node* layer = mux->getNodeById(id)) out += " " + classNameOf(layer);
   }
   return out;
-}
-
-// What a sprite shows, by name, and whether its size is only the default.
-struct PictureLook {
-  std::string name;
-  bool defaultSized = false;
-  bool fromData = false;
-  bool missing = false;  // a stand-in for a frame the cache lacked
-  bool valid = false;
-};
-
-PictureLook lookOf(const Sprite& sprite) {
-  PictureLook look;
-  const Texture* texture = sprite.texture();
-  const SpriteFrame* frame = sprite.displayFrame();
-  if (!texture && !frame) return look;
-  look.valid = true;
-  if (frame && frame->isStandIn()) {
-    look.name = frame->name();
-    look.missing = true;
-    return look;
-  }
-  if (texture && !texture->isFromFile()) {
-    look.fromData = true;
-    return look;
-  }
-  look.name = frame && !frame->name().empty() ? frame->name() : texture ? texture->name() : frame->textureName();
-  // The cache makes an image either at its declared size or at the default
-  // one, so a cached texture nobody declared has the default size; a
-  // picture showing all of it has it too (a rectangle cut from a sheet has
-  // the sheet's size, a texture made by code the size it was given).
-  const TextureCache& cache = TextureCache::instance();
-  if (texture && cache.textureForKey(texture->name()) == texture && !cache.declaredSize(texture->name()) &&
-      sprite.textureRect().size == texture->pixelSize()) {
-    look.defaultSized = true;
-  }
-  return look;
 }
 
 class Painter {
@@ -271,7 +234,7 @@ class Painter {
 
   // A texture made from data is (in practice) white pixels: its tint shows.
   void drawSprite(const Sprite& sprite, const Rect& r, Rgb tint, double alpha, bool flipX, bool flipY) {
-    const PictureLook look = lookOf(sprite);
+    const PictureLook look = pictureLookOf(sprite);
     if (look.missing) {
       drawMissing(r, look.name, alpha);
     } else if (look.fromData) {
