@@ -9,6 +9,7 @@
 #include "core/LocalUserInfo.h"
 #include "entry/HeadCartoonLayer.h"
 #include "entry/LoginUiLayer.h"
+#include "social/GameNoticeLayer.h"
 #include "trestle/nodes/MenuItem.h"
 #include "trestle/nodes/Scene.h"
 #include "trestle/runtime/Director.h"
@@ -38,6 +39,18 @@ void DemoPlayer::frame(unsigned long frameNumber) {
 
   if (m_pressedEnter) {
     walk();
+    return;
+  }
+
+  // The notice board the zone list asks for lies over the log-in screen:
+  // told (and pictured) once it shows, then closed with its OK button.
+  if (auto* notice = findFirst<GameNoticeLayer>(scene)) {
+    if (!m_noticeTold) {
+      m_play.screenShown("GameNoticeLayer");
+      m_noticeTold = true;
+      return;
+    }
+    if (CCButton* ok = findFirst<CCButton>(notice)) m_play.tap(ok, "closes the notice board");
     return;
   }
 

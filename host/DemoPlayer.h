@@ -1,8 +1,8 @@
 #pragma once
 // Plays the demo as a newcomer would: taps through the opening cartoon
-// (the skip button once it shows), waits on the log-in screen until the
-// zone list and the channel's session are in, then taps the enter button
-// once. In the game it walks its roads (roads/RoadBook.h) one after
+// (the skip button once it shows), closes the notice board when the zone
+// list shows one, waits on the log-in screen until the zone list and the
+// channel's session are in, then taps the enter button once. In the game it walks its roads (roads/RoadBook.h) one after
 // another, each from the hub back to the hub: a road's steps in turn, each
 // waiting for its screen or reply, then the home button; then it is done.
 // Each road's lines go to the road log.
@@ -42,4 +42,5 @@ class DemoPlayer {
   bool m_walking = false;  // the current road has begun
   bool m_homeward = false;  // its steps are done; on the way back to the hub
   bool m_pressedEnter = false;
+  bool m_noticeTold = false;  // the notice board was told as a screen
 };

@@ -33,7 +33,7 @@ struct DemoWorld::Impl {
     if (request.path == "/GetPartnerServerList.aspx") {
       const std::string port = std::to_string(peer.port(0));
       return {200,
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<list><notice show=\"0\"/>"
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<list><notice show=\"1\"/>"
               "<zone name=\"演示一区\" ip=\"127.0.0.1\" port=\"" +
                   port +
                   "\" status=\"1\"/>"

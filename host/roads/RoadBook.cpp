@@ -23,6 +23,7 @@ const Entry kRoads[] = {
     {"shop", shopRoad},
     {"system", systemRoad},
     {"tasks", taskRoad},
+    {"signin", signInRoad},
     {"strategy", strategyRoad},
     {"help", helpRoad},
     {"handbook", handbookRoad},

@@ -46,6 +46,9 @@ Road systemRoad();
 // Tasks: a finished task's reward claimed.
 Road taskRoad();
 
+// Sign-in: today's gift asked for, the calendar read and closed.
+Road signInRoad();
+
 // Strategy: the strategy menu, read and left.
 Road strategyRoad();
 

@@ -144,6 +144,8 @@ const char* demoRequestName(int command) {
       return "weapons taken out (17008)";
     case 17010:
       return "stored weapons (17010)";
+    case 14000:
+      return "sign-in calendar (14000)";
     case 18000:
       return "hero board (18000)";
     case 70004:

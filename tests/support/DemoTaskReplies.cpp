@@ -1,6 +1,8 @@
 #include "support/DemoTaskReplies.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "support/DemoRequests.h"
 #include "support/DemoWorldState.h"
@@ -11,6 +13,22 @@ namespace testsupport {
 namespace {
 
 constexpr int kSilverReward = 7;
+constexpr int kCalendarDays = 7;
+
+// A 134-byte sign-in header (activity on) and its 84-byte days: day
+// number, reward icon (the task icons 1 to 3) and amount, and the day's
+// text (GBK: plain ASCII here).
+Bytes signInReply(const DemoWorldState& world) {
+  PayloadWriter w(14001);
+  w.u16(1).u16(static_cast<uint16_t>(world.signedDays)).u16(kCalendarDays);
+  w.raw(fixedText("Sign in every day of the week for a gift", 128));
+  for (int day = 1; day <= kCalendarDays; ++day) {
+    const int amount = day * 100;
+    w.zeros(2).u16(static_cast<uint16_t>(day)).i32((day - 1) % 3 + 1).zeros(6).i32(amount).zeros(2);
+    w.raw(fixedText("Day " + std::to_string(day) + ": " + std::to_string(amount) + " silver", 64));
+  }
+  return w.bytes();
+}
 
 // A 179-byte task: instance, task id, state (1 claimable), short text,
 // reward type, icon, name and description (GBK: plain ASCII here).
@@ -46,6 +64,13 @@ bool answerTasks(int command, const Bytes& request, DemoWorldState& world, std::
                         .bytes());
       return true;
     }
+    case 14000:  // the first asking of the day signs today
+      if (!world.signedToday && world.signedDays < kCalendarDays) {
+        ++world.signedDays;
+        world.signedToday = true;
+      }
+      out.push_back(signInReply(world));
+      return true;
     default:
       return false;
   }

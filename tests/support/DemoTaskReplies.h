@@ -1,5 +1,6 @@
 #pragma once
-// The demo game server's tasks: the player's task list and a reward claimed.
+// The demo game server's tasks: the player's task list and a reward
+// claimed; the sign-in calendar, today signed on the first asking.
 #include <vector>
 
 #include "support/PeerBytes.h"

@@ -96,6 +96,9 @@ struct DemoWorldState {
   int offeredExtras[4] = {0, 0, 0, 0};  // the extra attributes on offer
   // A finished task and one under way.
   std::vector<DemoTask> tasks = {{1, 1001, "First victory", true}, {2, 1002, "Ten victories", false}};
+  // The sign-in calendar: two of its seven days signed, today's not yet.
+  int signedDays = 2;
+  bool signedToday = false;
   int exchangeSeconds = 3600;  // the card exchange runs for another hour
   int exchangeDraw = -1;       // the base card the last draw offered
   int arenaAttacksLeft = 5;
