@@ -158,11 +158,7 @@ Road stageRoad(bool withHelper) {
     auto* befriend = p.panel<AddFriendLayer>(PanelId::AddFriendLayer);
     return befriend && p.tapItem(befriend->menu(), AddFriendLayer::kConfirmTag, "invites the helper's owner");
   }});
-  road.steps.push_back({[](RoadPlay& p) {
-    if (p.showing() != PanelId::GameLevelLayer || !RoadPlay::answered()) return false;
-    p.say("back on the stage list");
-    return true;
-  }});
+  road.steps.push_back(roadsteps::arrived(PanelId::GameLevelLayer, "back on the stage list"));
   return road;
 }
 

@@ -24,14 +24,6 @@ CrossRival* rivals(RoadPlay& p) {
   return list && RoadPlay::answered() && list->table() ? list : nullptr;
 }
 
-RoadStep waitFor(int id, const char* says) {
-  return {[id, says](RoadPlay& p) {
-    if (p.showing() != id || !RoadPlay::answered()) return false;
-    p.say(says);
-    return true;
-  }};
-}
-
 }  // namespace
 
 Road crossRoad() {
@@ -47,9 +39,9 @@ Road crossRoad() {
          CrossRival* list = rivals(p);
          return list && p.tapItem(list->barMenu(), RivalListPanel::kRankTag, "opens the cross ranking");
        }},
-      waitFor(PanelId::CrossRank, "reads the cross ranking"),
+      roadsteps::arrived(PanelId::CrossRank, "reads the cross ranking"),
       {[](RoadPlay& p) { return p.panel<CrossRank>(PanelId::CrossRank) && p.tapHeader(2, "opens the district ranking"); }},
-      waitFor(PanelId::CrossScoreRank, "reads the district ranking"),
+      roadsteps::arrived(PanelId::CrossScoreRank, "reads the district ranking"),
       roadsteps::returnTo(PanelId::ListVisitLayer),
       roadsteps::visitRow(visit::kBoardsRow, "opens the hero leaderboards"),
       {[](RoadPlay& p) {

@@ -75,6 +75,14 @@ RoadStep leaveResultFor(int id, const char* says) {
   }};
 }
 
+RoadStep arrived(int id, const char* says) {
+  return {[id, says](RoadPlay& p) {
+    if (p.showing() != id || !RoadPlay::answered()) return false;
+    p.say(says);
+    return true;
+  }};
+}
+
 RoadStep visitRow(int tag, const char* says) {
   return {[tag, says](RoadPlay& p) {
     auto* hub = p.panel<ListVisitLayer>(PanelId::ListVisitLayer);

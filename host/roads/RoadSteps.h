@@ -24,12 +24,14 @@ RoadStep confirmBox(const char* says);
 // button (the confirm).
 RoadStep confirmPrompt(const char* says);
 // The system menu: the shop menu from the hub, then the system button of
-// its bottom bar (the hub's chat line lies over the hub's bar).
+// its bottom bar (the hub hides the bar while it shows).
 std::vector<RoadStep> systemMenu();
 // The first button tagged `tag` under `root`, null when none.
 CCButton* button(trestle::Node* root, int tag);
 // The return buttons until panel `id` shows, every request answered.
 RoadStep returnTo(int id);
+// Waits until panel `id` shows with every request answered, and tells it.
+RoadStep arrived(int id, const char* says);
 // The icon `tag` of icon menu panel `id` (bag, shop, system menus).
 RoadStep menuIcon(int id, int tag, const char* says);
 // On rival list panel `id` (the arena's or the cross-server one): the

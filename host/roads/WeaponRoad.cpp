@@ -88,11 +88,7 @@ Road weaponRoad() {
          p.tap(row, "gives it to the first card");
          return true;
        }},
-      {[](RoadPlay& p) {
-         if (p.showing() != PanelId::WeaponLayer || !RoadPlay::answered()) return false;
-         p.say("the card carries the sword; back in the bag");
-         return true;
-       }},
+      roadsteps::arrived(PanelId::WeaponLayer, "the card carries the sword; back in the bag"),
       {[](RoadPlay& p) {
          return p.panel<WeaponLayer>(PanelId::WeaponLayer) && p.tapHeader(2, "opens the selling list");
        }},

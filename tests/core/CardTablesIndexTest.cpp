@@ -8,30 +8,22 @@
 #include "../support/TableDataGenerator.h"
 #include "AssetDir.h"
 #include "core/LMMemData.h"
+#include "support/FullSizeTablesTest.h"
 #include "trestle/assets/FileSystem.h"
 #include "trestle/base/Log.h"
 #include "trestle/testing/TempDir.h"
 
 namespace {
 
-class CardTablesIndexTest : public ::testing::Test {
+class CardTablesIndexTest : public testsupport::FullSizeTablesTest {
  protected:
   void SetUp() override {
-    trestle::FileSystem::resetForTests();
-    trestle::FileSystem::instance().setAssetRoots({dir.path()});
-    tablegen::writeFullSizeTables(dir.path());
-    trestle::setLogToStderr(false);
+    FullSizeTablesTest::SetUp();
     LMMemData* d = LMMemData::GetInstance();
     d->setCardPropertymVtl();
     d->setCardSplit();
     d->setCardResolveMap();
   }
-  void TearDown() override {
-    LMMemData::destroyInstance();
-    trestle::setLogToStderr(true);
-    trestle::FileSystem::resetForTests();
-  }
-  trestle::TempDir dir{"tables"};
 };
 
 TEST_F(CardTablesIndexTest, PropertiesMatchTheFileOrderScan) {

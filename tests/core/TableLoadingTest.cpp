@@ -16,6 +16,7 @@
 #include "core/TableLoadOrder.h"
 #include "core/TableLoading.h"
 #include "core/TablePieceReader.h"
+#include "support/FullSizeTablesTest.h"
 #include "trestle/assets/FileSystem.h"
 #include "trestle/base/Log.h"
 #include "trestle/testing/LogCapture.h"
@@ -75,19 +76,8 @@ std::vector<std::string> snapshot(LMMemData& d, const std::vector<TalkInfo>& tal
   return out;
 }
 
-class TableLoadingTest : public ::testing::Test {
+class TableLoadingTest : public testsupport::FullSizeTablesTest {
  protected:
-  void SetUp() override {
-    trestle::FileSystem::resetForTests();
-    trestle::FileSystem::instance().setAssetRoots({dir.path()});
-    tablegen::writeFullSizeTables(dir.path());
-    trestle::setLogToStderr(false);
-  }
-  void TearDown() override {
-    LMMemData::destroyInstance();
-    trestle::setLogToStderr(true);
-    trestle::FileSystem::resetForTests();
-  }
   void put(const std::string& name, const std::string& text) {
     trestle::FileSystem::instance().writeText(dir.file(name), text);
   }
@@ -157,7 +147,6 @@ class TableLoadingTest : public ::testing::Test {
     return out;
   }
 
-  trestle::TempDir dir{"tableloading"};
 };
 
 TEST_F(TableLoadingTest, SpreadLoadLeavesTheTablesOfTheOneFrameLoad) {
